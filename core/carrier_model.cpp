@@ -1,0 +1,130 @@
+#include "core/carrier_model.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/errors.h"
+
+namespace pnj {
+
+namespace {
+
+using C = TMaterialConstants;
+
+constexpr double kExpLowerLimit = -708.39599609375;
+constexpr double kExpUpperLimit = 709.7822265625;
+// A safety net only: a bracket closing in on 0 takes about 1080 midpoints before it stops moving.
+constexpr int kMostMidpoints = 4096;
+
+// Rounds to double where the model stores a value; a finite value that does not fit is the
+// floating-point overflow error rather than a silent infinity.
+double Store(long double value) {
+  const double stored = static_cast<double>(value);
+  if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+  return stored;
+}
+
+long double CheckValid(long double value) {
+  if (std::isnan(value)) throw EInvalidOp();
+  return value;
+}
+
+long double Divide(long double dividend, long double divisor) {
+  if (divisor == 0) {
+    if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  return CheckValid(dividend / divisor);
+}
+
+double DensityOfStatesCoefficient(double massRatio) {
+  const double cube = Store(static_cast<long double>(massRatio) * massRatio * massRatio);
+  return Store(std::sqrt(static_cast<long double>(cube)) * C::kDensityOfStatesPrefactor);
+}
+
+double ScaledDensityOfStates(double coefficient, double temperature) {
+  const double cube = Store(static_cast<long double>(temperature) * temperature * temperature);
+  return Store(CheckValid(std::sqrt(static_cast<long double>(cube))) * coefficient);
+}
+
+}  // namespace
+
+long double ModelExp(double argument, long& rangeErrors) {
+  if (argument <= kExpLowerLimit) return 0.0L;
+  if (argument >= kExpUpperLimit) {
+    ++rangeErrors;
+    return std::numeric_limits<long double>::infinity();
+  }
+  return std::exp(static_cast<long double>(argument));
+}
+
+TDopantLevels DeriveDopantLevels(const TDopingInput& input) {
+  const double donorDepth = Store(C::kMeVToEV * input.donorDepthMeV);
+  const double acceptorDepth = Store(C::kMeVToEV * input.acceptorDepthMeV);
+  return {Store(CheckValid(static_cast<long double>(C::kConductionBandEdge) - donorDepth)),
+          Store(CheckValid(static_cast<long double>(acceptorDepth) + C::kValenceBandEdge))};
+}
+
+TDensitiesOfStates ComputeDensitiesOfStates(double temperature) {
+  static const double electronCoefficient = DensityOfStatesCoefficient(C::kElectronMassRatio);
+  static const double holeCoefficient = DensityOfStatesCoefficient(C::kHoleMassRatio);
+  return {ScaledDensityOfStates(electronCoefficient, temperature),
+          ScaledDensityOfStates(holeCoefficient, temperature)};
+}
+
+TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, const TDopantLevels& levels,
+                              const TDensitiesOfStates& densities, TSolverStats* stats) {
+  TSolverStats localStats;
+  TSolverStats& out = stats ? *stats : localStats;
+  out.midpoints = 0;
+  out.converged = false;
+
+  const long double kT = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
+  double lower = C::kBracketLower;
+  double upper = C::kBracketUpper;
+  double previousMid = std::numeric_limits<double>::quiet_NaN();
+  TCarrierState state;
+  while (out.midpoints < kMostMidpoints) {
+    const double mid = Store((static_cast<long double>(upper) + lower) * 0.5L);
+    if (mid == previousMid) break;  // the bracket stopped shrinking: no midpoint meets the tolerance
+    previousMid = mid;
+    ++out.midpoints;
+    if (out.midpointTrace) out.midpointTrace->push_back(mid);
+
+    const double electronArgument =
+        Store(Divide(-(static_cast<long double>(C::kConductionBandEdge) - mid), kT));
+    const double holeArgument = Store(Divide(-(static_cast<long double>(mid) - C::kValenceBandEdge), kT));
+    const double acceptorArgument = Store(Divide(static_cast<long double>(levels.acceptorLevel) - mid, kT));
+    const double donorArgument = Store(Divide(-(static_cast<long double>(levels.donorLevel) - mid), kT));
+
+    state.fermiLevel = mid;
+    state.electrons =
+        Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
+    state.holes = Store(CheckValid(densities.valence * ModelExp(holeArgument, out.rangeErrors)));
+    state.ionisedAcceptors =
+        Store(Divide(input.acceptorDensity, ModelExp(acceptorArgument, out.rangeErrors) + 1.0L));
+    state.ionisedDonors = Store(Divide(input.donorDensity, ModelExp(donorArgument, out.rangeErrors) + 1.0L));
+    const long double gained = CheckValid(static_cast<long double>(state.electrons) + state.ionisedAcceptors);
+    const long double lessHoles = CheckValid(gained - state.holes);
+    state.residual = Store(CheckValid(lessHoles - state.ionisedDonors));
+
+    // The residual rises with Ef: a positive one means the root lies below mid.
+    if (state.residual > 0) {
+      upper = mid;
+    } else {
+      lower = mid;
+    }
+    if (std::fabs(state.residual) <= C::kResidualTolerance) {
+      out.converged = true;
+      break;
+    }
+  }
+  return state;
+}
+
+TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, TSolverStats* stats) {
+  return SolveFermiLevel(temperature, input, DeriveDopantLevels(input), ComputeDensitiesOfStates(temperature),
+                         stats);
+}
+
+}  // namespace pnj

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The four conversions between doubles and the texts the user types, sees in the result table and
+// finds in a results file. All intermediate arithmetic runs in the x87 80-bit extended format.
+namespace pnj {
+
+static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
+              "the number texts need the x87 80-bit extended long double (64-bit significand)");
+
+// The decimal separator of ParseNumberText and FormatCellNumber: "." until set.
+char DecimalSymbol();
+// Takes the user's regional decimal symbol; anything but one single-byte (ASCII) character gives ".".
+void SetDecimalSymbol(std::string_view regionalSymbol);
+
+struct TScaledValue {
+  long double value;
+  bool overflow;  // the extended range was exceeded
+};
+// v * 10^k through the three tables of nearest-extended powers, each step rounded to extended.
+TScaledValue ScaleByPowerOfTen(long double v, int k);
+
+// 10^k in the results-file form (exact 10^(k mod 8) times the binary powers of 10^8); infinity for
+// k > 4932. k must be >= 0.
+long double FilePowerOfTen(int k);
+
+// Text to double. Throws EConvertError for a text that is not a number (or exceeds the extended
+// range) and EOverflow when the value rounds past the largest double. Never returns INF or NaN.
+double ParseNumberText(std::string_view text);
+
+// Double to a result-table cell text: up to 15 significant digits, "E" form outside 1E-4 .. 1E15.
+std::string FormatCellNumber(double x);
+
+// Double to a results-file text: six significant digits, "." always, "e+NN" exponent form.
+std::string FormatFileNumber(double x);
+
+// The characters of a results file, read number by number. Good until a read meets the end of the
+// data (at end) or fails (failed); both are final.
+class TFileNumberReader {
+ public:
+  explicit TFileNumberReader(std::string_view data) : data_(data) {}
+
+  bool Good() const { return !atEnd_ && !failed_; }
+  bool AtEnd() const { return atEnd_; }
+  bool Failed() const { return failed_; }
+  // Bytes consumed so far; the next read begins here.
+  std::size_t Position() const { return position_; }
+
+ private:
+  friend bool ReadFileNumber(TFileNumberReader& reader, double& target);
+
+  std::string_view data_;
+  std::size_t position_ = 0;
+  bool atEnd_ = false;
+  bool failed_ = false;
+};
+
+// Reads one number. On success stores it into target and returns true; otherwise leaves target
+// unchanged, puts the reader into the failed state and returns false. Never reads past the
+// character after the number.
+bool ReadFileNumber(TFileNumberReader& reader, double& target);
+
+}  // namespace pnj

@@ -1,0 +1,23 @@
+# Sourced by ./run and ./test: installs the Debian packages the build and the tests need, and only
+# when one of them is missing, so a machine that has them all is never touched.
+PNJ_PACKAGES=(
+  cmake g++ make
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev libqt6svg6-dev
+  fonts-noto-cjk xvfb xauth
+  clang libclang-rt-14-dev
+)
+
+pnj_install_missing_packages() {
+  local missing=() package
+  for package in "${PNJ_PACKAGES[@]}" "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
