@@ -1,0 +1,255 @@
+// Runs the built pnjunction-sweep and checks what it prints against the calculate command and the
+// results file run in this process.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/temperature_sweep.h"
+#include "results/results_file.h"
+#include "tests/results/results_test_support.h"
+
+extern char** environ;
+
+namespace pnj {
+namespace {
+
+using testing::ReadBytes;
+using testing::TTempFolder;
+using testing::WriteBytes;
+
+struct TRun {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+TRun RunSweep(const std::vector<std::string>& arguments) {
+  const TTempFolder folder;
+  const std::string outPath = folder / "stdout";
+  const std::string errPath = folder / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  std::vector<std::string> words{PNJ_SWEEP_PROGRAM};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, PNJ_SWEEP_PROGRAM, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " PNJ_SWEEP_PROGRAM);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  TRun run;
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadBytes(outPath);
+  run.err = ReadBytes(errPath);
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string TableText(const TResultTable& table) {
+  std::string text;
+  for (int row = 0; row < TResultTable::RowCount; ++row) {
+    text += table.GetCell(0, row) + "\t" + table.GetCell(1, row) + "\t" + table.GetCell(2, row) + "\t" +
+            table.GetCell(3, row) + "\n";
+  }
+  return text;
+}
+
+TResultTable Calculated(const std::vector<std::string>& inputs, TSweepReport* report = nullptr) {
+  TResultTable table;
+  testing::TNoPlots plots;
+  RunCalculateCommand([&](int edit) { return inputs.at(static_cast<std::size_t>(edit - 1)); }, plots, table,
+                      report);
+  return table;
+}
+
+TEST(PnjunctionSweep, DefaultsPrintTheTableOfTheCalculateCommand) {
+  const TRun run = RunSweep({});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], "T[k]\tEf[eV]\tn[cm^-3]\tp[cm^-3]");
+  EXPECT_EQ(lines[1], "10\t1.090869140625\t60.2342187411572\t0");
+  EXPECT_EQ(run.out, TableText(Calculated({"39", "1e16", "45", "1e11"})));
+  EXPECT_EQ(RunSweep({"--ed", "39", "--nd=1e16", "--ea", "45", "--na", "1e11"}).out, run.out);
+}
+
+TEST(PnjunctionSweep, OptionsReachTheirInputFields) {
+  const TRun run = RunSweep({"--na", "1e13", "--ea=50", "--nd", "2e15", "--ed", "40"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, TableText(Calculated({"40", "2e15", "50", "1e13"})));
+}
+
+TEST(PnjunctionSweep, InvalidInputGivesTheErrorOfTheFirstInvalidFieldAndNothingElse) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--ed", "abc"}, "'abc' は浮動小数点数ではありません"},
+      {{"--na", "x", "--ed", "y"}, "'y' は浮動小数点数ではありません"},
+      {{"--nd="}, "'' は浮動小数点数ではありません"},
+      {{"--ea", " 1,5"}, "' 1,5' は浮動小数点数ではありません"},
+      {{"--na", "1e400"}, "浮動小数点数のオーバーフロー"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
+    const TRun run = RunSweep(c.arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, c.message + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+// Huge opposite densities: the residual overflows once the acceptor level starts to ionise.
+TEST(PnjunctionSweep, SolverOverflowPrintsTheRowsBeforeItThenTheError) {
+  const std::vector<std::string> inputs = {"39", "-1.5e308", "700", "1.5e308"};
+  TSweepReport report;
+  TResultTable table;
+  EXPECT_THROW(table = Calculated(inputs, &report), EOverflow);
+  ASSERT_GT(report.rowsDelivered, 0);
+  ASSERT_LT(report.rowsDelivered, 100);
+
+  const TRun run = RunSweep({"--nd", inputs[1], "--ea", inputs[2], "--na", inputs[3]});
+  EXPECT_EQ(run.exitStatus, 3);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(report.rowsDelivered) + 1);
+  EXPECT_EQ(lines[0], "T[k]\tEf[eV]\tn[cm^-3]\tp[cm^-3]");
+  EXPECT_EQ(lines.back().rfind(FormatCellNumber(10.0 * report.rowsDelivered) + "\t", 0), 0u);
+  ASSERT_FALSE(Lines(run.err).empty());
+  EXPECT_EQ(Lines(run.err).back(), "浮動小数点数のオーバーフロー");
+}
+
+TEST(PnjunctionSweep, RangeErrorsAndUnconvergedTemperaturesGoToStandardError) {
+  const std::vector<std::string> deep = {"5000", "1e16", "45", "1e11"};
+  TSweepReport deepReport;
+  Calculated(deep, &deepReport);
+  ASSERT_GT(deepReport.rangeErrors, 0);
+  TRun run = RunSweep({"--ed", deep[0]});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(Lines(run.out).size(), 101u);
+  EXPECT_EQ(run.err, "exp: OVERFLOW error (" + std::to_string(deepReport.rangeErrors) + ")\n");
+
+  const std::vector<std::string> dense = {"39", "1e22", "45", "1e21"};
+  TSweepReport denseReport;
+  const TResultTable denseTable = Calculated(dense, &denseReport);
+  ASSERT_FALSE(denseReport.unconvergedTemperatures.empty());
+  run = RunSweep({"--nd", dense[1], "--na", dense[3]});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, TableText(denseTable));
+  const std::vector<std::string> errors = Lines(run.err);
+  ASSERT_EQ(errors.size(), denseReport.unconvergedTemperatures.size());
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_EQ(errors[i], "T = " + FormatCellNumber(denseReport.unconvergedTemperatures[i]) +
+                             " K: 収束しませんでした（Ef は二分法の区間が縮まなくなった位置です）");
+  }
+}
+
+TEST(PnjunctionSweep, OutputThenShowRoundTrip) {
+  const TTempFolder folder;
+  const std::string path = folder / "results.txt";
+  const TRun saved = RunSweep({"--output", path});
+  EXPECT_EQ(saved.exitStatus, 0);
+  EXPECT_EQ(saved.out, "");
+  EXPECT_EQ(saved.err, "");
+  const std::string expectedFile = folder / "expected.txt";
+  ASSERT_EQ(SaveResultsFile(Calculated({"39", "1e16", "45", "1e11"}), expectedFile), TFileOpenResult::Opened);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(expectedFile));
+
+  const TRun shown = RunSweep({"--show", path});
+  EXPECT_EQ(shown.exitStatus, 0);
+  EXPECT_EQ(shown.err, "");
+  TResultTable loaded;
+  ASSERT_EQ(LoadResultsFile(loaded, path), TFileOpenResult::Opened);
+  EXPECT_EQ(shown.out, TableText(loaded));
+  EXPECT_EQ(Lines(shown.out).at(1), "10\t1.09087\t60.2342\t0");
+}
+
+TEST(PnjunctionSweep, FileErrorsLeaveNothingHalfWritten) {
+  const TTempFolder folder;
+  const std::string missing = folder / "missing/results.txt";
+  const std::string shortFile = folder / "short.txt";
+  WriteBytes(shortFile, "10 1.09 60 0\r\n20 abc\r\n");
+  const std::string unwritten = folder / "unwritten.txt";
+  const struct {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::string err;
+  } cases[] = {
+      {{"--output", missing}, 1, "ファイルのオープンに失敗しました: " + missing + "\n"},
+      {{"--show", missing}, 1, "ファイルのオープンに失敗しました: " + missing + "\n"},
+      {{"--show", folder.Path().string()},
+       1,
+       "ファイルのオープンに失敗しました: " + folder.Path().string() + "\n"},
+      {{"--show", shortFile},
+       1,
+       "結果ファイルを読み込めませんでした: 数値を 5 個読んだところで数値でないテキスト 'abc' "
+       "がありました（400 個が必要です）\n"},
+      {{"--ed", "abc", "--output", unwritten}, 2, "'abc' は浮動小数点数ではありません\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
+    const TRun run = RunSweep(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+  const TRun overflow =
+      RunSweep({"--nd", "-1.5e308", "--ea", "700", "--na", "1.5e308", "--output", unwritten});
+  EXPECT_EQ(overflow.exitStatus, 3);
+  EXPECT_EQ(overflow.out, "");
+  EXPECT_EQ(TTempFolder::Names(folder.Path()), std::set<std::string>{"short.txt"});
+}
+
+TEST(PnjunctionSweep, HelpAndUsageErrors) {
+  const TRun help = RunSweep({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: pnjunction-sweep ", 0), 0u);
+  for (const char* option : {"--ed", "--nd", "--ea", "--na", "--output", "--show", "--help"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(RunSweep({"-h"}).out, help.out);
+
+  const std::vector<std::string> wrong[] = {
+      {"--bogus"},
+      {"extra"},
+      {"--ed"},
+      {"--show", "x.txt", "--ed", "40"},
+      {"--output", "x.txt", "--show", "y.txt"},
+  };
+  for (const auto& arguments : wrong) {
+    SCOPED_TRACE(arguments[0]);
+    const TRun run = RunSweep(arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Usage: pnjunction-sweep "), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace pnj
