@@ -16,24 +16,29 @@ constexpr double kExpUpperLimit = 709.7822265625;
 // A safety net only: a bracket closing in on 0 takes about 1080 midpoints before it stops moving.
 constexpr int kMostMidpoints = 4096;
 
+// The throws stay out of line so the checks below inline into the bisection loop.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw EOverflow(); }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() { throw EInvalidOp(); }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowZeroDivide(long double dividend) {
+  if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
+  throw EZeroDivide();
+}
+
 // Rounds to double where the model stores a value; a finite value that does not fit is the
 // floating-point overflow error rather than a silent infinity.
-double Store(long double value) {
+[[gnu::always_inline]] inline double Store(long double value) {
   const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+  if (__builtin_expect(std::isinf(stored) && !std::isinf(value), 0)) ThrowOverflow();
   return stored;
 }
 
-long double CheckValid(long double value) {
-  if (std::isnan(value)) throw EInvalidOp();
+[[gnu::always_inline]] inline long double CheckValid(long double value) {
+  if (__builtin_expect(std::isnan(value), 0)) ThrowInvalidOp();
   return value;
 }
 
-long double Divide(long double dividend, long double divisor) {
-  if (divisor == 0) {
-    if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
-    throw EZeroDivide();
-  }
+[[gnu::always_inline]] inline long double Divide(long double dividend, long double divisor) {
+  if (__builtin_expect(divisor == 0, 0)) ThrowZeroDivide(dividend);
   return CheckValid(dividend / divisor);
 }
 
@@ -96,6 +101,11 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     const double holeArgument = Store(Divide(-(static_cast<long double>(mid) - C::kValenceBandEdge), kT));
     const double acceptorArgument = Store(Divide(static_cast<long double>(levels.acceptorLevel) - mid, kT));
     const double donorArgument = Store(Divide(-(static_cast<long double>(levels.donorLevel) - mid), kT));
+
+    if (out.exponentialTrace) {
+      out.exponentialTrace->insert(out.exponentialTrace->end(),
+                                   {electronArgument, holeArgument, acceptorArgument, donorArgument});
+    }
 
     state.fermiLevel = mid;
     state.electrons =

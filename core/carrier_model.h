@@ -60,6 +60,8 @@ struct TSolverStats {
   long rangeErrors = 0;
   // When set, every midpoint evaluated is appended here.
   std::vector<double>* midpointTrace = nullptr;
+  // When set, the argument of every exponential evaluated is appended here.
+  std::vector<double>* exponentialTrace = nullptr;
 };
 
 // Levels once per calculation: Ed1 = Ec - 0.001*ΔEd1, Ea1 = 0.001*ΔEa1 + Ev.

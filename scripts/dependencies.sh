@@ -3,7 +3,7 @@
 PNJ_PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libqt6svg6-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev
   fonts-noto-cjk xvfb xauth
   clang libclang-rt-14-dev
 )
