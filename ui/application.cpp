@@ -1,0 +1,15 @@
+#include "ui/application.h"
+
+namespace pnj {
+
+QString ApplicationTitleFor(const QString& executablePath) {
+  QString name = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  if (dot >= 0) name.truncate(dot);
+  if (name.isEmpty()) return name;
+  // The first character as it is, the rest in lower case, by whole characters (surrogate pairs too).
+  const qsizetype firstLength = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+  return name.left(firstLength) + name.mid(firstLength).toLower();
+}
+
+}  // namespace pnj
