@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
+
+#include "core/temperature_sweep.h"
+#include "ui/chart.h"
+
+namespace pnj {
+namespace {
+
+TAxisSettings Linear(double increment = 0) {
+  TAxisSettings settings;
+  settings.increment = increment;
+  settings.title = QStringLiteral("1000/T [1/K]");
+  return settings;
+}
+
+TAxisSettings Logarithmic() {
+  TAxisSettings settings;
+  settings.scale = TAxisScale::Logarithmic;
+  settings.title = QStringLiteral("p(T)[cm^-3]");
+  return settings;
+}
+
+QStringList Labels(QCategoryAxis* axis) {
+  return axis->categoriesLabels();
+}
+
+// A shown chart of the size of Chart3, so the labels are laid out for real.
+class ChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chart.resize(401, 361);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  }
+
+  void Add(double x, double y) { chart.AddPlotPoint(x, y, "", kAutomaticColour); }
+
+  TChart chart{Linear(), Logarithmic()};
+};
+
+TEST_F(ChartTest, EmptyChartShowsOneLabelOfZeroOnEachAutomaticAxis) {
+  EXPECT_EQ(Labels(chart.BottomAxis()), QStringList{"0"});
+  EXPECT_EQ(Labels(chart.LeftAxis()), QStringList{"0.0e+0"});
+  EXPECT_EQ(chart.chart()->title(), "TChart");
+  EXPECT_FALSE(chart.chart()->legend()->isVisible());
+
+  TAxisSettings fixed = Linear(10);
+  fixed.fixedRange = true;
+  fixed.fixedMax = 100;
+  TChart chart1(fixed, Linear(0.1));
+  chart1.resize(489, 377);
+  chart1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart1));
+  EXPECT_EQ(Labels(chart1.BottomAxis()),
+            (QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
+  EXPECT_EQ(Labels(chart1.LeftAxis()), QStringList{"0"});
+}
+
+TEST_F(ChartTest, PointsReachTheDrawingInOneReplaceAtFlush) {
+  QSignalSpy replaced(chart.DrawnSeries(), &QXYSeries::pointsReplaced);
+  QSignalSpy added(chart.DrawnSeries(), &QXYSeries::pointAdded);
+  for (double t = 10; t <= 1000; t += 10) Add(1000 / t, t);
+  EXPECT_EQ(chart.DrawnSeries()->count(), 0);
+  chart.Flush();
+  chart.Flush();  // nothing new: no second replace
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_EQ(added.count(), 0);
+  EXPECT_EQ(chart.DrawnSeries()->count(), 100);
+  EXPECT_EQ(chart.BottomAxis()->min(), 1);
+  EXPECT_EQ(chart.BottomAxis()->max(), 100);
+}
+
+TEST_F(ChartTest, LogarithmicAxisDrawsZeroAtTheBottomAndSkipsNonFiniteValues) {
+  Add(100, 0);
+  Add(50, 1e-30);
+  Add(20, std::numeric_limits<double>::quiet_NaN());
+  Add(1, 5.91e16);
+  chart.Flush();
+
+  EXPECT_EQ(chart.LeftAxis()->min(), -1);  // the minimum 0 raised to 0.1
+  EXPECT_DOUBLE_EQ(chart.LeftAxis()->max(), std::log10(5.91e16));
+  const QStringList labels = Labels(chart.LeftAxis());
+  ASSERT_EQ(labels.size(), 18);
+  EXPECT_EQ(labels.front(), "1.0e-1");
+  EXPECT_EQ(labels.back(), "1.0e+16");
+
+  const QList<QPointF> drawn = chart.DrawnSeries()->points();
+  ASSERT_EQ(drawn.size(), 3);
+  EXPECT_DOUBLE_EQ(drawn[0].y(), std::log10(5.91e16));
+  EXPECT_DOUBLE_EQ(drawn[1].y(), -30);  // below the plot: clipped
+  EXPECT_EQ(drawn[2], QPointF(100, -1));
+  EXPECT_EQ(chart.Series().Count(), 4u);
+}
+
+TEST_F(ChartTest, SingleValueGivesItsOwnLabel) {
+  Add(3, 5.91e16);
+  chart.Flush();
+  EXPECT_EQ(Labels(chart.LeftAxis()), QStringList{"5.9e+16"});
+  EXPECT_EQ(Labels(chart.BottomAxis()), QStringList{"3"});
+}
+
+TEST_F(ChartTest, ZoomAndScrollHoldTheRangesUntilTheZoomIsUndone) {
+  for (double t = 10; t <= 1000; t += 10) Add(1000 / t, std::pow(10.0, t / 100));
+  chart.Flush();
+  QWidget* viewport = chart.viewport();
+  const QRect plot = chart.chart()->plotArea().toRect();
+
+  // Left drag down and right: zoom into the rectangle.
+  QTest::mousePress(viewport, Qt::LeftButton, {}, plot.center() - QPoint(60, 60));
+  QTest::mouseMove(viewport, plot.center());
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, plot.center());
+  ASSERT_TRUE(chart.IsUserRange());
+  const double zoomedMin = chart.BottomAxis()->min();
+  const double zoomedMax = chart.BottomAxis()->max();
+  EXPECT_GT(zoomedMin, 1);
+  EXPECT_LT(zoomedMax, 100);
+
+  // Right drag: the drawing follows the mouse, so dragging right shows smaller x.
+  QTest::mousePress(viewport, Qt::RightButton, {}, plot.center());
+  QTest::mouseMove(viewport, plot.center() + QPoint(40, 0));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, plot.center() + QPoint(40, 0));
+  EXPECT_LT(chart.BottomAxis()->min(), zoomedMin);
+  const double scrolledMin = chart.BottomAxis()->min();
+
+  // New points keep the user's ranges.
+  Add(200, 1e30);
+  chart.Flush();
+  EXPECT_EQ(chart.BottomAxis()->min(), scrolledMin);
+
+  // Left drag up and left undoes the zoom: automatic ranges over every point.
+  QTest::mousePress(viewport, Qt::LeftButton, {}, plot.center());
+  QTest::mouseMove(viewport, plot.center() - QPoint(50, 50));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, plot.center() - QPoint(50, 50));
+  EXPECT_FALSE(chart.IsUserRange());
+  EXPECT_EQ(chart.BottomAxis()->min(), 1);
+  EXPECT_EQ(chart.BottomAxis()->max(), 200);
+  EXPECT_DOUBLE_EQ(chart.LeftAxis()->max(), 30);
+}
+
+}  // namespace
+}  // namespace pnj

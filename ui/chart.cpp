@@ -1,0 +1,314 @@
+#include "ui/chart.h"
+
+#include <QtCharts/QLegend>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QRubberBand>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pnj {
+namespace {
+
+// A drag shorter than this on either side is a click, not a zoom.
+constexpr int kMinimumDragPixels = 4;
+// Room kept free around a label when deciding whether a step fits.
+constexpr double kHorizontalLabelGap = 8;
+constexpr double kVerticalLabelGap = 2;
+constexpr int kEstimatedSideRoom = 85;
+constexpr int kEstimatedTopBottomRoom = 95;
+
+// Mincho-style serif with Japanese glyphs, for the title, the axis titles and the labels. Where the
+// labels of a logarithmic axis stand closer than their height, Qt Charts shows every other one.
+QFont ChartFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(12);
+  return font;
+}
+
+std::vector<double> XValues(const TChartSeries& series) {
+  std::vector<double> values;
+  values.reserve(series.Count());
+  for (const auto& point : series.Points()) values.push_back(point.x);
+  return values;
+}
+
+std::vector<double> YValues(const TChartSeries& series) {
+  std::vector<double> values;
+  values.reserve(series.Count());
+  for (const auto& point : series.Points()) values.push_back(point.y);
+  return values;
+}
+
+}  // namespace
+
+TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent) : QChartView(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  QChart* c = chart();
+  c->setTitle(QStringLiteral("TChart"));
+  QFont titleFont = ChartFont();
+  titleFont.setPointSize(9);
+  c->setTitleFont(titleFont);
+  c->setTitleBrush(Qt::blue);
+  c->legend()->hide();
+  c->setBackgroundRoundness(0);
+  c->setDropShadowEnabled(false);
+  c->setBackgroundBrush(palette().window());
+  c->setMargins(QMargins(4, 2, 12, 2));
+
+  drawn_ = new QLineSeries();
+  QPen pen(Qt::red);
+  pen.setWidth(1);
+  drawn_->setPen(pen);
+  drawn_->setPointsVisible(false);
+  c->addSeries(drawn_);
+
+  SetUpAxis(bottom_, bottom, Qt::Horizontal);
+  SetUpAxis(left_, left, Qt::Vertical);
+  c->addAxis(bottom_.axis, Qt::AlignBottom);
+  c->addAxis(left_.axis, Qt::AlignLeft);
+  drawn_->attachAxis(bottom_.axis);
+  drawn_->attachAxis(left_.axis);
+
+  rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+  rubberBand_->hide();
+
+  ApplyAutomaticRange(bottom_, {});
+  ApplyAutomaticRange(left_, {});
+  RebuildDrawnLine();
+  RelabelAll();
+
+  connect(c, &QChart::plotAreaChanged, this, [this] { RelabelAll(); });
+  connect(bottom_.axis, &QValueAxis::rangeChanged, this, [this] { OnRangeChanged(); });
+  connect(left_.axis, &QValueAxis::rangeChanged, this, [this] { OnRangeChanged(); });
+}
+
+void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientation orientation) {
+  axis.settings = settings;
+  axis.orientation = orientation;
+  axis.axis = new QCategoryAxis();
+  QCategoryAxis* a = axis.axis;
+  a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  a->setTruncateLabels(false);
+  a->setTitleText(settings.title);
+  a->setTitleFont(ChartFont());
+  a->setTitleBrush(Qt::black);
+  a->setLabelsFont(ChartFont());
+  a->setLabelsColor(Qt::black);
+  a->setLinePen(QPen(Qt::black, 2));
+  a->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
+  a->setGridLineVisible(true);
+  a->setMinorGridLineVisible(false);
+}
+
+int TChart::AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour) {
+  dirty_ = true;
+  return series_.AddPlotPoint(x, y, label, colour);
+}
+
+void TChart::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
+  if (!userRange_) {
+    ApplyAutomaticRange(bottom_, XValues(series_));
+    ApplyAutomaticRange(left_, YValues(series_));
+  }
+  RebuildDrawnLine();
+  RelabelAll();
+}
+
+void TChart::SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator) {
+  decimalSymbol_ = decimalSymbol;
+  thousandsSeparator_ = thousandsSeparator;
+  RelabelAll();
+}
+
+void TChart::ResetZoom() {
+  userRange_ = false;
+  settingRanges_ = true;
+  chart()->zoomReset();
+  settingRanges_ = false;
+  ApplyAutomaticRange(bottom_, XValues(series_));
+  ApplyAutomaticRange(left_, YValues(series_));
+  RebuildDrawnLine();
+  RelabelAll();
+}
+
+void TChart::ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values) {
+  const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
+  TAxisRange range;
+  double value = 0;  // what a single label would name, in data units
+  if (axis.settings.fixedRange) {
+    range = {axis.settings.fixedMin, axis.settings.fixedMax};
+    value = range.min;
+  } else if (const auto data = DataRange(values)) {
+    if (logarithmic) {
+      const TAxisRange valueRange = LogarithmicValueRange(*data);
+      range = {std::log10(valueRange.min), std::log10(valueRange.max)};
+      value = valueRange.min;
+    } else {
+      range = *data;
+      value = range.min;
+    }
+  }
+  // An empty chart, or a single value: one label in the middle of a small range around it.
+  axis.singleLabel = range.min == range.max;
+  if (axis.singleLabel) {
+    axis.onlyPosition = range.min;
+    axis.onlyValue = value;
+    const double halfSpan = logarithmic || range.min == 0 ? 1 : std::fabs(range.min) * 0.1;
+    range = {range.min - halfSpan, range.max + halfSpan};
+  }
+  settingRanges_ = true;
+  axis.axis->setRange(range.min, range.max);
+  settingRanges_ = false;
+}
+
+bool TChart::HasNonPositiveY() const {
+  return std::any_of(series_.Points().begin(), series_.Points().end(),
+                     [](const TChartPoint& p) { return p.y <= 0; });
+}
+
+void TChart::RebuildDrawnLine() {
+  const bool logarithmic = left_.settings.scale == TAxisScale::Logarithmic;
+  // On a logarithmic axis 0 (and below) sits on the bottom end of the axis.
+  const double bottom = left_.axis->min();
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(series_.Count()));
+  for (const TChartPoint& p : series_.Points()) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    const double y = !logarithmic ? p.y : p.y > 0 ? std::log10(p.y) : bottom;
+    points.append(QPointF(p.x, y));
+  }
+  drawn_->replace(points);
+}
+
+void TChart::Relabel(TAxis& axis) {
+  const QCategoryAxis* a = axis.axis;
+  const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
+  std::vector<TAxisLabel> labels;
+  if (!userRange_ && axis.singleLabel) {
+    const std::string text = logarithmic
+                                 ? FormatExponentNumber(axis.onlyValue, decimalSymbol_)
+                                 : FormatGroupedNumber(axis.onlyValue, decimalSymbol_, thousandsSeparator_);
+    labels.push_back({axis.onlyPosition, text});
+  } else if (logarithmic) {
+    labels = LogarithmicAxisLabels(a->min(), a->max(), decimalSymbol_);
+  } else {
+    const QFontMetricsF metrics(a->labelsFont());
+    const QRectF plot = chart()->plotArea();
+    const bool horizontal = axis.orientation == Qt::Horizontal;
+    double length = horizontal ? plot.width() : plot.height();
+    // A chart on a page not shown yet keeps its first size until the page appears; until then the
+    // plot is taken as the view less the usual room for labels and titles.
+    if (chart()->size().toSize() != size() || length < 20) {
+      length = std::max(50, horizontal ? width() - kEstimatedSideRoom : height() - kEstimatedTopBottomRoom);
+    }
+    const auto fits = [&](const std::vector<TAxisLabel>& candidate) {
+      if (candidate.size() <= 1) return true;
+      double pitch = metrics.height() + kVerticalLabelGap;
+      if (horizontal) {
+        double widest = 0;
+        for (const auto& label : candidate) {
+          widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label.text)));
+        }
+        pitch = widest + kHorizontalLabelGap;
+      }
+      return static_cast<double>(candidate.size()) * pitch <= length;
+    };
+    labels = ChooseLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_,
+                                    thousandsSeparator_, fits);
+  }
+  if (labels == axis.shown && a->startValue() == a->min()) return;
+  axis.shown = labels;
+  QCategoryAxis* editable = axis.axis;
+  for (const QString& label : editable->categoriesLabels()) editable->remove(label);
+  editable->setStartValue(editable->min());
+  for (const TAxisLabel& label : labels) editable->append(QString::fromStdString(label.text), label.position);
+}
+
+void TChart::RelabelAll() {
+  Relabel(bottom_);
+  Relabel(left_);
+}
+
+void TChart::OnRangeChanged() {
+  if (settingRanges_) return;
+  if (left_.settings.scale == TAxisScale::Logarithmic && HasNonPositiveY()) RebuildDrawnLine();
+  RelabelAll();
+}
+
+void TChart::mousePressEvent(QMouseEvent* event) {
+  // Qt Charts 6.4 uses the item under the cursor without checking it exists.
+  if (itemAt(event->pos()) == nullptr) {
+    event->accept();
+    return;
+  }
+  if (event->button() == Qt::LeftButton && chart()->plotArea().contains(event->position())) {
+    zooming_ = true;
+    pressPosition_ = event->pos();
+    rubberBand_->setGeometry(QRect(pressPosition_, QSize()));
+    rubberBand_->show();
+    event->accept();
+    return;
+  }
+  if (event->button() == Qt::RightButton) {
+    panning_ = true;
+    lastPanPosition_ = event->pos();
+    event->accept();
+    return;
+  }
+  QChartView::mousePressEvent(event);
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+  if (zooming_) {
+    rubberBand_->setGeometry(QRect(pressPosition_, event->pos()).normalized());
+    event->accept();
+    return;
+  }
+  if (panning_) {
+    const QPoint delta = event->pos() - lastPanPosition_;
+    lastPanPosition_ = event->pos();
+    if (!delta.isNull()) {
+      userRange_ = true;
+      // The drawing follows the mouse: dragging right shows smaller x.
+      chart()->scroll(-delta.x(), delta.y());
+    }
+    event->accept();
+    return;
+  }
+  QChartView::mouseMoveEvent(event);
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* event) {
+  if (zooming_ && event->button() == Qt::LeftButton) {
+    zooming_ = false;
+    rubberBand_->hide();
+    const QPoint drag = event->pos() - pressPosition_;
+    if (drag.x() > kMinimumDragPixels && drag.y() > kMinimumDragPixels) {
+      const QRectF area =
+          QRectF(QRect(pressPosition_, event->pos()).normalized()).intersected(chart()->plotArea());
+      if (!area.isEmpty()) {
+        userRange_ = true;
+        chart()->zoomIn(area);
+      }
+    } else if (drag.x() < -kMinimumDragPixels || drag.y() < -kMinimumDragPixels) {
+      ResetZoom();
+    }
+    event->accept();
+    return;
+  }
+  if (panning_ && event->button() == Qt::RightButton) {
+    panning_ = false;
+    event->accept();
+    return;
+  }
+  QChartView::mouseReleaseEvent(event);
+}
+
+}  // namespace pnj

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtWidgets/QRubberBand>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/axis_labels.h"
+#include "ui/chart_series.h"
+
+namespace pnj {
+
+enum class TAxisScale { Linear, Logarithmic };
+
+struct TAxisSettings {
+  TAxisScale scale = TAxisScale::Linear;
+  bool fixedRange = false;  // otherwise automatic: data minimum to maximum
+  double fixedMin = 0;
+  double fixedMax = 0;
+  double increment = 0;  // smallest label step of a linear axis; 0 for none
+  QString title;
+};
+
+// One chart with its one red line. The program's points live in Series(); the line drawn is a copy
+// that Flush() hands over in one piece, so a calculation costs one redraw, not one per point.
+// A logarithmic axis is drawn as log10 of the values on a linear axis with labels of our own.
+// Mouse: left drag down-right zooms into the rectangle, left drag up or left undoes the zoom,
+// right drag scrolls. While zoomed or scrolled, new points do not change the ranges.
+class TChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent = nullptr);
+
+  // Inserts by the x order of TChartSeries and marks the chart for Flush().
+  int AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour);
+  // Brings the drawn line, the automatic ranges and the labels up to date, if points were added.
+  void Flush();
+
+  // The separators of the labels; relabels at once.
+  void SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator);
+
+  bool IsUserRange() const { return userRange_; }
+  void ResetZoom();
+
+  const TChartSeries& Series() const { return series_; }
+  QLineSeries* DrawnSeries() const { return drawn_; }
+  QCategoryAxis* BottomAxis() const { return bottom_.axis; }
+  QCategoryAxis* LeftAxis() const { return left_.axis; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct TAxis {
+    TAxisSettings settings;
+    QCategoryAxis* axis = nullptr;
+    Qt::Orientation orientation = Qt::Horizontal;
+    // An automatic range of one value (or of none) shows a single label: that value, at onlyPosition.
+    bool singleLabel = false;
+    double onlyPosition = 0;
+    double onlyValue = 0;
+    std::vector<TAxisLabel> shown;
+  };
+
+  void SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientation orientation);
+  void ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values);
+  void RebuildDrawnLine();
+  void Relabel(TAxis& axis);
+  void RelabelAll();
+  void OnRangeChanged();
+  bool HasNonPositiveY() const;
+
+  TChartSeries series_;
+  QLineSeries* drawn_ = nullptr;
+  TAxis bottom_;
+  TAxis left_;
+  bool dirty_ = false;
+  bool userRange_ = false;
+  bool settingRanges_ = false;
+  char decimalSymbol_ = '.';
+  std::string thousandsSeparator_ = ",";
+
+  QRubberBand* rubberBand_ = nullptr;
+  QPoint pressPosition_;
+  QPoint lastPanPosition_;
+  bool zooming_ = false;
+  bool panning_ = false;
+};
+
+}  // namespace pnj

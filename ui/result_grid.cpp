@@ -1,0 +1,158 @@
+#include "ui/result_grid.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+namespace pnj {
+namespace {
+
+constexpr int kTextInset = 2;
+constexpr int kColumnWidths[TResultTable::ColCount] = {64, 109, 113, 121};
+constexpr int kRowHeight = 24;
+constexpr int kFifthRowHeight = 22;  // grid row 4
+
+QColor GridLineColour(const QWidget* widget) {
+  QStyleOption option;
+  option.initFrom(widget);
+  return QColor::fromRgba(
+      static_cast<QRgb>(widget->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
+}
+
+// A fixed cell: button face, the grid lines on its right and bottom edges, the inset text.
+void PaintFixedCell(QPainter* painter, const QWidget* widget, const QRect& rect, const QString& text) {
+  painter->save();
+  painter->fillRect(rect, widget->palette().button());
+  painter->setPen(GridLineColour(widget));
+  painter->drawLine(rect.topRight(), rect.bottomRight());
+  painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter->restore();
+  PaintGridCellText(painter, rect, text, widget->palette().color(QPalette::ButtonText));
+}
+
+class TGridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    PaintGridCellText(
+        painter, cell.rect, text,
+        cell.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+  }
+};
+
+}  // namespace
+
+void PaintGridCellText(QPainter* painter, const QRect& cell, const QString& text, const QColor& colour) {
+  painter->save();
+  painter->setClipRect(cell);
+  painter->setPen(colour);
+  painter->drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  painter->restore();
+}
+
+TResultGridModel::TResultGridModel(const TResultTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {}
+
+int TResultGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : TResultTable::RowCount - 1;
+}
+
+int TResultGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : TResultTable::ColCount - 1;
+}
+
+QString TResultGridModel::CellText(int column, int row) const {
+  return QString::fromStdString(table_.GetCell(column, row));
+}
+
+QVariant TResultGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return CellText(index.column() + 1, index.row() + 1);
+}
+
+QVariant TResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  return orientation == Qt::Horizontal ? CellText(section + 1, 0) : CellText(0, section + 1);
+}
+
+Qt::ItemFlags TResultGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void TResultGridModel::Refresh() {
+  emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+  emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+TGridHeader::TGridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+  setSectionsClickable(false);
+  setHighlightSections(false);
+  setMinimumSectionSize(1);
+  setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  if (!rect.isValid()) return;
+  PaintFixedCell(painter, this, rect,
+                 model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+}
+
+TStringGrid::TStringGrid(const TResultTable& table, QWidget* parent)
+    : QTableView(parent), model_(new TResultGridModel(table, this)) {
+  setHorizontalHeader(new TGridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new TGridHeader(Qt::Vertical, this));
+  setModel(model_);
+  setItemDelegate(new TGridCellDelegate(this));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+  setShowGrid(true);
+  setGridStyle(Qt::SolidLine);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+  QHeaderView* top = horizontalHeader();
+  top->setFixedHeight(kRowHeight);
+  for (int column = 1; column < TResultTable::ColCount; ++column)
+    top->resizeSection(column - 1, kColumnWidths[column]);
+
+  QHeaderView* left = verticalHeader();
+  left->setFixedWidth(kColumnWidths[0]);
+  left->setDefaultSectionSize(kRowHeight);
+  left->resizeSection(4 - 1, kFifthRowHeight);
+
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_ != nullptr) corner_->installEventFilter(this);
+}
+
+int TStringGrid::ColWidth(int column) const {
+  return column == 0 ? verticalHeader()->width() : columnWidth(column - 1);
+}
+
+int TStringGrid::RowHeight(int row) const {
+  return row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QPainter painter(corner_);
+    PaintFixedCell(&painter, this, corner_->rect(), model_->CellText(0, 0));
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace pnj

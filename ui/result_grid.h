@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtCore/QAbstractTableModel>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
+
+#include "results/result_table.h"
+
+namespace pnj {
+
+// The data cells of a TResultTable (rows 1..100, columns 1..3) for a view, read only. Row 0 and
+// column 0, the grid's fixed cells, are the header texts of the two directions.
+class TResultGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit TResultGridModel(const TResultTable& table, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The text of grid cell (column, row) of the full 4 x 101 grid, fixed cells included.
+  QString CellText(int column, int row) const;
+  // One notice for everything a command changed in the table.
+  void Refresh();
+
+ private:
+  const TResultTable& table_;
+};
+
+// The fixed row and column: button-face cells with the same grid lines and text inset as the rest.
+class TGridHeader : public QHeaderView {
+  Q_OBJECT
+
+ public:
+  TGridHeader(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
+
+// StringGrid1: 4 x 101 cells, column widths 64, 109, 113, 121, rows 24 high (the fifth 22), fixed
+// first row and column, no editing, selection of one cell or a rectangle.
+class TStringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  TStringGrid(const TResultTable& table, QWidget* parent = nullptr);
+
+  TResultGridModel* Model() const { return model_; }
+  int ColWidth(int column) const;
+  int RowHeight(int row) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TResultGridModel* model_;
+  QWidget* corner_ = nullptr;
+};
+
+// Draws a cell's text left-aligned, 2 pixels in from the left and top edges, clipped to the cell.
+void PaintGridCellText(QPainter* painter, const QRect& cell, const QString& text, const QColor& colour);
+
+}  // namespace pnj
