@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/user_dialogs.h"
+
+namespace pnj {
+
+// Answers the file dialogs from a script and records every question and message, so no test ever
+// waits on a modal window.
+class TScriptedDialogs : public IUserDialogs {
+ public:
+  std::deque<std::optional<std::string>> fileAnswers;  // nothing left: the dialog is cancelled
+  std::vector<std::string> askedWith;                  // the name each file dialog opened with
+  std::vector<std::string> errors;
+  std::vector<std::string> informations;
+
+  std::optional<std::string> AskSaveFileName(const std::string& currentName) override {
+    return Answer(currentName);
+  }
+  std::optional<std::string> AskOpenFileName(const std::string& currentName) override {
+    return Answer(currentName);
+  }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowInformation(const std::string& text) override { informations.push_back(text); }
+
+ private:
+  std::optional<std::string> Answer(const std::string& currentName) {
+    askedWith.push_back(currentName);
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace pnj

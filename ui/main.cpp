@@ -1,0 +1,34 @@
+#include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
+
+#include <exception>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/messages.h"
+#include "ui/user_dialogs.h"
+
+// No command-line options: QApplication takes its own arguments, the rest are ignored.
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QString title = pnj::ApplicationTitleFor(QCoreApplication::applicationFilePath());
+  QCoreApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral("pnjunction"));
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/pnjunction-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+  pnj::TQtUserDialogs dialogs(title);
+  try {
+    pnj::TForm1 form1(dialogs);
+    dialogs.SetDialogParent(&form1);
+    form1.show();
+    QApplication::exec();
+  } catch (const std::exception& e) {
+    dialogs.SetDialogParent(nullptr);
+    dialogs.ShowError(pnj::ErrorDisplayText(e.what()));
+  }
+  // Closing the window by any path ends the program normally.
+  return 0;
+}

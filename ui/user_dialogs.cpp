@@ -1,0 +1,50 @@
+#include "ui/user_dialogs.h"
+
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+#include <utility>
+
+namespace pnj {
+
+TQtUserDialogs::TQtUserDialogs(QString applicationTitle, QWidget* dialogParent)
+    : title_(std::move(applicationTitle)), dialogParent_(dialogParent) {}
+
+std::optional<std::string> TQtUserDialogs::AskFileName(const std::string& currentName, bool save) {
+  QFileDialog dialog(dialogParent_);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Any name is accepted, also one of a file that does not exist: the open then fails on its own.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  // Qt's own dialog: it honours the suffix and the missing overwrite question on every desktop.
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first().toStdString();
+}
+
+std::optional<std::string> TQtUserDialogs::AskSaveFileName(const std::string& currentName) {
+  return AskFileName(currentName, true);
+}
+
+std::optional<std::string> TQtUserDialogs::AskOpenFileName(const std::string& currentName) {
+  return AskFileName(currentName, false);
+}
+
+void TQtUserDialogs::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(text), QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void TQtUserDialogs::ShowInformation(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text), QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace pnj

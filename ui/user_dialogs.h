@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace pnj {
+
+// The modal questions and messages of the window, behind one seam so the window runs without them.
+class IUserDialogs {
+ public:
+  virtual ~IUserDialogs() = default;
+  // The file dialogs, opened with the dialog's last confirmed name; nothing when cancelled.
+  virtual std::optional<std::string> AskSaveFileName(const std::string& currentName) = 0;
+  virtual std::optional<std::string> AskOpenFileName(const std::string& currentName) = 0;
+  // The error display: stop icon, one OK. The text is shown as given.
+  virtual void ShowError(const std::string& text) = 0;
+  // The information box: no icon, one OK that Enter and Esc both press.
+  virtual void ShowInformation(const std::string& text) = 0;
+};
+
+// The real dialogs: QFileDialog (default suffix "txt", no filter, no overwrite question, a missing
+// file accepted for opening) and QMessageBox captioned with the application title.
+class TQtUserDialogs : public IUserDialogs {
+ public:
+  explicit TQtUserDialogs(QString applicationTitle, QWidget* dialogParent = nullptr);
+
+  void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+  std::optional<std::string> AskSaveFileName(const std::string& currentName) override;
+  std::optional<std::string> AskOpenFileName(const std::string& currentName) override;
+  void ShowError(const std::string& text) override;
+  void ShowInformation(const std::string& text) override;
+
+ private:
+  std::optional<std::string> AskFileName(const std::string& currentName, bool save);
+
+  QString title_;
+  QWidget* dialogParent_;
+};
+
+}  // namespace pnj
