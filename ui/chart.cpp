@@ -3,6 +3,7 @@
 #include <QtCharts/QLegend>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
 
 #include <algorithm>
@@ -19,12 +20,23 @@ constexpr double kVerticalLabelGap = 2;
 constexpr int kEstimatedSideRoom = 85;
 constexpr int kEstimatedTopBottomRoom = 95;
 
-// Mincho-style serif with Japanese glyphs, for the title, the axis titles and the labels. Where the
-// labels of a logarithmic axis stand closer than their height, Qt Charts shows every other one.
+// Mincho-style serif with Japanese glyphs, for the title and the axis titles.
 QFont ChartFont() {
   QFont font;
   font.setFamilies(
       {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(12);
+  return font;
+}
+
+// The labels are plain ASCII: a Latin serif whose lines are about 14 pixels high instead of the CJK
+// font's 18, so the 18 decades of a hole-density axis fit one above the other. Qt Charts hides
+// every label that would touch the one below it.
+QFont LabelFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif"),
+                    QStringLiteral("Noto Serif"), QStringLiteral("serif")});
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(12);
   return font;
@@ -59,6 +71,8 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   c->setDropShadowEnabled(false);
   c->setBackgroundBrush(palette().window());
   c->setMargins(QMargins(4, 2, 12, 2));
+  // The layout's own 9-pixel border would cost the plot the height that one label per decade needs.
+  c->layout()->setContentsMargins(0, 0, 0, 0);
 
   drawn_ = new QLineSeries();
   QPen pen(Qt::red);
@@ -97,7 +111,7 @@ void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientati
   a->setTitleText(settings.title);
   a->setTitleFont(ChartFont());
   a->setTitleBrush(Qt::black);
-  a->setLabelsFont(ChartFont());
+  a->setLabelsFont(LabelFont());
   a->setLabelsColor(Qt::black);
   a->setLinePen(QPen(Qt::black, 2));
   a->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));

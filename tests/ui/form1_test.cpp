@@ -7,6 +7,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsTextItem>
 #include <QtWidgets/QTabBar>
 
 #include <cmath>
@@ -233,6 +234,23 @@ TEST_F(Form1Test, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   EXPECT_EQ(form.Chart1->geometry(), QRect(8, 0, 489, 377));
   EXPECT_EQ(form.Chart2->geometry(), QRect(0, 8, 409, 361));
   EXPECT_EQ(form.Chart3->geometry(), QRect(8, 8, 401, 361));
+}
+
+TEST_F(Form1Test, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen) {
+  Show();
+  form.Button1Click();
+  for (auto [page, chart] : {std::pair{1, form.Chart2}, std::pair{2, form.Chart3}}) {
+    form.PageControl1->setCurrentIndex(page);
+    QTest::qWait(20);
+    QStringList shown;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+      const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+      if (text != nullptr && text->isVisible()) shown.append(text->toPlainText());
+    }
+    const QStringList decades = chart->LeftAxis()->categoriesLabels();
+    ASSERT_GE(decades.size(), 15);
+    for (const QString& label : decades) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+  }
 }
 
 TEST_F(Form1Test, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
