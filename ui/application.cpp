@@ -12,4 +12,11 @@ QString ApplicationTitleFor(const QString& executablePath) {
   return name.left(firstLength) + name.mid(firstLength).toLower();
 }
 
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/pnjunction-%1.png").arg(size));
+  return icon;
+}
+
 }  // namespace pnj

@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "results/results_file.h"
+#include "ui/application.h"
 #include "ui/messages.h"
 
 namespace pnj {
@@ -88,6 +89,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 
 TForm1::TForm1(IUserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Form1"));
+  setWindowIcon(ApplicationIcon());
   setFont(WindowFont());
 
   Label1 = MakeLabel(this, "pn接合半導体の温度依存性", 80, 16, 144, 12);

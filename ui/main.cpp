@@ -1,5 +1,4 @@
 #include <QtCore/QCoreApplication>
-#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
 #include <exception>
@@ -15,10 +14,7 @@ int main(int argc, char* argv[]) {
   const QString title = pnj::ApplicationTitleFor(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("pnjunction"));
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/pnjunction-%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(pnj::ApplicationIcon());
   pnj::TQtUserDialogs dialogs(title);
   try {
     pnj::TForm1 form1(dialogs);
