@@ -1,8 +1,13 @@
 #include "ui/result_grid.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace pnj {
 namespace {
@@ -144,6 +149,38 @@ int TStringGrid::ColWidth(int column) const {
 
 int TStringGrid::RowHeight(int row) const {
   return row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
+}
+
+QString TStringGrid::SelectionText() const {
+  const QModelIndexList cells = selectionModel()->selectedIndexes();
+  if (cells.isEmpty()) return {};
+  int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
+  for (const QModelIndex& cell : cells) {
+    top = std::min(top, cell.row());
+    bottom = std::max(bottom, cell.row());
+    left = std::min(left, cell.column());
+    right = std::max(right, cell.column());
+  }
+  QString text;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (column > left) text += QLatin1Char('\t');
+      // Model rows and columns start at grid row and column 1: the fixed cells are not selectable.
+      if (selectionModel()->isSelected(model_->index(row, column)))
+        text += model_->CellText(column + 1, row + 1);
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(SelectionText());
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -55,8 +55,14 @@ class TStringGrid : public QTableView {
   int ColWidth(int column) const;
   int RowHeight(int row) const;
 
+  // The selected cells as tab-separated text, one line per row, each cell's text as shown; cells
+  // of the selection's rectangle that are not selected give empty fields.
+  QString SelectionText() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Ctrl+C (the platform's copy key) puts SelectionText() on the clipboard, for a spreadsheet.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TResultGridModel* model_;
