@@ -1,6 +1,7 @@
 #include "ui/chart.h"
 
 #include <QtCharts/QLegend>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsLayout>
@@ -90,6 +91,12 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
 
   rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
   rubberBand_->hide();
+
+  contextMenu_ = new QMenu(this);
+  saveImageAction_ = contextMenu_->addAction(QStringLiteral("画像として保存…"));
+  resetZoomAction_ = contextMenu_->addAction(QStringLiteral("ズームを元に戻す"));
+  connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(); });
+  connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
 
   ApplyAutomaticRange(bottom_, {});
   ApplyAutomaticRange(left_, {});
@@ -256,7 +263,26 @@ void TChart::OnRangeChanged() {
   RelabelAll();
 }
 
+void TChart::OpenContextMenu(const QPoint& globalPosition) {
+  resetZoomAction_->setEnabled(userRange_);
+  contextMenu_->popup(globalPosition);
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click opens the menu on release, once it is clear the button did not drag.
+  if (event->reason() != QContextMenuEvent::Mouse) OpenContextMenu(event->globalPos());
+  event->accept();
+}
+
 void TChart::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    rightPressed_ = true;
+    panning_ = false;
+    rightPressPosition_ = event->pos();
+    lastPanPosition_ = event->pos();
+    event->accept();
+    return;
+  }
   // Qt Charts 6.4 uses the item under the cursor without checking it exists.
   if (itemAt(event->pos()) == nullptr) {
     event->accept();
@@ -270,12 +296,6 @@ void TChart::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  if (event->button() == Qt::RightButton) {
-    panning_ = true;
-    lastPanPosition_ = event->pos();
-    event->accept();
-    return;
-  }
   QChartView::mousePressEvent(event);
 }
 
@@ -285,13 +305,17 @@ void TChart::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  if (panning_) {
-    const QPoint delta = event->pos() - lastPanPosition_;
-    lastPanPosition_ = event->pos();
-    if (!delta.isNull()) {
-      userRange_ = true;
-      // The drawing follows the mouse: dragging right shows smaller x.
-      chart()->scroll(-delta.x(), delta.y());
+  if (rightPressed_) {
+    // A few pixels of jitter still count as a click; beyond them the drag scrolls from the press.
+    if ((event->pos() - rightPressPosition_).manhattanLength() > kMinimumDragPixels) panning_ = true;
+    if (panning_) {
+      const QPoint delta = event->pos() - lastPanPosition_;
+      lastPanPosition_ = event->pos();
+      if (!delta.isNull()) {
+        userRange_ = true;
+        // The drawing follows the mouse: dragging right shows smaller x.
+        chart()->scroll(-delta.x(), delta.y());
+      }
     }
     event->accept();
     return;
@@ -317,7 +341,9 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  if (panning_ && event->button() == Qt::RightButton) {
+  if (rightPressed_ && event->button() == Qt::RightButton) {
+    rightPressed_ = false;
+    if (!panning_) OpenContextMenu(event->globalPosition().toPoint());
     panning_ = false;
     event->accept();
     return;

@@ -4,6 +4,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QRubberBand>
 
 #include <cstdint>
@@ -30,7 +32,8 @@ struct TAxisSettings {
 // that Flush() hands over in one piece, so a calculation costs one redraw, not one per point.
 // A logarithmic axis is drawn as log10 of the values on a linear axis with labels of our own.
 // Mouse: left drag down-right zooms into the rectangle, left drag up or left undoes the zoom,
-// right drag scrolls. While zoomed or scrolled, new points do not change the ranges.
+// right drag scrolls, a right click without a drag opens the context menu (save as picture, undo
+// the zoom). While zoomed or scrolled, new points do not change the ranges.
 class TChart : public QChartView {
   Q_OBJECT
 
@@ -48,12 +51,21 @@ class TChart : public QChartView {
   bool IsUserRange() const { return userRange_; }
   void ResetZoom();
 
+  QMenu* ContextMenu() const { return contextMenu_; }
+  QAction* SaveImageAction() const { return saveImageAction_; }
+  QAction* ResetZoomAction() const { return resetZoomAction_; }
+
   const TChartSeries& Series() const { return series_; }
   QLineSeries* DrawnSeries() const { return drawn_; }
   QCategoryAxis* BottomAxis() const { return bottom_.axis; }
   QCategoryAxis* LeftAxis() const { return left_.axis; }
 
+ signals:
+  // "画像として保存…" was chosen; the window asks for the file name.
+  void SaveImageRequested();
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -77,6 +89,7 @@ class TChart : public QChartView {
   void RelabelAll();
   void OnRangeChanged();
   bool HasNonPositiveY() const;
+  void OpenContextMenu(const QPoint& globalPosition);
 
   TChartSeries series_;
   QLineSeries* drawn_ = nullptr;
@@ -91,8 +104,14 @@ class TChart : public QChartView {
   QRubberBand* rubberBand_ = nullptr;
   QPoint pressPosition_;
   QPoint lastPanPosition_;
+  QPoint rightPressPosition_;
   bool zooming_ = false;
-  bool panning_ = false;
+  bool rightPressed_ = false;
+  bool panning_ = false;  // the right button has moved far enough to be a drag, not a click
+
+  QMenu* contextMenu_ = nullptr;
+  QAction* saveImageAction_ = nullptr;
+  QAction* resetZoomAction_ = nullptr;
 };
 
 }  // namespace pnj

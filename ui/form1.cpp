@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 
@@ -8,6 +10,7 @@
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "ui/application.h"
+#include "ui/chart_image.h"
 #include "ui/messages.h"
 
 namespace pnj {
@@ -129,6 +132,11 @@ TForm1::TForm1(IUserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialog
   Chart2->setGeometry(0, 8, 409, 361);
   Chart3 = new TChart(LinearAxis("1000/T [1/K]", 0), LogarithmicAxis("p(T)[cm^-3]"), TabSheet3);
   Chart3->setGeometry(8, 8, 401, 361);
+  for (auto [chart, name] :
+       {std::pair{Chart1, "Chart1"}, std::pair{Chart2, "Chart2"}, std::pair{Chart3, "Chart3"}}) {
+    chart->setObjectName(QString::fromUtf8(name));
+    connect(chart, &TChart::SaveImageRequested, this, [this, chart] { SaveChartImage(chart); });
+  }
   StringGrid1 = new TStringGrid(table_, TabSheet4);
   StringGrid1->setGeometry(8, 8, 433, 353);
   PageControl1->setCurrentWidget(TabSheet3);
@@ -209,6 +217,22 @@ void TForm1::Button4Click() {
 
 void TForm1::Button5Click() {
   RunCommand([this] { table_.ClearDataCells(); });
+}
+
+void TForm1::SaveChartImage(TChart* chart) {
+  // Offer the chart's own name, in the folder and format of the last picture written.
+  QString suggestion = chart->objectName() + QStringLiteral(".png");
+  if (!lastImageFileName_.empty()) {
+    const QFileInfo last(QString::fromStdString(lastImageFileName_));
+    suggestion = last.dir().filePath(chart->objectName() + QLatin1Char('.') + last.suffix());
+  }
+  const auto name = dialogs_.AskImageFileName(suggestion.toStdString());
+  if (!name) return;
+  if (const auto failure = SaveViewImage(*chart, *name)) {
+    ShowErrorDisplay(*failure);
+    return;
+  }
+  lastImageFileName_ = *name;
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {

@@ -52,6 +52,9 @@ class TForm1 : public QWidget, private IPlotWriter {
 
   const TResultTable& ResultTable() const { return table_; }
 
+  // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
+  void SaveChartImage(TChart* chart);
+
   QLabel* Label1;
   QLabel* Ed1;
   QLineEdit* Edit1;
@@ -100,6 +103,7 @@ class TForm1 : public QWidget, private IPlotWriter {
   IUserDialogs& dialogs_;
   TResultTable table_;
   bool outerSizeFitted_ = false;
+  std::string lastImageFileName_;  // the last chart picture written, empty until one was
 };
 
 // The window font: a Japanese UI font at 12 pixels.

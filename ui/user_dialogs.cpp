@@ -33,6 +33,28 @@ std::optional<std::string> TQtUserDialogs::AskOpenFileName(const std::string& cu
   return AskFileName(currentName, false);
 }
 
+std::optional<std::string> TQtUserDialogs::AskImageFileName(const std::string& currentName) {
+  const QString png = QStringLiteral("PNG 画像 (*.png)");
+  const QString svg = QStringLiteral("SVG 画像 (*.svg)");
+  QFileDialog dialog(dialogParent_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters({png, svg});
+  const bool startWithSvg =
+      QString::fromStdString(currentName).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+  dialog.selectNameFilter(startWithSvg ? svg : png);
+  dialog.setDefaultSuffix(startWithSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+    dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  });
+  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first().toStdString();
+}
+
 void TQtUserDialogs::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(text), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);

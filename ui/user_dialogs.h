@@ -16,6 +16,11 @@ class IUserDialogs {
   // The file dialogs, opened with the dialog's last confirmed name; nothing when cancelled.
   virtual std::optional<std::string> AskSaveFileName(const std::string& currentName) = 0;
   virtual std::optional<std::string> AskOpenFileName(const std::string& currentName) = 0;
+  // The name of a chart picture to write: a PNG or an SVG file, told apart by the suffix. A seam
+  // without a picture dialog answers as if it was cancelled.
+  virtual std::optional<std::string> AskImageFileName(const std::string& /*currentName*/) {
+    return std::nullopt;
+  }
   // The error display: stop icon, one OK. The text is shown as given.
   virtual void ShowError(const std::string& text) = 0;
   // The information box: no icon, one OK that Enter and Esc both press.
@@ -32,6 +37,8 @@ class TQtUserDialogs : public IUserDialogs {
 
   std::optional<std::string> AskSaveFileName(const std::string& currentName) override;
   std::optional<std::string> AskOpenFileName(const std::string& currentName) override;
+  // Qt's save dialog with a PNG and an SVG filter; a name without a suffix gets the chosen filter's.
+  std::optional<std::string> AskImageFileName(const std::string& currentName) override;
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
 

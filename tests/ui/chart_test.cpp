@@ -143,5 +143,46 @@ TEST_F(ChartTest, ZoomAndScrollHoldTheRangesUntilTheZoomIsUndone) {
   EXPECT_DOUBLE_EQ(chart.LeftAxis()->max(), 30);
 }
 
+TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
+  for (double t = 10; t <= 1000; t += 10) Add(1000 / t, std::pow(10.0, t / 100));
+  chart.Flush();
+  QWidget* viewport = chart.viewport();
+  const QPoint centre = chart.chart()->plotArea().toRect().center();
+  QMenu* menu = chart.ContextMenu();
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "画像として保存…");
+  EXPECT_EQ(menu->actions()[1]->text().toStdString(), "ズームを元に戻す");
+
+  // A click with a little jitter: the menu, nothing scrolled, nothing to undo yet.
+  QTest::mousePress(viewport, Qt::RightButton, {}, centre);
+  QTest::mouseMove(viewport, centre + QPoint(2, 1));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, centre + QPoint(2, 1));
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_FALSE(chart.IsUserRange());
+  EXPECT_FALSE(chart.ResetZoomAction()->isEnabled());
+  QSignalSpy saveRequests(&chart, &TChart::SaveImageRequested);
+  chart.SaveImageAction()->trigger();
+  EXPECT_EQ(saveRequests.count(), 1);
+  menu->hide();
+
+  // A drag scrolls and opens no menu.
+  QTest::mousePress(viewport, Qt::RightButton, {}, centre);
+  QTest::mouseMove(viewport, centre + QPoint(30, 0));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, centre + QPoint(30, 0));
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_TRUE(chart.IsUserRange());
+  EXPECT_LT(chart.BottomAxis()->min(), 1);
+
+  // The menu's second entry undoes it.
+  QTest::mouseClick(viewport, Qt::RightButton, {}, centre);
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_TRUE(chart.ResetZoomAction()->isEnabled());
+  chart.ResetZoomAction()->trigger();
+  menu->hide();
+  EXPECT_FALSE(chart.IsUserRange());
+  EXPECT_EQ(chart.BottomAxis()->min(), 1);
+  EXPECT_EQ(chart.BottomAxis()->max(), 100);
+}
+
 }  // namespace
 }  // namespace pnj

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtSvg/QSvgRenderer>
 #include <QtTest/QTest>
 
 #include "tests/ui/scripted_dialogs.h"
@@ -14,20 +19,108 @@ namespace {
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Button1Click();
     QTest::qWait(20);
   }
 
+  std::string Path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
+
+  int RedPixels(const QImage& image) const {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        red += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+      }
+    }
+    return red;
+  }
+
   TScriptedDialogs dialogs;
   TForm1 form{dialogs};
+  QTemporaryDir folder;
 };
 
 TEST_F(DesktopTest, WindowCarriesTheProgramIconFrom16To256Pixels) {
   const QList<QSize> sizes = form.windowIcon().availableSizes();
   for (int size : {16, 32, 48, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
   EXPECT_FALSE(form.windowIcon().pixmap(32, 32).toImage().isNull());
+}
+
+TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
+  TChart* chart = form.Chart3;
+  dialogs.fileAnswers = {Path("holes.png"), Path("electrons.SVG")};
+  chart->SaveImageAction()->trigger();
+
+  const QImage png(QString::fromStdString(Path("holes.png")));
+  ASSERT_FALSE(png.isNull());
+  EXPECT_GE(png.width(), chart->width());
+  EXPECT_GE(png.height(), chart->height());
+  EXPECT_GT(RedPixels(png), 100);  // the hole-density line
+
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  QTest::qWait(20);
+  form.Chart2->SaveImageAction()->trigger();
+  const QString svgName = QString::fromStdString(Path("electrons.SVG"));
+  QSvgRenderer svg(svgName);
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), form.Chart2->viewport()->size()));
+  QFile svgFile(svgName);
+  ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray svgText = svgFile.readAll();
+  EXPECT_TRUE(svgText.contains("1.0e+16"));
+  EXPECT_TRUE(svgText.contains("n(T)[cm^-3]"));
+
+  // The dialog offers the chart's name, then the folder and format of the last picture.
+  EXPECT_EQ(dialogs.askedWith, (std::vector<std::string>{
+                                   "Chart3.png", QDir(folder.path()).filePath("Chart2.png").toStdString()}));
+  EXPECT_TRUE(dialogs.errors.empty());
+
+  // A cancelled dialog writes nothing.
+  form.SaveChartImage(form.Chart1);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
+  QDir(folder.path()).mkdir("taken.png");
+  QFile existing(QString::fromStdString(Path("keep.txt")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("old");
+  existing.close();
+
+  const struct {
+    std::string name;
+    std::string message;
+  } cases[] = {
+      {Path("no-such-folder/chart.png"),
+       "画像を保存できませんでした: フォルダ「" + Path("no-such-folder") + "」がありません."},
+      {Path("taken.png"), "画像を保存できませんでした: 「" + Path("taken.png") + "」はフォルダです."},
+      {Path("keep.txt"), "画像を保存できませんでした: ファイル名の拡張子は .png か .svg にしてください."},
+  };
+  TChart* chart = form.Chart3;
+  const QStringList labels = chart->LeftAxis()->categoriesLabels();
+  for (const auto& c : cases) {
+    dialogs.errors.clear();
+    dialogs.askedWith.clear();
+    dialogs.fileAnswers = {c.name};
+    chart->SaveImageAction()->trigger();
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{c.message});
+    EXPECT_TRUE(dialogs.informations.empty());
+    EXPECT_FALSE(chart->IsUserRange());
+    EXPECT_EQ(chart->LeftAxis()->categoriesLabels(), labels);
+    EXPECT_EQ(chart->Series().Count(), 100u);
+    // No picture was remembered: the next dialog offers the first name again.
+    form.SaveChartImage(chart);
+    EXPECT_EQ(dialogs.askedWith.back(), "Chart3.png") << c.name;
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            (QStringList{"keep.txt", "taken.png"}));
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "old");
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(Path("taken.png"))).isDir());
 }
 
 TEST_F(DesktopTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
