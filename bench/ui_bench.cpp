@@ -1,0 +1,52 @@
+// The calculate command as the user meets it: parse, sweep, 400 cells, 300 chart points and the
+// repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts.
+#include <benchmark/benchmark.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <chrono>
+#include <memory>
+
+#include "bench/silent_dialogs.h"
+#include "ui/form1.h"
+
+namespace pnj {
+namespace {
+
+void CalculateAndRepaint(TForm1& form) {
+  form.Button1Click();
+  QCoreApplication::processEvents();
+  // grab() paints the visible page now instead of when the event loop gets to it.
+  benchmark::DoNotOptimize(form.PageControl1->currentWidget()->grab());
+}
+
+void BM_CalculateCommand(benchmark::State& state) {
+  const int earlier = static_cast<int>(state.range(0));
+  TSilentDialogs dialogs;
+  for (auto _ : state) {
+    auto form = std::make_unique<TForm1>(dialogs);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+    for (int i = 0; i < earlier; ++i) form->Button1Click();
+    CalculateAndRepaint(*form);  // settles the first paint and the earlier points
+
+    const auto start = std::chrono::steady_clock::now();
+    CalculateAndRepaint(*form);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+}
+BENCHMARK(BM_CalculateCommand)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Iterations(15)->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pnj
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
