@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "core/temperature_sweep.h"
 #include "ui/chart_series.h"
 
@@ -11,18 +16,67 @@ TEST(TChartSeries, KeepsAscendingXAndPutsEqualXAfterTheOlderPoints) {
   const struct {
     double x;
     double y;
+    const char* label;
+    std::uint32_t colour;
     int index;
-  } added[] = {{5, 1, 0}, {3, 2, 0}, {5, 3, 2}, {4, 4, 1}, {3, 5, 1}};
-  for (const auto& p : added) EXPECT_EQ(series.AddPlotPoint(p.x, p.y, "", kAutomaticColour), p.index) << p.y;
+  } added[] = {{5, 1, "", kAutomaticColour, 0},
+               {3, 2, "a", 0xff, 0},
+               {5, 3, "", kAutomaticColour, 2},
+               {4, 4, "b", kAutomaticColour, 1},
+               {3, 5, "a", 0xff00, 1}};
+  for (const auto& p : added) EXPECT_EQ(series.AddPlotPoint(p.x, p.y, p.label, p.colour), p.index) << p.y;
 
   std::vector<double> xs, ys;
+  std::vector<std::string> labels;
+  std::vector<std::uint32_t> colours;
   for (const auto& point : series.Points()) {
     xs.push_back(point.x);
     ys.push_back(point.y);
+    labels.push_back(series.Label(point));
+    colours.push_back(point.colour);
   }
   EXPECT_EQ(xs, (std::vector<double>{3, 3, 4, 5, 5}));
   EXPECT_EQ(ys, (std::vector<double>{2, 5, 4, 1, 3}));
-  EXPECT_EQ(series.Points().front().colour, kAutomaticColour);
+  EXPECT_EQ(labels, (std::vector<std::string>{"a", "a", "b", "", ""}));
+  EXPECT_EQ(colours,
+            (std::vector<std::uint32_t>{0xff, 0xff00, kAutomaticColour, kAutomaticColour, kAutomaticColour}));
+}
+
+// The rule as written, searching from the end, for comparison with the series.
+int InsertByTheRule(std::vector<double>& xs, double x) {
+  std::size_t at = xs.size();
+  if (!xs.empty() && x < xs.back()) {
+    while (at > 0 && xs[at - 1] > x) --at;
+  }
+  xs.insert(xs.begin() + static_cast<std::ptrdiff_t>(at), x);
+  return static_cast<int>(at);
+}
+
+TEST(TChartSeries, FollowsTheSearchFromTheEndForRepeatedInfiniteAndNaNX) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::mt19937 random(7);
+  const double some[] = {-inf, -2, 0, 0.5, 1, 1, 3, inf};
+  std::vector<double> sequence;
+  for (int i = 0; i < 300; ++i) sequence.push_back(some[random() % std::size(some)]);
+  // After a NaN x, which goes to the end, the list no longer ascends.
+  std::vector<double> withNaN = sequence;
+  withNaN.insert(withNaN.begin() + 150, nan);
+
+  for (const auto& xsAdded : {sequence, withNaN}) {
+    TChartSeries series;
+    std::vector<double> expected;
+    for (std::size_t i = 0; i < xsAdded.size(); ++i) {
+      ASSERT_EQ(series.AddPlotPoint(xsAdded[i], static_cast<double>(i), "", kAutomaticColour),
+                InsertByTheRule(expected, xsAdded[i]))
+          << i;
+    }
+    ASSERT_EQ(series.Count(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const double x = series.Points()[i].x;
+      EXPECT_TRUE(x == expected[i] || (std::isnan(x) && std::isnan(expected[i]))) << i;
+    }
+  }
 }
 
 TEST(TChartSeries, FallingXOfASweepEndsInRisingOrder) {
