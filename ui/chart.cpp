@@ -20,6 +20,7 @@ constexpr double kHorizontalLabelGap = 8;
 constexpr double kVerticalLabelGap = 2;
 constexpr int kEstimatedSideRoom = 85;
 constexpr int kEstimatedTopBottomRoom = 95;
+constexpr std::size_t kMostMeasuredLabels = 4096;
 
 // Mincho-style serif with Japanese glyphs, for the title and the axis titles.
 QFont ChartFont() {
@@ -220,7 +221,6 @@ void TChart::Relabel(TAxis& axis) {
   } else if (logarithmic) {
     labels = LogarithmicAxisLabels(a->min(), a->max(), decimalSymbol_);
   } else {
-    const QFontMetricsF metrics(a->labelsFont());
     const QRectF plot = chart()->plotArea();
     const bool horizontal = axis.orientation == Qt::Horizontal;
     double length = horizontal ? plot.width() : plot.height();
@@ -229,17 +229,19 @@ void TChart::Relabel(TAxis& axis) {
     if (chart()->size().toSize() != size() || length < 20) {
       length = std::max(50, horizontal ? width() - kEstimatedSideRoom : height() - kEstimatedTopBottomRoom);
     }
+    const QFont font = a->labelsFont();
+    const double lineHeight = QFontMetricsF(font).height();
     const auto fits = [&](const std::vector<TAxisLabel>& candidate) {
       if (candidate.size() <= 1) return true;
-      double pitch = metrics.height() + kVerticalLabelGap;
-      if (horizontal) {
-        double widest = 0;
-        for (const auto& label : candidate) {
-          widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(label.text)));
-        }
-        pitch = widest + kHorizontalLabelGap;
+      const auto count = static_cast<double>(candidate.size());
+      if (!horizontal) return count * (lineHeight + kVerticalLabelGap) <= length;
+      // The widest label so far already rules out most of the finer steps.
+      double widest = 0;
+      for (const auto& label : candidate) {
+        widest = std::max(widest, LabelWidth(font, label.text));
+        if (count * (widest + kHorizontalLabelGap) > length) return false;
       }
-      return static_cast<double>(candidate.size()) * pitch <= length;
+      return true;
     };
     labels = ChooseLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_,
                                     thousandsSeparator_, fits);
@@ -250,6 +252,17 @@ void TChart::Relabel(TAxis& axis) {
   for (const QString& label : editable->categoriesLabels()) editable->remove(label);
   editable->setStartValue(editable->min());
   for (const TAxisLabel& label : labels) editable->append(QString::fromStdString(label.text), label.position);
+}
+
+double TChart::LabelWidth(const QFont& font, const std::string& text) {
+  // Zooming and scrolling bring ever new texts; the cache starts afresh rather than grow without end.
+  if (font != measuredFont_ || labelWidths_.size() > kMostMeasuredLabels) {
+    measuredFont_ = font;
+    labelWidths_.clear();
+  }
+  const auto [found, added] = labelWidths_.try_emplace(text, 0.0);
+  if (added) found->second = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+  return found->second;
 }
 
 void TChart::RelabelAll() {

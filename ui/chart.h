@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/axis_labels.h"
@@ -90,6 +91,7 @@ class TChart : public QChartView {
   void OnRangeChanged();
   bool HasNonPositiveY() const;
   void OpenContextMenu(const QPoint& globalPosition);
+  double LabelWidth(const QFont& font, const std::string& text);
 
   TChartSeries series_;
   QLineSeries* drawn_ = nullptr;
@@ -100,6 +102,9 @@ class TChart : public QChartView {
   bool settingRanges_ = false;
   char decimalSymbol_ = '.';
   std::string thousandsSeparator_ = ",";
+  // Measuring a text shapes it anew each time; the few distinct label texts are measured once.
+  QFont measuredFont_;
+  std::unordered_map<std::string, double> labelWidths_;
 
   QRubberBand* rubberBand_ = nullptr;
   QPoint pressPosition_;
