@@ -143,6 +143,15 @@ void TChart::Flush() {
   RelabelAll();
 }
 
+void TChart::FlushWhenShown() {
+  if (isVisible()) Flush();
+}
+
+void TChart::showEvent(QShowEvent* event) {
+  Flush();
+  QChartView::showEvent(event);
+}
+
 void TChart::SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator) {
   decimalSymbol_ = decimalSymbol;
   thousandsSeparator_ = thousandsSeparator;

@@ -45,6 +45,9 @@ class TChart : public QChartView {
   int AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour);
   // Brings the drawn line, the automatic ranges and the labels up to date, if points were added.
   void Flush();
+  // Flush() now if the chart is on screen; a hidden chart catches up when it is shown, so a
+  // calculation re-maps only the chart the user sees.
+  void FlushWhenShown();
 
   // The separators of the labels; relabels at once.
   void SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator);
@@ -66,6 +69,7 @@ class TChart : public QChartView {
   void SaveImageRequested();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -247,9 +247,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 }
 
 void TForm1::ShowChanges() {
-  Chart1->Flush();
-  Chart2->Flush();
-  Chart3->Flush();
+  for (TChart* chart : {Chart1, Chart2, Chart3}) chart->FlushWhenShown();
   StringGrid1->Model()->Refresh();
 }
 

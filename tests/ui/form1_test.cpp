@@ -202,6 +202,9 @@ TEST_F(Form1Test, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   EXPECT_EQ(Cell(0, 100), "1000");
   EXPECT_EQ(gridChanges.count(), 1);
   EXPECT_EQ(replaced.count(), 1);
+  // Only the chart on screen is redrawn; the others catch up when their page is shown.
+  EXPECT_EQ(form.Chart1->DrawnSeries()->count(), 0);
+  EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 0);
 
   for (const TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) {
     const auto& points = chart->Series().Points();
@@ -219,9 +222,13 @@ TEST_F(Form1Test, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   EXPECT_EQ(holeLabels.back(), "1.0e+16");
   EXPECT_EQ(form.Chart3->LeftAxis()->min(), -1);
   EXPECT_EQ(form.Chart3->DrawnSeries()->points().back(), QPointF(100, -1));
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 100);
   const QStringList electronLabels = form.Chart2->LeftAxis()->categoriesLabels();
   EXPECT_EQ(electronLabels.front(), "1.0e+2");
   EXPECT_EQ(electronLabels.back(), "1.0e+16");
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
+  EXPECT_EQ(form.Chart1->DrawnSeries()->count(), 100);
   EXPECT_EQ(form.Chart1->LeftAxis()->categoriesLabels(), (QStringList{"0.6", "0.7", "0.8", "0.9", "1"}));
   EXPECT_EQ(form.Chart1->BottomAxis()->min(), 0);
   EXPECT_EQ(form.Chart1->BottomAxis()->max(), 100);
@@ -267,6 +274,8 @@ TEST_F(Form1Test, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
     EXPECT_EQ(both[2 * i].y, first[i].y) << i;  // the first calculation's point comes first
   }
   EXPECT_NE(both[1].y, both[0].y);
+  Show();
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
   EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 200);
 }
 
@@ -389,7 +398,8 @@ TEST_F(Form1Test, CloseButtonClosesTheWindow) {
 
 TEST_F(Form1Test, LocaleChangeSetsTheDecimalSymbolAndRelabelsTheCharts) {
   Show();
-  form.Button1Click();
+  form.Button1Click();  // draws Chart3, on the page shown
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form, &change);
