@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pnj {
 namespace {
@@ -208,12 +209,55 @@ void TChart::RebuildDrawnLine() {
   const bool logarithmic = left_.settings.scale == TAxisScale::Logarithmic;
   // On a logarithmic axis 0 (and below) sits on the bottom end of the axis.
   const double bottom = left_.axis->min();
+  const auto plotted = [&](double y) { return !logarithmic ? y : y > 0 ? std::log10(y) : bottom; };
+  const auto finite = [](const TChartPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
   QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(series_.Count()));
-  for (const TChartPoint& p : series_.Points()) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-    const double y = !logarithmic ? p.y : p.y > 0 ? std::log10(p.y) : bottom;
-    points.append(QPointF(p.x, y));
+  const auto add = [&points](double x, double y) {
+    if (points.isEmpty() || points.back().x() != x || points.back().y() != y) points.append(QPointF(x, y));
+  };
+  // Every calculation puts its point of an x after the older ones of that x, so the line runs up and
+  // down each x once per calculation. Those segments all lie on one vertical line and together cover
+  // just the span from the lowest to the highest of them: the first point, the two ends of the span
+  // and the last point draw the same, however many calculations there were.
+  const std::vector<TChartPoint>& all = series_.Points();
+  for (std::size_t i = 0; i < all.size();) {
+    if (!finite(all[i])) {
+      ++i;
+      continue;
+    }
+    const double x = all[i].x;
+    const double first = all[i].y;
+    double last = first;
+    double least = std::numeric_limits<double>::infinity();
+    double most = -least;
+    bool onBottom = false;
+    for (; i < all.size() && (!finite(all[i]) || all[i].x == x); ++i) {
+      const double y = all[i].y;
+      if (!finite(all[i])) continue;
+      last = y;
+      if (logarithmic && y <= 0) {
+        onBottom = true;
+      } else {
+        least = std::min(least, y);
+        most = std::max(most, y);
+      }
+    }
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    if (least <= most) {
+      low = plotted(least);
+      high = plotted(most);
+    }
+    if (onBottom) {
+      low = std::min(low, bottom);
+      high = std::max(high, bottom);
+    }
+    const double from = plotted(first);
+    const double to = plotted(last);
+    add(x, from);
+    add(x, from <= to ? low : high);
+    add(x, from <= to ? high : low);
+    add(x, to);
   }
   drawn_->replace(points);
 }

@@ -30,7 +30,9 @@ struct TAxisSettings {
 };
 
 // One chart with its one red line. The program's points live in Series(); the line drawn is a copy
-// that Flush() hands over in one piece, so a calculation costs one redraw, not one per point.
+// that Flush() hands over in one piece, so a calculation costs one redraw, not one per point. In
+// the copy, the points that follow one another at one x are cut down to the vertical span they
+// draw, so the drawing costs the same after the hundredth calculation as after the first.
 // A logarithmic axis is drawn as log10 of the values on a linear axis with labels of our own.
 // Mouse: left drag down-right zooms into the rectangle, left drag up or left undoes the zoom,
 // right drag scrolls, a right click without a drag opens the context menu (save as picture, undo
