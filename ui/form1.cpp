@@ -172,6 +172,13 @@ int TForm1::AddPlotPoint(int series, double x, double y, const std::string& labe
   }
 }
 
+TForm1::~TForm1() {
+  // Closing the window lets the grid ask its model for texts once more; the grid must go while the
+  // table it shows still exists, not later with the other children.
+  delete StringGrid1;
+  StringGrid1 = nullptr;
+}
+
 void TForm1::Button1Click() {
   const std::array<const QLineEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
   TSweepReport report;

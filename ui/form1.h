@@ -42,6 +42,7 @@ class TForm1 : public QWidget, private IPlotWriter {
 
  public:
   explicit TForm1(IUserDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // Calculate, close, save, load, clear.
   void Button1Click();
