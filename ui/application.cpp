@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <QtCore/QLibraryInfo>
+
 namespace pnj {
 
 QString ApplicationTitleFor(const QString& executablePath) {
@@ -10,6 +12,11 @@ QString ApplicationTitleFor(const QString& executablePath) {
   // The first character as it is, the rest in lower case, by whole characters (surrogate pairs too).
   const qsizetype firstLength = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return name.left(firstLength) + name.mid(firstLength).toLower();
+}
+
+bool LoadQtTranslation(QTranslator& translator, const QLocale& locale) {
+  return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QIcon ApplicationIcon() {

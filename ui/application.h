@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtCore/QTranslator>
 #include <QtGui/QIcon>
 
 namespace pnj {
@@ -8,6 +10,10 @@ namespace pnj {
 // The application title from the executable's path: folder removed, cut at the first ".", every
 // character after the first in lower case ("/opt/SAMPLE.EXE" -> "Sample").
 QString ApplicationTitleFor(const QString& executablePath);
+
+// Loads Qt's own texts for the locale (the buttons and labels of its file dialogs and message boxes)
+// from Qt's translations folder; false when none is installed for that language.
+bool LoadQtTranslation(QTranslator& translator, const QLocale& locale);
 
 // The program's icon in every size it is drawn at (16 to 256 pixels), for the title bar and taskbar.
 QIcon ApplicationIcon();

@@ -1,4 +1,6 @@
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
 #include <exception>
@@ -11,6 +13,9 @@
 // No command-line options: QApplication takes its own arguments, the rest are ignored.
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt's own dialog buttons in the user's language where Qt ships it; English otherwise.
+  QTranslator qtTexts;
+  if (pnj::LoadQtTranslation(qtTexts, QLocale::system())) QCoreApplication::installTranslator(&qtTexts);
   const QString title = pnj::ApplicationTitleFor(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("pnjunction"));

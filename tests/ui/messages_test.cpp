@@ -42,6 +42,14 @@ TEST(ApplicationTitle, FolderRemovedCutAtFirstDotRestLowerCase) {
     EXPECT_EQ(ApplicationTitleFor(QString::fromUtf8(c.path)).toStdString(), c.title) << c.path;
 }
 
+TEST(QtTranslation, DialogButtonsInJapaneseAndNothingForALanguageWithoutOne) {
+  QTranslator japanese;
+  ASSERT_TRUE(LoadQtTranslation(japanese, QLocale(QLocale::Japanese, QLocale::Japan)));
+  EXPECT_EQ(japanese.translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+  QTranslator none;
+  EXPECT_FALSE(LoadQtTranslation(none, QLocale::c()));
+}
+
 TEST(SweepMessages, OneMessageEachWithCountAndTemperatureRanges) {
   EXPECT_EQ(RangeErrorMessage(37), "exp: OVERFLOW error (37 回)");
 
