@@ -4,7 +4,7 @@ PNJ_PACKAGES=(
   cmake g++ make
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev
-  fonts-noto-cjk fonts-dejavu-core xvfb xauth desktop-file-utils
+  fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils
   clang libclang-rt-14-dev
 )
 
