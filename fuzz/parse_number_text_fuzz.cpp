@@ -11,16 +11,16 @@
 
 namespace {
 
-int SignificantDigits(std::string_view text, char decimalSymbol) {
-  std::string digits;
+// Mantissa digits from the first one that is not 0 to the last one, trailing zeros included: the
+// parse multiplies through every digit, so only texts of at most 15 such digits are exact there.
+int SignificantDigits(std::string_view text) {
+  int count = 0;
   for (char c : text) {
     if (c == 'e' || c == 'E') break;
-    if (c >= '0' && c <= '9') digits += c;
-    (void)decimalSymbol;
+    if (c >= '1' && c <= '9') ++count;
+    if (c == '0' && count > 0) ++count;
   }
-  const auto first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 0;
-  return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+  return count;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!std::isfinite(value)) std::abort();
-  if (SignificantDigits(text, decimalSymbol) <= 15) {
+  if (SignificantDigits(text) <= 15) {
     const std::string cell = pnj::FormatCellNumber(value);
     if (pnj::ParseNumberText(cell) != value) std::abort();
   }
