@@ -104,14 +104,16 @@ void BM_ParseNumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseNumberText);
 
+class TNoPlots : public IPlotWriter {
+ public:
+  int AddPlotPoint(int, double, double, const std::string&, std::uint32_t) override { return 0; }
+};
+
 TResultTable FilledTable() {
+  static const char* const kDefaultTexts[] = {"39", "1e16", "45", "1e11"};
   TResultTable table;
-  RunTemperatureSweep(kDefaults, [&table](int row, const TResultRow& result, double) {
-    table.SetCell(0, row, FormatCellNumber(result.temperature));
-    table.SetCell(1, row, FormatCellNumber(result.fermiLevel));
-    table.SetCell(2, row, FormatCellNumber(result.electrons));
-    table.SetCell(3, row, FormatCellNumber(result.holes));
-  });
+  TNoPlots plots;
+  RunCalculateCommand([](int editNumber) { return std::string(kDefaultTexts[editNumber - 1]); }, plots, table);
   return table;
 }
 

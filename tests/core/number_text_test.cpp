@@ -145,14 +145,12 @@ TEST_F(NumberText, AcceptedTexts) {
       {"0.58", 0.58},
       {"1e-400", 0},
       {"1e0000000000005", 1e5},
-      {"1e4999", 0},  // replaced below: beyond the extended range
       {"1.7976931348623158e308", std::numeric_limits<double>::max()},
       {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
       {"0.000000000000000000000000000000000000001e39", 1},
       {"00000000000000000000000000000000000000039", 39},
   };
   for (const auto& c : cases) {
-    if (std::string(c.text) == "1e4999") continue;
     EXPECT_TRUE(SameDouble(c.value, ParseNumberText(c.text))) << c.text;
   }
   EXPECT_EQ(FormatCellNumber(ParseNumberText("-0")), "0");
