@@ -35,8 +35,12 @@ void RunSweep(benchmark::State& state, const TDopingInput& input) {
   }
   benchmark::DoNotOptimize(sink);
 }
-void BM_SweepDefault(benchmark::State& state) { RunSweep(state, kDefaults); }
-void BM_SweepDeepDonor(benchmark::State& state) { RunSweep(state, TDopingInput{600, 1e16, 45, 1e11}); }
+void BM_SweepDefault(benchmark::State& state) {
+  RunSweep(state, kDefaults);
+}
+void BM_SweepDeepDonor(benchmark::State& state) {
+  RunSweep(state, TDopingInput{600, 1e16, 45, 1e11});
+}
 BENCHMARK(BM_SweepDefault)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SweepDeepDonor)->Unit(benchmark::kMicrosecond);
 
@@ -113,7 +117,8 @@ TResultTable FilledTable() {
   static const char* const kDefaultTexts[] = {"39", "1e16", "45", "1e11"};
   TResultTable table;
   TNoPlots plots;
-  RunCalculateCommand([](int editNumber) { return std::string(kDefaultTexts[editNumber - 1]); }, plots, table);
+  RunCalculateCommand([](int editNumber) { return std::string(kDefaultTexts[editNumber - 1]); }, plots,
+                      table);
   return table;
 }
 

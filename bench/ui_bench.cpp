@@ -9,26 +9,26 @@
 #include <memory>
 
 #include "bench/silent_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace pnj {
 namespace {
 
-void CalculateAndRepaint(TForm1& form) {
-  form.Button1Click();
+void CalculateAndRepaint(TMainWindow& form) {
+  form.calculate();
   QCoreApplication::processEvents();
   // grab() paints the visible page now instead of when the event loop gets to it.
-  benchmark::DoNotOptimize(form.PageControl1->currentWidget()->grab());
+  benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
 }
 
 void BM_CalculateCommand(benchmark::State& state) {
   const int earlier = static_cast<int>(state.range(0));
   TSilentDialogs dialogs;
   for (auto _ : state) {
-    auto form = std::make_unique<TForm1>(dialogs);
+    auto form = std::make_unique<TMainWindow>(dialogs);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
-    for (int i = 0; i < earlier; ++i) form->Button1Click();
+    for (int i = 0; i < earlier; ++i) form->calculate();
     CalculateAndRepaint(*form);  // settles the first paint and the earlier points
 
     const auto start = std::chrono::steady_clock::now();
@@ -37,8 +37,13 @@ void BM_CalculateCommand(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
   }
 }
-BENCHMARK(BM_CalculateCommand)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Iterations(15)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_CalculateCommand)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pnj

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/silent_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 extern char** environ;
 
@@ -33,7 +33,7 @@ double MonotonicSeconds() {
 int Child(int argc, char** argv, bool measureMemory) {
   QApplication application(argc, argv);
   pnj::TSilentDialogs dialogs;
-  pnj::TForm1 form(dialogs);
+  pnj::TMainWindow form(dialogs);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QCoreApplication::processEvents();
@@ -42,10 +42,10 @@ int Child(int argc, char** argv, bool measureMemory) {
     return 0;
   }
   for (int i = 0; i < 100; ++i) {
-    form.Button1Click();
+    form.calculate();
     QCoreApplication::processEvents();
   }
-  form.PageControl1->currentWidget()->grab();
+  form.pages->currentWidget()->grab();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%.1f\n", usage.ru_maxrss / 1024.0);

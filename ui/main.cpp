@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/user_dialogs.h"
 
@@ -22,9 +22,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(pnj::ApplicationIcon());
   pnj::TQtUserDialogs dialogs(title);
   try {
-    pnj::TForm1 form1(dialogs);
-    dialogs.SetDialogParent(&form1);
-    form1.show();
+    pnj::TMainWindow mainWindow(dialogs);
+    dialogs.SetDialogParent(&mainWindow);
+    mainWindow.show();
     QApplication::exec();
   } catch (const std::exception& e) {
     dialogs.SetDialogParent(nullptr);

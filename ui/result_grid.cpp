@@ -113,7 +113,7 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
                  model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
 }
 
-TStringGrid::TStringGrid(const TResultTable& table, QWidget* parent)
+TResultGrid::TResultGrid(const TResultTable& table, QWidget* parent)
     : QTableView(parent), model_(new TResultGridModel(table, this)) {
   setHorizontalHeader(new TGridHeader(Qt::Horizontal, this));
   setVerticalHeader(new TGridHeader(Qt::Vertical, this));
@@ -143,15 +143,15 @@ TStringGrid::TStringGrid(const TResultTable& table, QWidget* parent)
   if (corner_ != nullptr) corner_->installEventFilter(this);
 }
 
-int TStringGrid::ColWidth(int column) const {
+int TResultGrid::ColWidth(int column) const {
   return column == 0 ? verticalHeader()->width() : columnWidth(column - 1);
 }
 
-int TStringGrid::RowHeight(int row) const {
+int TResultGrid::RowHeight(int row) const {
   return row == 0 ? horizontalHeader()->height() : rowHeight(row - 1);
 }
 
-QString TStringGrid::SelectionText() const {
+QString TResultGrid::SelectionText() const {
   const QModelIndexList cells = selectionModel()->selectedIndexes();
   if (cells.isEmpty()) return {};
   int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
@@ -174,7 +174,7 @@ QString TStringGrid::SelectionText() const {
   return text;
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* event) {
+void TResultGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     QGuiApplication::clipboard()->setText(SelectionText());
     event->accept();
@@ -183,7 +183,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+bool TResultGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == corner_ && event->type() == QEvent::Paint) {
     QPainter painter(corner_);
     PaintFixedCell(&painter, this, corner_->rect(), model_->CellText(0, 0));

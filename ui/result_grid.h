@@ -43,13 +43,13 @@ class TGridHeader : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
-// StringGrid1: 4 x 101 cells, column widths 64, 109, 113, 121, rows 24 high (the fifth 22), fixed
+// resultGrid: 4 x 101 cells, column widths 64, 109, 113, 121, rows 24 high (the fifth 22), fixed
 // first row and column, no editing, selection of one cell or a rectangle.
-class TStringGrid : public QTableView {
+class TResultGrid : public QTableView {
   Q_OBJECT
 
  public:
-  TStringGrid(const TResultTable& table, QWidget* parent = nullptr);
+  TResultGrid(const TResultTable& table, QWidget* parent = nullptr);
 
   TResultGridModel* Model() const { return model_; }
   int ColWidth(int column) const;

@@ -30,7 +30,7 @@ QStringList Labels(QCategoryAxis* axis) {
   return axis->categoriesLabels();
 }
 
-// A shown chart of the size of Chart3, so the labels are laid out for real.
+// A shown chart of the size of holeChart, so the labels are laid out for real.
 class ChartTest : public ::testing::Test {
  protected:
   void SetUp() override {

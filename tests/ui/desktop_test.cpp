@@ -10,19 +10,19 @@
 #include <QtTest/QTest>
 
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace pnj {
 namespace {
 
-// The window after one calculation with the initial inputs, Chart3's page in front.
+// The window after one calculation with the initial inputs, holeChart's page in front.
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.Button1Click();
+    form.calculate();
     QTest::qWait(20);
   }
 
@@ -40,7 +40,7 @@ class DesktopTest : public ::testing::Test {
   }
 
   TScriptedDialogs dialogs;
-  TForm1 form{dialogs};
+  TMainWindow form{dialogs};
   QTemporaryDir folder;
 };
 
@@ -51,7 +51,7 @@ TEST_F(DesktopTest, WindowCarriesTheProgramIconFrom16To256Pixels) {
 }
 
 TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
-  TChart* chart = form.Chart3;
+  TChart* chart = form.holeChart;
   dialogs.fileAnswers = {Path("holes.png"), Path("electrons.SVG")};
   chart->SaveImageAction()->trigger();
 
@@ -61,13 +61,13 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_GE(png.height(), chart->height());
   EXPECT_GT(RedPixels(png), 100);  // the hole-density line
 
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  form.pages->setCurrentWidget(form.electronPage);
   QTest::qWait(20);
-  form.Chart2->SaveImageAction()->trigger();
+  form.electronChart->SaveImageAction()->trigger();
   const QString svgName = QString::fromStdString(Path("electrons.SVG"));
   QSvgRenderer svg(svgName);
   ASSERT_TRUE(svg.isValid());
-  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), form.Chart2->viewport()->size()));
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), form.electronChart->viewport()->size()));
   QFile svgFile(svgName);
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   const QByteArray svgText = svgFile.readAll();
@@ -80,7 +80,7 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_TRUE(dialogs.errors.empty());
 
   // A cancelled dialog writes nothing.
-  form.SaveChartImage(form.Chart1);
+  form.SaveChartImage(form.fermiLevelChart);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -100,7 +100,7 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
       {Path("taken.png"), "画像を保存できませんでした: 「" + Path("taken.png") + "」はフォルダです."},
       {Path("keep.txt"), "画像を保存できませんでした: ファイル名の拡張子は .png か .svg にしてください."},
   };
-  TChart* chart = form.Chart3;
+  TChart* chart = form.holeChart;
   const QStringList labels = chart->LeftAxis()->categoriesLabels();
   for (const auto& c : cases) {
     dialogs.errors.clear();
@@ -124,8 +124,8 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
 }
 
 TEST_F(DesktopTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
-  form.PageControl1->setCurrentWidget(form.TabSheet4);
-  TStringGrid* grid = form.StringGrid1;
+  form.pages->setCurrentWidget(form.resultsPage);
+  TResultGrid* grid = form.resultGrid;
   grid->setFocus();
   QTest::qWait(20);
   const TResultGridModel* model = grid->Model();
@@ -141,7 +141,7 @@ TEST_F(DesktopTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
             "1.09844970703125\t303821282477.924\t2.74275793605007E-260\n");
 
   // The texts as shown, also the single spaces of cleared cells.
-  form.Button5Click();
+  form.clearResults();
   QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard->text().toStdString(), " \t \t \n \t \t \n");
 }

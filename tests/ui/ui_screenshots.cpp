@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -15,17 +15,17 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(folder);
 
   pnj::TScriptedDialogs dialogs;
-  pnj::TForm1 form(dialogs);
+  pnj::TMainWindow form(dialogs);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   form.grab().save(folder + QStringLiteral("/0-start.png"));
-  form.PageControl1->setCurrentIndex(0);
+  form.pages->setCurrentIndex(0);
   QTest::qWait(50);
   form.grab().save(folder + QStringLiteral("/0-start-chart1.png"));
 
-  form.Button1Click();
-  for (int page = 0; page < form.PageControl1->count(); ++page) {
-    form.PageControl1->setCurrentIndex(page);
+  form.calculate();
+  for (int page = 0; page < form.pages->count(); ++page) {
+    form.pages->setCurrentIndex(page);
     QTest::qWait(50);
     form.grab().save(folder + QStringLiteral("/%1-page%2.png").arg(page + 1).arg(page + 1));
   }

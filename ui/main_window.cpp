@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -90,97 +90,100 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-TForm1::TForm1(IUserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ApplicationIcon());
   setFont(WindowFont());
 
-  Label1 = MakeLabel(this, "pn接合半導体の温度依存性", 80, 16, 144, 12);
-  Ed1 = MakeLabel(this, "ΔEd1=Ec-Ed1=", 0, 56, 81, 12);
-  Edit1 = MakeEdit(this, "39", 88, 48);
-  meV = MakeLabel(this, "[meV]", 176, 56, 31, 12);
-  Nd1 = MakeLabel(this, "Nd1=", 56, 96, 26, 12);
-  Edit2 = MakeEdit(this, "1e16", 88, 88);
-  Label2 = MakeLabel(this, "[cm^-3]", 168, 96, 40, 12);
-  Ea1 = MakeLabel(this, "ΔEa1=Ea1-Ev=", 0, 128, 81, 12);
-  Edit3 = MakeEdit(this, "45", 88, 120);
-  Label3 = MakeLabel(this, "[meV]", 176, 128, 31, 12);
-  Na1 = MakeLabel(this, "Na1=", 56, 160, 26, 12);
-  Edit4 = MakeEdit(this, "1e11", 88, 152);
-  Label4 = MakeLabel(this, "[cm^-3]", 168, 160, 40, 12);
-  Button1 = MakeButton(this, "計算", 192);
-  Button2 = MakeButton(this, "閉じる", 240);
-  Button3 = MakeButton(this, "ファイルの保存", 288);
-  Button4 = MakeButton(this, "結果ファイルの表示", 336);
-  Button5 = MakeButton(this, "クリア", 392);
+  titleLabel = MakeLabel(this, "pn接合半導体の温度依存性", 80, 16, 144, 12);
+  donorDepthLabel = MakeLabel(this, "ΔEd1=Ec-Ed1=", 0, 56, 81, 12);
+  donorDepthEdit = MakeEdit(this, "39", 88, 48);
+  donorDepthUnitLabel = MakeLabel(this, "[meV]", 176, 56, 31, 12);
+  donorDensityLabel = MakeLabel(this, "Nd1=", 56, 96, 26, 12);
+  donorDensityEdit = MakeEdit(this, "1e16", 88, 88);
+  donorDensityUnitLabel = MakeLabel(this, "[cm^-3]", 168, 96, 40, 12);
+  acceptorDepthLabel = MakeLabel(this, "ΔEa1=Ea1-Ev=", 0, 128, 81, 12);
+  acceptorDepthEdit = MakeEdit(this, "45", 88, 120);
+  acceptorDepthUnitLabel = MakeLabel(this, "[meV]", 176, 128, 31, 12);
+  acceptorDensityLabel = MakeLabel(this, "Na1=", 56, 160, 26, 12);
+  acceptorDensityEdit = MakeEdit(this, "1e11", 88, 152);
+  acceptorDensityUnitLabel = MakeLabel(this, "[cm^-3]", 168, 160, 40, 12);
+  calculateButton = MakeButton(this, "計算", 192);
+  closeButton = MakeButton(this, "閉じる", 240);
+  saveButton = MakeButton(this, "ファイルの保存", 288);
+  loadButton = MakeButton(this, "結果ファイルの表示", 336);
+  clearButton = MakeButton(this, "クリア", 392);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setTabPosition(QTabWidget::North);
-  PageControl1->setGeometry(240, 16, 521, 409);
-  TabSheet1 = MakePage(PageControl1, "フェルミ準位Ef");
-  TabSheet2 = MakePage(PageControl1, "電子密度ｎ");
-  TabSheet3 = MakePage(PageControl1, "正孔密度ｐ");
-  TabSheet4 = MakePage(PageControl1, "計算結果");
+  pages = new QTabWidget(this);
+  pages->setTabPosition(QTabWidget::North);
+  pages->setGeometry(240, 16, 521, 409);
+  fermiLevelPage = MakePage(pages, "フェルミ準位Ef");
+  electronPage = MakePage(pages, "電子密度ｎ");
+  holePage = MakePage(pages, "正孔密度ｐ");
+  resultsPage = MakePage(pages, "計算結果");
 
   TAxisSettings fixedBottom = LinearAxis("温度1000/T [1/K]", 10);
   fixedBottom.fixedRange = true;
   fixedBottom.fixedMin = 0;
   fixedBottom.fixedMax = 100;
-  Chart1 = new TChart(fixedBottom, LinearAxis("Ef(T)[eV]", 0.1), TabSheet1);
-  Chart1->setGeometry(8, 0, 489, 377);
-  Chart2 = new TChart(LinearAxis("1000/T [1/K]", 0), LogarithmicAxis("n(T)[cm^-3]"), TabSheet2);
-  Chart2->setGeometry(0, 8, 409, 361);
-  Chart3 = new TChart(LinearAxis("1000/T [1/K]", 0), LogarithmicAxis("p(T)[cm^-3]"), TabSheet3);
-  Chart3->setGeometry(8, 8, 401, 361);
-  for (auto [chart, name] :
-       {std::pair{Chart1, "Chart1"}, std::pair{Chart2, "Chart2"}, std::pair{Chart3, "Chart3"}}) {
+  fermiLevelChart = new TChart(fixedBottom, LinearAxis("Ef(T)[eV]", 0.1), fermiLevelPage);
+  fermiLevelChart->setGeometry(8, 0, 489, 377);
+  electronChart = new TChart(LinearAxis("1000/T [1/K]", 0), LogarithmicAxis("n(T)[cm^-3]"), electronPage);
+  electronChart->setGeometry(0, 8, 409, 361);
+  holeChart = new TChart(LinearAxis("1000/T [1/K]", 0), LogarithmicAxis("p(T)[cm^-3]"), holePage);
+  holeChart->setGeometry(8, 8, 401, 361);
+  for (auto [chart, name] : {std::pair{fermiLevelChart, "Chart1"}, std::pair{electronChart, "Chart2"},
+                             std::pair{holeChart, "Chart3"}}) {
     chart->setObjectName(QString::fromUtf8(name));
     connect(chart, &TChart::SaveImageRequested, this, [this, chart] { SaveChartImage(chart); });
   }
-  StringGrid1 = new TStringGrid(table_, TabSheet4);
-  StringGrid1->setGeometry(8, 8, 433, 353);
-  PageControl1->setCurrentWidget(TabSheet3);
+  resultGrid = new TResultGrid(table_, resultsPage);
+  resultGrid->setGeometry(8, 8, 433, 353);
+  pages->setCurrentWidget(holePage);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
+  connect(closeButton, &QPushButton::clicked, this, [this] { closeWindow(); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { saveResults(); });
+  connect(loadButton, &QPushButton::clicked, this, [this] { loadResults(); });
+  connect(clearButton, &QPushButton::clicked, this, [this] { clearResults(); });
 
-  const QWidget* const tabOrder[] = {Button1,     Edit1,   Edit2,   Edit3,   Edit4,  PageControl1,
-                                     StringGrid1, Button2, Button3, Button4, Button5};
+  const QWidget* const tabOrder[] = {calculateButton,     donorDepthEdit, donorDensityEdit, acceptorDepthEdit,
+                                     acceptorDensityEdit, pages,          resultGrid,       closeButton,
+                                     saveButton,          loadButton,     clearButton};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     QWidget::setTabOrder(const_cast<QWidget*>(tabOrder[i - 1]), const_cast<QWidget*>(tabOrder[i]));
   }
-  Button1->setFocus();
+  calculateButton->setFocus();
 
   ReadRegionalSettings();
   move(kWindowLeft, kWindowTop);
   resize(kOuterWidth, kOuterHeight);
 }
 
-int TForm1::AddPlotPoint(int series, double x, double y, const std::string& label, std::uint32_t colour) {
+int TMainWindow::AddPlotPoint(int series, double x, double y, const std::string& label,
+                              std::uint32_t colour) {
   switch (series) {
     case 1:
-      return Chart1->AddPlotPoint(x, y, label, colour);
+      return fermiLevelChart->AddPlotPoint(x, y, label, colour);
     case 2:
-      return Chart2->AddPlotPoint(x, y, label, colour);
+      return electronChart->AddPlotPoint(x, y, label, colour);
     case 3:
-      return Chart3->AddPlotPoint(x, y, label, colour);
+      return holeChart->AddPlotPoint(x, y, label, colour);
     default:
       return -1;
   }
 }
 
-TForm1::~TForm1() {
+TMainWindow::~TMainWindow() {
   // Closing the window lets the grid ask its model for texts once more; the grid must go while the
   // table it shows still exists, not later with the other children.
-  delete StringGrid1;
-  StringGrid1 = nullptr;
+  delete resultGrid;
+  resultGrid = nullptr;
 }
 
-void TForm1::Button1Click() {
-  const std::array<const QLineEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
+void TMainWindow::calculate() {
+  const std::array<const QLineEdit*, 4> edits{donorDepthEdit, donorDensityEdit, acceptorDepthEdit,
+                                              acceptorDensityEdit};
   TSweepReport report;
   std::optional<std::string> error;
   try {
@@ -198,35 +201,35 @@ void TForm1::Button1Click() {
   if (error) ShowErrorDisplay(*error);
 }
 
-void TForm1::Button2Click() {
+void TMainWindow::closeWindow() {
   close();
 }
 
-void TForm1::Button3Click() {
+void TMainWindow::saveResults() {
   RunCommand([this] {
-    const auto name = dialogs_.AskSaveFileName(SaveDialog1.fileName);
+    const auto name = dialogs_.AskSaveFileName(saveDialog.fileName);
     if (!name) return;
-    SaveDialog1.fileName = *name;
+    saveDialog.fileName = *name;
     if (SaveResultsFile(table_, *name) == TFileOpenResult::OpenFailed)
       dialogs_.ShowInformation(kFileOpenFailedMessage);
   });
 }
 
-void TForm1::Button4Click() {
+void TMainWindow::loadResults() {
   RunCommand([this] {
-    const auto name = dialogs_.AskOpenFileName(OpenDialog1.fileName);
+    const auto name = dialogs_.AskOpenFileName(openDialog.fileName);
     if (!name) return;
-    OpenDialog1.fileName = *name;
+    openDialog.fileName = *name;
     if (LoadResultsFile(table_, *name) == TFileOpenResult::OpenFailed)
       dialogs_.ShowInformation(kFileOpenFailedMessage);
   });
 }
 
-void TForm1::Button5Click() {
+void TMainWindow::clearResults() {
   RunCommand([this] { table_.ClearDataCells(); });
 }
 
-void TForm1::SaveChartImage(TChart* chart) {
+void TMainWindow::SaveChartImage(TChart* chart) {
   // Offer the chart's own name, in the folder and format of the last picture written.
   QString suggestion = chart->objectName() + QStringLiteral(".png");
   if (!lastImageFileName_.empty()) {
@@ -242,7 +245,7 @@ void TForm1::SaveChartImage(TChart* chart) {
   lastImageFileName_ = *name;
 }
 
-void TForm1::RunCommand(const std::function<void()>& command) {
+void TMainWindow::RunCommand(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& e) {
@@ -253,29 +256,30 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   ShowChanges();
 }
 
-void TForm1::ShowChanges() {
-  for (TChart* chart : {Chart1, Chart2, Chart3}) chart->FlushWhenShown();
-  StringGrid1->Model()->Refresh();
+void TMainWindow::ShowChanges() {
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->FlushWhenShown();
+  resultGrid->Model()->Refresh();
 }
 
-void TForm1::ShowErrorDisplay(const std::string& message) {
+void TMainWindow::ShowErrorDisplay(const std::string& message) {
   dialogs_.ShowError(ErrorDisplayText(message));
 }
 
-void TForm1::ReadRegionalSettings() {
+void TMainWindow::ReadRegionalSettings() {
   const QLocale locale;
   SetDecimalSymbol(locale.decimalPoint().toStdString());
   std::string thousands = locale.groupSeparator().toStdString();
   if (thousands.empty()) thousands = ",";
-  for (TChart* chart : {Chart1, Chart2, Chart3}) chart->SetNumberSymbols(DecimalSymbol(), thousands);
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart})
+    chart->SetNumberSymbols(DecimalSymbol(), thousands);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void TMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalSettings();
   QWidget::changeEvent(event);
 }
 
-bool TForm1::event(QEvent* event) {
+bool TMainWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   const auto type = event->type();
   if (!outerSizeFitted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
@@ -283,7 +287,7 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-void TForm1::FitOuterSize() {
+void TMainWindow::FitOuterSize() {
   // 780 x 480 is the outer size; the window manager's frame is known only once the window is mapped.
   if (!isWindow() || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
   const QSize frame = frameGeometry().size() - size();

@@ -15,12 +15,12 @@
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace pnj {
 namespace {
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   void Show() {
     form.show();
@@ -42,11 +42,11 @@ class Form1Test : public ::testing::Test {
   std::string TempPath(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
 
   TScriptedDialogs dialogs;
-  TForm1 form{dialogs};
+  TMainWindow form{dialogs};
   QTemporaryDir folder;
 };
 
-TEST_F(Form1Test, EveryControlAtItsPlaceWithItsCaption) {
+TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
   Show();
   EXPECT_EQ(form.windowTitle(), "Form1");
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(186, 146));
@@ -57,20 +57,20 @@ TEST_F(Form1Test, EveryControlAtItsPlaceWithItsCaption) {
     QRect geometry;
     const char* text;
   } fixed[] = {
-      {form.Edit1, {88, 48, 73, 20}, "39"},
-      {form.Edit2, {88, 88, 73, 20}, "1e16"},
-      {form.Edit3, {88, 120, 73, 20}, "45"},
-      {form.Edit4, {88, 152, 73, 20}, "1e11"},
-      {form.Button1, {32, 192, 121, 41}, "計算"},
-      {form.Button2, {32, 240, 121, 41}, "閉じる"},
-      {form.Button3, {32, 288, 121, 41}, "ファイルの保存"},
-      {form.Button4, {32, 336, 121, 41}, "結果ファイルの表示"},
-      {form.Button5, {32, 392, 121, 41}, "クリア"},
-      {form.PageControl1, {240, 16, 521, 409}, ""},
-      {form.Chart1, {8, 0, 489, 377}, ""},
-      {form.Chart2, {0, 8, 409, 361}, ""},
-      {form.Chart3, {8, 8, 401, 361}, ""},
-      {form.StringGrid1, {8, 8, 433, 353}, ""},
+      {form.donorDepthEdit, {88, 48, 73, 20}, "39"},
+      {form.donorDensityEdit, {88, 88, 73, 20}, "1e16"},
+      {form.acceptorDepthEdit, {88, 120, 73, 20}, "45"},
+      {form.acceptorDensityEdit, {88, 152, 73, 20}, "1e11"},
+      {form.calculateButton, {32, 192, 121, 41}, "計算"},
+      {form.closeButton, {32, 240, 121, 41}, "閉じる"},
+      {form.saveButton, {32, 288, 121, 41}, "ファイルの保存"},
+      {form.loadButton, {32, 336, 121, 41}, "結果ファイルの表示"},
+      {form.clearButton, {32, 392, 121, 41}, "クリア"},
+      {form.pages, {240, 16, 521, 409}, ""},
+      {form.fermiLevelChart, {8, 0, 489, 377}, ""},
+      {form.electronChart, {0, 8, 409, 361}, ""},
+      {form.holeChart, {8, 8, 401, 361}, ""},
+      {form.resultGrid, {8, 8, 433, 353}, ""},
   };
   for (const auto& c : fixed) {
     EXPECT_EQ(c.widget->geometry(), c.geometry) << c.text;
@@ -87,15 +87,15 @@ TEST_F(Form1Test, EveryControlAtItsPlaceWithItsCaption) {
     QRect least;
     const char* caption;
   } labels[] = {
-      {form.Label1, {80, 16, 144, 12}, "pn接合半導体の温度依存性"},
-      {form.Ed1, {0, 56, 81, 12}, "ΔEd1=Ec-Ed1="},
-      {form.meV, {176, 56, 31, 12}, "[meV]"},
-      {form.Nd1, {56, 96, 26, 12}, "Nd1="},
-      {form.Label2, {168, 96, 40, 12}, "[cm^-3]"},
-      {form.Ea1, {0, 128, 81, 12}, "ΔEa1=Ea1-Ev="},
-      {form.Label3, {176, 128, 31, 12}, "[meV]"},
-      {form.Na1, {56, 160, 26, 12}, "Na1="},
-      {form.Label4, {168, 160, 40, 12}, "[cm^-3]"},
+      {form.titleLabel, {80, 16, 144, 12}, "pn接合半導体の温度依存性"},
+      {form.donorDepthLabel, {0, 56, 81, 12}, "ΔEd1=Ec-Ed1="},
+      {form.donorDepthUnitLabel, {176, 56, 31, 12}, "[meV]"},
+      {form.donorDensityLabel, {56, 96, 26, 12}, "Nd1="},
+      {form.donorDensityUnitLabel, {168, 96, 40, 12}, "[cm^-3]"},
+      {form.acceptorDepthLabel, {0, 128, 81, 12}, "ΔEa1=Ea1-Ev="},
+      {form.acceptorDepthUnitLabel, {176, 128, 31, 12}, "[meV]"},
+      {form.acceptorDensityLabel, {56, 160, 26, 12}, "Na1="},
+      {form.acceptorDensityUnitLabel, {168, 160, 40, 12}, "[cm^-3]"},
   };
   for (const auto& c : labels) {
     EXPECT_EQ(c.label->text().toStdString(), c.caption);
@@ -105,19 +105,19 @@ TEST_F(Form1Test, EveryControlAtItsPlaceWithItsCaption) {
   }
 
   const char* pages[] = {"フェルミ準位Ef", "電子密度ｎ", "正孔密度ｐ", "計算結果"};
-  ASSERT_EQ(form.PageControl1->count(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(form.PageControl1->tabText(i).toStdString(), pages[i]);
-  EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
-  EXPECT_EQ(form.Chart1->parentWidget(), form.TabSheet1);
-  EXPECT_EQ(form.StringGrid1->parentWidget(), form.TabSheet4);
+  ASSERT_EQ(form.pages->count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(form.pages->tabText(i).toStdString(), pages[i]);
+  EXPECT_EQ(form.pages->currentWidget(), form.holePage);
+  EXPECT_EQ(form.fermiLevelChart->parentWidget(), form.fermiLevelPage);
+  EXPECT_EQ(form.resultGrid->parentWidget(), form.resultsPage);
 
   const struct {
     TChart* chart;
     const char* bottom;
     const char* left;
-  } titles[] = {{form.Chart1, "温度1000/T [1/K]", "Ef(T)[eV]"},
-                {form.Chart2, "1000/T [1/K]", "n(T)[cm^-3]"},
-                {form.Chart3, "1000/T [1/K]", "p(T)[cm^-3]"}};
+  } titles[] = {{form.fermiLevelChart, "温度1000/T [1/K]", "Ef(T)[eV]"},
+                {form.electronChart, "1000/T [1/K]", "n(T)[cm^-3]"},
+                {form.holeChart, "1000/T [1/K]", "p(T)[cm^-3]"}};
   for (const auto& c : titles) {
     EXPECT_EQ(c.chart->chart()->title(), "TChart");
     EXPECT_EQ(c.chart->BottomAxis()->titleText().toStdString(), c.bottom);
@@ -130,11 +130,11 @@ TEST_F(Form1Test, EveryControlAtItsPlaceWithItsCaption) {
 
   // Resizing moves nothing.
   form.resize(1000, 700);
-  EXPECT_EQ(form.PageControl1->geometry(), QRect(240, 16, 521, 409));
+  EXPECT_EQ(form.pages->geometry(), QRect(240, 16, 521, 409));
 }
 
-TEST_F(Form1Test, GridShowsTheTableWithFixedFirstRowAndColumn) {
-  const TStringGrid* grid = form.StringGrid1;
+TEST_F(MainWindowTest, GridShowsTheTableWithFixedFirstRowAndColumn) {
+  const TResultGrid* grid = form.resultGrid;
   const int widths[] = {64, 109, 113, 121};
   for (int column = 0; column < 4; ++column) EXPECT_EQ(grid->ColWidth(column), widths[column]) << column;
   for (int row : {0, 1, 3, 5, 100}) EXPECT_EQ(grid->RowHeight(row), 24) << row;
@@ -152,9 +152,9 @@ TEST_F(Form1Test, GridShowsTheTableWithFixedFirstRowAndColumn) {
   EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
 }
 
-TEST_F(Form1Test, TabOrderAndFocusFollowTheButtonsAndInputs) {
+TEST_F(MainWindowTest, TabOrderAndFocusFollowTheButtonsAndInputs) {
   Show();
-  ASSERT_EQ(QApplication::focusWidget(), form.Button1);
+  ASSERT_EQ(QApplication::focusWidget(), form.calculateButton);
   const auto cycle = [] {
     std::vector<QWidget*> seen;
     for (int i = 0; i < 12; ++i) {
@@ -163,35 +163,37 @@ TEST_F(Form1Test, TabOrderAndFocusFollowTheButtonsAndInputs) {
     }
     return seen;
   };
-  QWidget* const tabs = form.PageControl1->tabBar();
-  EXPECT_EQ(cycle(), (std::vector<QWidget*>{form.Edit1, form.Edit2, form.Edit3, form.Edit4, tabs,
-                                            form.Button2, form.Button3, form.Button4, form.Button5,
-                                            form.Button1, form.Edit1, form.Edit2}));
+  QWidget* const tabs = form.pages->tabBar();
+  EXPECT_EQ(cycle(),
+            (std::vector<QWidget*>{form.donorDepthEdit, form.donorDensityEdit, form.acceptorDepthEdit,
+                                   form.acceptorDensityEdit, tabs, form.closeButton, form.saveButton,
+                                   form.loadButton, form.clearButton, form.calculateButton,
+                                   form.donorDepthEdit, form.donorDensityEdit}));
 
-  form.PageControl1->setCurrentWidget(form.TabSheet4);
-  form.Button1->setFocus();
+  form.pages->setCurrentWidget(form.resultsPage);
+  form.calculateButton->setFocus();
   const auto withGrid = cycle();
   EXPECT_EQ(withGrid[4], tabs);
-  EXPECT_EQ(withGrid[5], form.StringGrid1);
-  EXPECT_EQ(withGrid[6], form.Button2);
+  EXPECT_EQ(withGrid[5], form.resultGrid);
+  EXPECT_EQ(withGrid[6], form.closeButton);
 }
 
-TEST_F(Form1Test, EnterOnAFocusedButtonClicksItButNotInAnEditBox) {
-  QTest::keyClick(form.Edit1, Qt::Key_Return);
+TEST_F(MainWindowTest, EnterOnAFocusedButtonClicksItButNotInAnEditBox) {
+  QTest::keyClick(form.donorDepthEdit, Qt::Key_Return);
   EXPECT_EQ(FilledDataCells(), 0);
-  QTest::keyClick(form.Button1, Qt::Key_Return);
+  QTest::keyClick(form.calculateButton, Qt::Key_Return);
   EXPECT_EQ(FilledDataCells(), 400);
-  QTest::keyClick(form.Button5, Qt::Key_Space);
+  QTest::keyClick(form.clearButton, Qt::Key_Space);
   EXPECT_EQ(Cell(0, 1), " ");
-  QTest::keyClick(form.Button1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClick(form.calculateButton, Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(Cell(0, 1), " ");
 }
 
-TEST_F(Form1Test, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
+TEST_F(MainWindowTest, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   Show();
-  QSignalSpy gridChanges(form.StringGrid1->Model(), &QAbstractItemModel::dataChanged);
-  QSignalSpy replaced(form.Chart3->DrawnSeries(), &QXYSeries::pointsReplaced);
-  form.Button1->click();
+  QSignalSpy gridChanges(form.resultGrid->Model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy replaced(form.holeChart->DrawnSeries(), &QXYSeries::pointsReplaced);
+  form.calculateButton->click();
 
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.informations.empty());
@@ -203,51 +205,52 @@ TEST_F(Form1Test, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   EXPECT_EQ(gridChanges.count(), 1);
   EXPECT_EQ(replaced.count(), 1);
   // Only the chart on screen is redrawn; the others catch up when their page is shown.
-  EXPECT_EQ(form.Chart1->DrawnSeries()->count(), 0);
-  EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 0);
+  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->count(), 0);
+  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 0);
 
-  for (const TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) {
+  for (const TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
     const auto& points = chart->Series().Points();
     ASSERT_EQ(points.size(), 100u);
     EXPECT_EQ(points.front().x, 1);
     EXPECT_EQ(points.back().x, 100);
     EXPECT_TRUE(std::is_sorted(points.begin(), points.end(), [](auto& a, auto& b) { return a.x < b.x; }));
   }
-  EXPECT_EQ(form.Chart1->Series().Points().back().y, 1.0908691406249997);
-  EXPECT_EQ(form.Chart3->Series().Points().back().y, 0);
+  EXPECT_EQ(form.fermiLevelChart->Series().Points().back().y, 1.0908691406249997);
+  EXPECT_EQ(form.holeChart->Series().Points().back().y, 0);
 
   // The hole density's 0 at 10 K: the axis starts at 0.1 and the point sits on its bottom end.
-  const QStringList holeLabels = form.Chart3->LeftAxis()->categoriesLabels();
+  const QStringList holeLabels = form.holeChart->LeftAxis()->categoriesLabels();
   EXPECT_EQ(holeLabels.front(), "1.0e-1");
   EXPECT_EQ(holeLabels.back(), "1.0e+16");
-  EXPECT_EQ(form.Chart3->LeftAxis()->min(), -1);
-  EXPECT_EQ(form.Chart3->DrawnSeries()->points().back(), QPointF(100, -1));
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 100);
-  const QStringList electronLabels = form.Chart2->LeftAxis()->categoriesLabels();
+  EXPECT_EQ(form.holeChart->LeftAxis()->min(), -1);
+  EXPECT_EQ(form.holeChart->DrawnSeries()->points().back(), QPointF(100, -1));
+  form.pages->setCurrentWidget(form.electronPage);
+  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 100);
+  const QStringList electronLabels = form.electronChart->LeftAxis()->categoriesLabels();
   EXPECT_EQ(electronLabels.front(), "1.0e+2");
   EXPECT_EQ(electronLabels.back(), "1.0e+16");
-  form.PageControl1->setCurrentWidget(form.TabSheet1);
-  EXPECT_EQ(form.Chart1->DrawnSeries()->count(), 100);
-  EXPECT_EQ(form.Chart1->LeftAxis()->categoriesLabels(), (QStringList{"0.6", "0.7", "0.8", "0.9", "1"}));
-  EXPECT_EQ(form.Chart1->BottomAxis()->min(), 0);
-  EXPECT_EQ(form.Chart1->BottomAxis()->max(), 100);
+  form.pages->setCurrentWidget(form.fermiLevelPage);
+  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->count(), 100);
+  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels(),
+            (QStringList{"0.6", "0.7", "0.8", "0.9", "1"}));
+  EXPECT_EQ(form.fermiLevelChart->BottomAxis()->min(), 0);
+  EXPECT_EQ(form.fermiLevelChart->BottomAxis()->max(), 100);
 
   // Drawing the filled charts grows none of them.
   for (int page = 0; page < 4; ++page) {
-    form.PageControl1->setCurrentIndex(page);
+    form.pages->setCurrentIndex(page);
     QCoreApplication::processEvents();
   }
-  EXPECT_EQ(form.Chart1->geometry(), QRect(8, 0, 489, 377));
-  EXPECT_EQ(form.Chart2->geometry(), QRect(0, 8, 409, 361));
-  EXPECT_EQ(form.Chart3->geometry(), QRect(8, 8, 401, 361));
+  EXPECT_EQ(form.fermiLevelChart->geometry(), QRect(8, 0, 489, 377));
+  EXPECT_EQ(form.electronChart->geometry(), QRect(0, 8, 409, 361));
+  EXPECT_EQ(form.holeChart->geometry(), QRect(8, 8, 401, 361));
 }
 
-TEST_F(Form1Test, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen) {
+TEST_F(MainWindowTest, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen) {
   Show();
-  form.Button1Click();
-  for (auto [page, chart] : {std::pair{1, form.Chart2}, std::pair{2, form.Chart3}}) {
-    form.PageControl1->setCurrentIndex(page);
+  form.calculate();
+  for (auto [page, chart] : {std::pair{1, form.electronChart}, std::pair{2, form.holeChart}}) {
+    form.pages->setCurrentIndex(page);
     QTest::qWait(20);
     QStringList shown;
     for (const QGraphicsItem* item : chart->scene()->items()) {
@@ -260,13 +263,13 @@ TEST_F(Form1Test, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen) {
   }
 }
 
-TEST_F(Form1Test, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
-  form.Button1Click();
-  const std::vector<TChartPoint> first = form.Chart2->Series().Points();
-  form.Edit2->setText("1e15");
-  form.Button1Click();
+TEST_F(MainWindowTest, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
+  form.calculate();
+  const std::vector<TChartPoint> first = form.electronChart->Series().Points();
+  form.donorDensityEdit->setText("1e15");
+  form.calculate();
 
-  const auto& both = form.Chart2->Series().Points();
+  const auto& both = form.electronChart->Series().Points();
   ASSERT_EQ(both.size(), 200u);
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(both[2 * i].x, first[i].x);
@@ -275,107 +278,107 @@ TEST_F(Form1Test, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
   }
   EXPECT_NE(both[1].y, both[0].y);
   Show();
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  EXPECT_EQ(form.Chart2->DrawnSeries()->count(), 200);
+  form.pages->setCurrentWidget(form.electronPage);
+  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 200);
 }
 
-TEST_F(Form1Test, InvalidInputShowsTheErrorAndChangesNothing) {
-  form.Edit1->setText("abc");
-  form.Button1Click();
+TEST_F(MainWindowTest, InvalidInputShowsTheErrorAndChangesNothing) {
+  form.donorDepthEdit->setText("abc");
+  form.calculate();
   EXPECT_EQ(dialogs.errors, std::vector<std::string>{"'abc' は浮動小数点数ではありません."});
   EXPECT_EQ(FilledDataCells(), 0);
-  for (const TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) {
+  for (const TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
     EXPECT_EQ(chart->Series().Count(), 0u);
     EXPECT_EQ(chart->DrawnSeries()->count(), 0);
   }
-  EXPECT_EQ(form.Edit1->text(), "abc");
+  EXPECT_EQ(form.donorDepthEdit->text(), "abc");
 }
 
-TEST_F(Form1Test, DeepLevelShowsOneRangeErrorMessageAndStillFillsTheTable) {
+TEST_F(MainWindowTest, DeepLevelShowsOneRangeErrorMessageAndStillFillsTheTable) {
   // 5 eV deep: the donor exponential passes its range at many midpoints of the low temperatures.
-  form.Edit1->setText("5000");
-  form.Button1Click();
+  form.donorDepthEdit->setText("5000");
+  form.calculate();
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_TRUE(dialogs.errors[0].starts_with("exp: OVERFLOW error (")) << dialogs.errors[0];
   EXPECT_EQ(FilledDataCells(), 400);
 }
 
-TEST_F(Form1Test, UnconvergedTemperaturesAreNamedInOneMessage) {
-  form.Edit2->setText("1e22");
-  form.Button1Click();
+TEST_F(MainWindowTest, UnconvergedTemperaturesAreNamedInOneMessage) {
+  form.donorDensityEdit->setText("1e22");
+  form.calculate();
   ASSERT_EQ(dialogs.informations.size(), 1u);
   EXPECT_TRUE(dialogs.informations[0].ends_with("310〜1000 K")) << dialogs.informations[0];
   EXPECT_EQ(FilledDataCells(), 400);
 }
 
-TEST_F(Form1Test, ClearWritesSpacesAndKeepsTheChartPoints) {
-  form.Button1Click();
-  form.Button5Click();
+TEST_F(MainWindowTest, ClearWritesSpacesAndKeepsTheChartPoints) {
+  form.calculate();
+  form.clearResults();
   for (int row = 1; row < TResultTable::RowCount; ++row) {
     for (int column = 0; column < TResultTable::ColCount; ++column) ASSERT_EQ(Cell(column, row), " ");
   }
   EXPECT_EQ(Cell(0, 0), "T[k]");
-  EXPECT_EQ(form.Chart1->Series().Count(), 100u);
-  EXPECT_EQ(form.StringGrid1->Model()->data(form.StringGrid1->Model()->index(0, 0), Qt::DisplayRole), " ");
+  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 100u);
+  EXPECT_EQ(form.resultGrid->Model()->data(form.resultGrid->Model()->index(0, 0), Qt::DisplayRole), " ");
 }
 
-TEST_F(Form1Test, SaveAndLoadThroughTheDialogsRememberingEachName) {
+TEST_F(MainWindowTest, SaveAndLoadThroughTheDialogsRememberingEachName) {
   ASSERT_TRUE(folder.isValid());
   const std::string path = TempPath("results.txt");
-  form.Button1Click();
+  form.calculate();
   dialogs.fileAnswers = {path};
-  form.Button3Click();
-  EXPECT_EQ(form.SaveDialog1.fileName, path);
+  form.saveResults();
+  EXPECT_EQ(form.saveDialog.fileName, path);
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().count("\r\n"), 100);
 
-  form.Button5Click();
+  form.clearResults();
   dialogs.fileAnswers = {path};
-  form.Button4Click();
+  form.loadResults();
   EXPECT_EQ(Cell(0, 1), "10");
   EXPECT_EQ(Cell(1, 1), "1.09087");
   EXPECT_EQ(Cell(0, 100), "1000");
-  EXPECT_EQ(form.OpenDialog1.fileName, path);
+  EXPECT_EQ(form.openDialog.fileName, path);
 
   // Each dialog opens with its own last confirmed name; a cancel changes nothing.
-  form.Button3Click();
-  form.Button4Click();
+  form.saveResults();
+  form.loadResults();
   EXPECT_EQ(dialogs.askedWith, (std::vector<std::string>{"", "", path, path}));
-  EXPECT_EQ(form.SaveDialog1.fileName, path);
+  EXPECT_EQ(form.saveDialog.fileName, path);
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.informations.empty());
 }
 
-TEST_F(Form1Test, CancelledDialogsDoNothingAtAll) {
-  form.Button1Click();
+TEST_F(MainWindowTest, CancelledDialogsDoNothingAtAll) {
+  form.calculate();
   const std::string before = Cell(2, 50);
-  form.Button3Click();
-  form.Button4Click();
-  EXPECT_EQ(form.SaveDialog1.fileName, "");
-  EXPECT_EQ(form.OpenDialog1.fileName, "");
+  form.saveResults();
+  form.loadResults();
+  EXPECT_EQ(form.saveDialog.fileName, "");
+  EXPECT_EQ(form.openDialog.fileName, "");
   EXPECT_EQ(Cell(2, 50), before);
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.informations.empty());
 }
 
-TEST_F(Form1Test, OpenFailureIsReportedAndTheProgramGoesOn) {
+TEST_F(MainWindowTest, OpenFailureIsReportedAndTheProgramGoesOn) {
   Show();
-  form.Button1Click();
+  form.calculate();
   const std::string before = Cell(1, 1);
   dialogs.fileAnswers = {TempPath("missing.txt"), TempPath("no-such-folder/results.txt")};
-  form.Button4Click();
-  form.Button3Click();
+  form.loadResults();
+  form.saveResults();
   EXPECT_EQ(dialogs.informations, (std::vector<std::string>{kFileOpenFailedMessage, kFileOpenFailedMessage}));
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(Cell(1, 1), before);
 }
 
-TEST_F(Form1Test, FileErrorsGoToTheErrorDisplay) {
+TEST_F(MainWindowTest, FileErrorsGoToTheErrorDisplay) {
   // A never-filled table: the save names the empty text of row 1, column 3.
   dialogs.fileAnswers = {TempPath("empty.txt")};
-  form.Button3Click();
+  form.saveResults();
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], "'' は浮動小数点数ではありません.");
 
@@ -385,32 +388,32 @@ TEST_F(Form1Test, FileErrorsGoToTheErrorDisplay) {
   file.write("10 1 2 3\r\n");
   file.close();
   dialogs.fileAnswers = {shortFile};
-  form.Button4Click();
+  form.loadResults();
   ASSERT_EQ(dialogs.errors.size(), 2u);
   EXPECT_EQ(Cell(0, 1), "");
 }
 
-TEST_F(Form1Test, CloseButtonClosesTheWindow) {
+TEST_F(MainWindowTest, CloseButtonClosesTheWindow) {
   Show();
-  form.Button2->click();
+  form.closeButton->click();
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(Form1Test, LocaleChangeSetsTheDecimalSymbolAndRelabelsTheCharts) {
+TEST_F(MainWindowTest, LocaleChangeSetsTheDecimalSymbolAndRelabelsTheCharts) {
   Show();
-  form.Button1Click();  // draws Chart3, on the page shown
-  form.PageControl1->setCurrentWidget(form.TabSheet1);
+  form.calculate();  // draws holeChart, on the page shown
+  form.pages->setCurrentWidget(form.fermiLevelPage);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form, &change);
   EXPECT_EQ(DecimalSymbol(), ',');
-  EXPECT_EQ(form.Chart1->LeftAxis()->categoriesLabels().front(), "0,6");
-  EXPECT_EQ(form.Chart3->LeftAxis()->categoriesLabels().front(), "1,0e-1");
+  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0,6");
+  EXPECT_EQ(form.holeChart->LeftAxis()->categoriesLabels().front(), "1,0e-1");
 
   QLocale::setDefault(QLocale::c());
   QApplication::sendEvent(&form, &change);
   EXPECT_EQ(DecimalSymbol(), '.');
-  EXPECT_EQ(form.Chart1->LeftAxis()->categoriesLabels().front(), "0.6");
+  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0.6");
 }
 
 }  // namespace

@@ -37,54 +37,54 @@ struct TFileDialogState {
 
 // The main window: four inputs, five commands, three charts and the result grid on four pages.
 // Every control sits at a fixed place; nothing moves when the window is resized.
-class TForm1 : public QWidget, private IPlotWriter {
+class TMainWindow : public QWidget, private IPlotWriter {
   Q_OBJECT
 
  public:
-  explicit TForm1(IUserDialogs& dialogs, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TMainWindow(IUserDialogs& dialogs, QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   // Calculate, close, save, load, clear.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
+  void calculate();
+  void closeWindow();
+  void saveResults();
+  void loadResults();
+  void clearResults();
 
   const TResultTable& ResultTable() const { return table_; }
 
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
 
-  QLabel* Label1;
-  QLabel* Ed1;
-  QLineEdit* Edit1;
-  QLabel* meV;
-  QLabel* Nd1;
-  QLineEdit* Edit2;
-  QLabel* Label2;
-  QLabel* Ea1;
-  QLineEdit* Edit3;
-  QLabel* Label3;
-  QLabel* Na1;
-  QLineEdit* Edit4;
-  QLabel* Label4;
-  TButton* Button1;
-  TButton* Button2;
-  TButton* Button3;
-  TButton* Button4;
-  TButton* Button5;
-  QTabWidget* PageControl1;
-  QWidget* TabSheet1;
-  QWidget* TabSheet2;
-  QWidget* TabSheet3;
-  QWidget* TabSheet4;
-  TChart* Chart1;
-  TChart* Chart2;
-  TChart* Chart3;
-  TStringGrid* StringGrid1;
-  TFileDialogState OpenDialog1;
-  TFileDialogState SaveDialog1;
+  QLabel* titleLabel;
+  QLabel* donorDepthLabel;
+  QLineEdit* donorDepthEdit;
+  QLabel* donorDepthUnitLabel;
+  QLabel* donorDensityLabel;
+  QLineEdit* donorDensityEdit;
+  QLabel* donorDensityUnitLabel;
+  QLabel* acceptorDepthLabel;
+  QLineEdit* acceptorDepthEdit;
+  QLabel* acceptorDepthUnitLabel;
+  QLabel* acceptorDensityLabel;
+  QLineEdit* acceptorDensityEdit;
+  QLabel* acceptorDensityUnitLabel;
+  TButton* calculateButton;
+  TButton* closeButton;
+  TButton* saveButton;
+  TButton* loadButton;
+  TButton* clearButton;
+  QTabWidget* pages;
+  QWidget* fermiLevelPage;
+  QWidget* electronPage;
+  QWidget* holePage;
+  QWidget* resultsPage;
+  TChart* fermiLevelChart;
+  TChart* electronChart;
+  TChart* holeChart;
+  TResultGrid* resultGrid;
+  TFileDialogState openDialog;
+  TFileDialogState saveDialog;
 
  protected:
   void changeEvent(QEvent* event) override;
