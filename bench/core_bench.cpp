@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/carrier_model.h"
 #include "core/number_text.h"
-#include "core/temperature_sweep.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
 
@@ -30,9 +30,7 @@ BENCHMARK(BM_SolveFermiLevel)->Arg(10)->Arg(300)->Arg(1000);
 
 void RunSweep(benchmark::State& state, const TDopingInput& input) {
   double sink = 0;
-  for (auto _ : state) {
-    RunTemperatureSweep(input, [&sink](int, const TResultRow& row, double) { sink += row.fermiLevel; });
-  }
+  for (auto _ : state) sink += Calculate(input).rows.back().fermiLevel;
   benchmark::DoNotOptimize(sink);
 }
 void BM_SweepDefault(benchmark::State& state) {
@@ -74,9 +72,9 @@ BENCHMARK(BM_ExpLimitOfDefaultSweep)->Unit(benchmark::kMicrosecond);
 const std::vector<double>& MixedValues() {
   static const std::vector<double> values = [] {
     std::vector<double> mix;
-    RunTemperatureSweep(kDefaults, [&mix](int, const TResultRow& row, double) {
+    for (const TResultRow& row : Calculate(kDefaults).rows) {
       mix.insert(mix.end(), {row.temperature, row.fermiLevel, row.electrons, row.holes});
-    });
+    }
     return mix;
   }();
   return values;
@@ -84,7 +82,7 @@ const std::vector<double>& MixedValues() {
 
 void BM_FormatCellNumber(benchmark::State& state) {
   for (auto _ : state) {
-    for (double value : MixedValues()) benchmark::DoNotOptimize(FormatCellNumber(value));
+    for (double value : MixedValues()) benchmark::DoNotOptimize(FormatCellNumber(value, '.'));
   }
   state.SetItemsProcessed(state.iterations() * MixedValues().size());
 }
@@ -100,25 +98,17 @@ BENCHMARK(BM_FormatFileNumber);
 
 void BM_ParseNumberText(benchmark::State& state) {
   std::vector<std::string> texts;
-  for (double value : MixedValues()) texts.push_back(FormatCellNumber(value));
+  for (double value : MixedValues()) texts.push_back(FormatCellNumber(value, '.'));
   for (auto _ : state) {
-    for (const std::string& text : texts) benchmark::DoNotOptimize(ParseNumberText(text));
+    for (const std::string& text : texts) benchmark::DoNotOptimize(ParseNumberText(text, '.'));
   }
   state.SetItemsProcessed(state.iterations() * texts.size());
 }
 BENCHMARK(BM_ParseNumberText);
 
-class TNoPlots : public IPlotWriter {
- public:
-  int AddPlotPoint(int, double, double, const std::string&, std::uint32_t) override { return 0; }
-};
-
 TResultTable FilledTable() {
-  static const char* const kDefaultTexts[] = {"39", "1e16", "45", "1e11"};
   TResultTable table;
-  TNoPlots plots;
-  RunCalculateCommand([](int editNumber) { return std::string(kDefaultTexts[editNumber - 1]); }, plots,
-                      table);
+  table.ShowCalculation(Calculate(kDefaults), '.');
   return table;
 }
 
@@ -130,16 +120,16 @@ std::string BenchFileName() {
 void BM_SaveResultsFile(benchmark::State& state) {
   const TResultTable table = FilledTable();
   const std::string fileName = BenchFileName();
-  for (auto _ : state) SaveResultsFile(table, fileName);
+  for (auto _ : state) SaveResultsFile(table, fileName, '.');
   std::filesystem::remove(fileName);
 }
 BENCHMARK(BM_SaveResultsFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadResultsFile(benchmark::State& state) {
   const std::string fileName = BenchFileName();
-  SaveResultsFile(FilledTable(), fileName);
+  SaveResultsFile(FilledTable(), fileName, '.');
   TResultTable table;
-  for (auto _ : state) LoadResultsFile(table, fileName);
+  for (auto _ : state) LoadResultsFile(table, fileName, '.');
   std::filesystem::remove(fileName);
 }
 BENCHMARK(BM_LoadResultsFile)->Unit(benchmark::kMicrosecond);

@@ -1,20 +1,18 @@
 #include "core/errors.h"
 
+#include "core/messages.h"
+
 namespace pnj {
 
-std::string EConvertError::MessageFor(std::string_view offendingText) {
-  std::string message = "'";
-  message += offendingText;
-  message += "' は浮動小数点数ではありません";
-  return message;
-}
+Exception::Exception(TError error) : std::runtime_error(MessageText(error)), error_(std::move(error)) {}
 
-EConvertError::EConvertError(std::string_view offendingText) : Exception(MessageFor(offendingText)) {}
+EConvertError::EConvertError(std::string_view offendingText)
+    : Exception(MakeError(TErrorCode::NotANumber, std::string(offendingText))) {}
 
-EOverflow::EOverflow() : EMathError("浮動小数点数のオーバーフロー") {}
+EOverflow::EOverflow() : EMathError(MakeError(TErrorCode::Overflow)) {}
 
-EInvalidOp::EInvalidOp() : EMathError("不正な浮動小数点数演算命令") {}
+EInvalidOp::EInvalidOp() : EMathError(MakeError(TErrorCode::InvalidOperation)) {}
 
-EZeroDivide::EZeroDivide() : EMathError("0 による浮動小数点数除算") {}
+EZeroDivide::EZeroDivide() : EMathError(MakeError(TErrorCode::ZeroDivide)) {}
 
 }  // namespace pnj

@@ -4,20 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/error.h"
+
 namespace pnj {
 
-// Every error a command can end with. The message is the UTF-8 text the error display shows
-// (before its closing "." is added).
+// The errors the number conversions and the solver throw. Each carries its error value; the message
+// is that value's text (core/messages.h).
 class Exception : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Exception(TError error);
+  const TError& Error() const { return error_; }
+
+ private:
+  TError error_;
 };
 
 // A text that is not a number: "'<text>' は浮動小数点数ではありません".
 class EConvertError : public Exception {
  public:
   explicit EConvertError(std::string_view offendingText);
-  static std::string MessageFor(std::string_view offendingText);
 };
 
 // Floating-point faults; each carries its fixed message.

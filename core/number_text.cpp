@@ -12,14 +12,14 @@ namespace pnj {
 
 namespace {
 
-char gDecimalSymbol = '.';
-
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr int kLargestFileExponent = 4932;  // 10^k above this counts as infinite
 constexpr std::size_t kMostFileDigits = 5132;
 constexpr int kParseExponentStop = 500;  // exponent digits are taken until the value reaches this
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool IsFileWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -37,7 +37,9 @@ int DecadeOf(double magnitude) {
 }
 
 // Rounds to an integer, ties to even (the default rounding mode).
-std::uint64_t RoundToInteger(long double v) { return static_cast<std::uint64_t>(std::nearbyint(v)); }
+std::uint64_t RoundToInteger(long double v) {
+  return static_cast<std::uint64_t>(std::nearbyint(v));
+}
 
 std::string DropTrailingZeros(std::string digits) {
   const auto last = digits.find_last_not_of('0');
@@ -55,11 +57,9 @@ double FileValueToDouble(long double magnitude) {
 
 }  // namespace
 
-char DecimalSymbol() { return gDecimalSymbol; }
-
-void SetDecimalSymbol(std::string_view regionalSymbol) {
+char DecimalSymbolFrom(std::string_view regionalSymbol) {
   const bool singleByte = regionalSymbol.size() == 1 && static_cast<unsigned char>(regionalSymbol[0]) < 0x80;
-  gDecimalSymbol = singleByte ? regionalSymbol[0] : '.';
+  return singleByte ? regionalSymbol[0] : '.';
 }
 
 TScaledValue ScaleByPowerOfTen(long double v, int k) {
@@ -94,8 +94,7 @@ long double FilePowerOfTen(int k) {
   return power;
 }
 
-double ParseNumberText(std::string_view text) {
-  const char decimalSymbol = DecimalSymbol();
+double ParseNumberText(std::string_view text, char decimalSymbol) {
   const std::size_t length = text.size();
   std::size_t i = 0;
   while (i < length && text[i] == ' ') ++i;
@@ -146,7 +145,7 @@ double ParseNumberText(std::string_view text) {
   return result;
 }
 
-std::string FormatCellNumber(double x) {
+std::string FormatCellNumber(double x, char decimalSymbol) {
   if (x == 0) return "0";
   if (std::isnan(x)) return "NAN";
   if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
@@ -169,7 +168,6 @@ std::string FormatCellNumber(double x) {
   }
   const std::string digits = DropTrailingZeros(std::to_string(fifteenDigits));
   const int digitCount = static_cast<int>(digits.size());
-  const char decimalSymbol = DecimalSymbol();
 
   std::string text = x < 0 ? "-" : "";
   if (decimalExponent >= -3 && decimalExponent <= 0) {
@@ -210,7 +208,8 @@ std::string FormatFileNumber(double x) {
   const double magnitude = std::fabs(x);
   int exponent = DecadeOf(magnitude);  // X: 10^X <= |x| < 10^(X+1)
   const int scale = 5 - exponent;
-  const long double scaled = scale >= 0 ? magnitude * FilePowerOfTen(scale) : magnitude / FilePowerOfTen(-scale);
+  const long double scaled =
+      scale >= 0 ? magnitude * FilePowerOfTen(scale) : magnitude / FilePowerOfTen(-scale);
   std::uint64_t sixDigits = RoundToInteger(scaled);
   if (sixDigits == 1'000'000) {
     sixDigits = 100'000;

@@ -11,10 +11,9 @@ namespace pnj {
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "the number texts need the x87 80-bit extended long double (64-bit significand)");
 
-// The decimal separator of ParseNumberText and FormatCellNumber: "." until set.
-char DecimalSymbol();
-// Takes the user's regional decimal symbol; anything but one single-byte (ASCII) character gives ".".
-void SetDecimalSymbol(std::string_view regionalSymbol);
+// The decimal separator of ParseNumberText and FormatCellNumber for the user's regional decimal
+// symbol: that symbol when it is one single-byte (ASCII) character, "." for anything else.
+char DecimalSymbolFrom(std::string_view regionalSymbol);
 
 struct TScaledValue {
   long double value;
@@ -27,12 +26,14 @@ TScaledValue ScaleByPowerOfTen(long double v, int k);
 // k > 4932. k must be >= 0.
 long double FilePowerOfTen(int k);
 
-// Text to double. Throws EConvertError for a text that is not a number (or exceeds the extended
-// range) and EOverflow when the value rounds past the largest double. Never returns INF or NaN.
-double ParseNumberText(std::string_view text);
+// Text to double, with decimalSymbol as the decimal separator. Throws EConvertError for a text that
+// is not a number (or exceeds the extended range) and EOverflow when the value rounds past the
+// largest double. Never returns INF or NaN.
+double ParseNumberText(std::string_view text, char decimalSymbol);
 
-// Double to a result-table cell text: up to 15 significant digits, "E" form outside 1E-4 .. 1E15.
-std::string FormatCellNumber(double x);
+// Double to a result-table cell text: up to 15 significant digits, "E" form outside 1E-4 .. 1E15,
+// decimalSymbol as the decimal separator.
+std::string FormatCellNumber(double x, char decimalSymbol);
 
 // Double to a results-file text: six significant digits, "." always, "e+NN" exponent form.
 std::string FormatFileNumber(double x);

@@ -28,11 +28,10 @@ int SignificantDigits(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const char decimalSymbol = (data[0] & 1) ? ',' : '.';
-  pnj::SetDecimalSymbol(std::string_view(&decimalSymbol, 1));
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   double value;
   try {
-    value = pnj::ParseNumberText(text);
+    value = pnj::ParseNumberText(text, decimalSymbol);
   } catch (const pnj::EConvertError&) {
     return 0;
   } catch (const pnj::EOverflow&) {
@@ -40,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!std::isfinite(value)) std::abort();
   if (SignificantDigits(text) <= 15) {
-    const std::string cell = pnj::FormatCellNumber(value);
-    if (pnj::ParseNumberText(cell) != value) std::abort();
+    const std::string cell = pnj::FormatCellNumber(value, decimalSymbol);
+    if (pnj::ParseNumberText(cell, decimalSymbol) != value) std::abort();
   }
   return 0;
 }

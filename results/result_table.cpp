@@ -1,5 +1,7 @@
 #include "results/result_table.h"
 
+#include "core/number_text.h"
+
 namespace pnj {
 
 TResultTable::TResultTable() {
@@ -20,6 +22,15 @@ const std::string& TResultTable::GetCell(int column, int row) const {
 void TResultTable::ClearDataCells() {
   for (int row = 1; row < RowCount; ++row) {
     for (int column = 0; column < ColCount; ++column) SetCell(column, row, " ");
+  }
+}
+
+void TResultTable::ShowCalculation(const TCalculation& calculation, char decimalSymbol) {
+  for (const TResultRow& row : calculation.rows) {
+    SetCell(0, row.row, FormatCellNumber(row.temperature, decimalSymbol));
+    SetCell(1, row.row, FormatCellNumber(row.fermiLevel, decimalSymbol));
+    SetCell(2, row.row, FormatCellNumber(row.electrons, decimalSymbol));
+    SetCell(3, row.row, FormatCellNumber(row.holes, decimalSymbol));
   }
 }
 

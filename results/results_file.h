@@ -1,37 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "core/errors.h"
+#include "core/error.h"
 #include "results/result_table.h"
 
+// The results file: data rows 1..100 as 100 lines of four numbers, single spaces, CR LF.
 namespace pnj {
 
-// The message both file commands show when a results file cannot be opened.
-inline constexpr const char* kFileOpenFailedMessage = "ファイルのオープンに失敗しました";
+// Writes data rows 1..100 as a results file; nothing on success. Every cell is converted first (with
+// decimalSymbol), in the order rows 1..100, columns 3..0, so a cell that is not a number gives its
+// error (NotANumber or Overflow, naming the cell) and leaves the target exactly as it was; so does
+// FileOpenFailed (the target cannot be written) and FileWriteFailed (the new file could not be
+// written in full). A target that is not a regular file cannot be opened; a symbolic link is followed.
+std::optional<TError> SaveResultsFile(const TResultTable& table, const std::string& fileName,
+                                      char decimalSymbol);
 
-enum class TFileOpenResult { Opened, OpenFailed };
-
-// A results file that could be opened but not written completely, or that does not hold 400
-// numbers. The message (Japanese) says what happened and how far the work got.
-class EResultsFileError : public Exception {
- public:
-  using Exception::Exception;
-};
-
-// Writes data rows 1..100 as a results file. OpenFailed when the target cannot be opened for
-// writing (nothing is written). Every cell is converted before anything is written, in the order
-// rows 1..100, columns 3..0, so a cell that is not a number throws its EConvertError and leaves the
-// target exactly as it was. The file is written beside the target and renamed over it; a failed
-// write throws EResultsFileError, again leaving the target untouched. A target that is not a regular
-// file (a folder, a device, a pipe) cannot be opened; a symbolic link is followed and the file it
-// names is replaced, keeping its permission bits.
-TFileOpenResult SaveResultsFile(const TResultTable& table, const std::string& fileName);
-
-// Reads a results file into data rows 1..100. OpenFailed when the file cannot be opened (no cell
-// changes). All or nothing: the table changes only when the file yields 400 numbers; otherwise it
-// throws EResultsFileError and the table is unchanged. Only a regular file can be opened (a pipe or a
-// device never is), and at most its first 16 MiB are read.
-TFileOpenResult LoadResultsFile(TResultTable& table, const std::string& fileName);
+// Reads a results file into data rows 1..100 as cell texts with decimalSymbol; nothing on success.
+// All or nothing: the table changes only when the file yields 400 numbers. FileOpenFailed when it
+// cannot be opened (only a regular file can be), FileReadFailed, or FileDataEnded, FileTextNotANumber
+// or FileReadLimit with the count of numbers read. At most the first 16 MiB are read.
+std::optional<TError> LoadResultsFile(TResultTable& table, const std::string& fileName, char decimalSymbol);
 
 }  // namespace pnj

@@ -8,6 +8,9 @@
 
 namespace pnj {
 
+// The colour marker that makes a point take its series' own colour.
+inline constexpr std::uint32_t kAutomaticColour = 0x80000000u;
+
 // A point is plain data so that an insert in the middle of thousands of points is one block move;
 // its label text is kept once per distinct text in the series.
 struct TChartPoint {
@@ -26,7 +29,8 @@ class TChartSeries {
 
   // Appends when the list is empty or x is not below the last x; otherwise inserts right after the
   // last point (searching from the end) whose x is not greater, or at the front. Returns the index.
-  int AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour);
+  int AddPlotPoint(double x, double y, const std::string& label = "",
+                   std::uint32_t colour = kAutomaticColour);
 
   const std::vector<TChartPoint>& Points() const { return points_; }
   std::size_t Count() const { return points_.size(); }

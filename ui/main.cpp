@@ -5,9 +5,9 @@
 
 #include <exception>
 
+#include "core/messages.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 #include "ui/user_dialogs.h"
 
 // No command-line options: QApplication takes its own arguments, the rest are ignored.

@@ -7,11 +7,11 @@
 
 #include <optional>
 
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "ui/application.h"
 #include "ui/chart_image.h"
-#include "ui/messages.h"
 
 namespace pnj {
 namespace {
@@ -160,20 +160,6 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   resize(kOuterWidth, kOuterHeight);
 }
 
-int TMainWindow::AddPlotPoint(int series, double x, double y, const std::string& label,
-                              std::uint32_t colour) {
-  switch (series) {
-    case 1:
-      return fermiLevelChart->AddPlotPoint(x, y, label, colour);
-    case 2:
-      return electronChart->AddPlotPoint(x, y, label, colour);
-    case 3:
-      return holeChart->AddPlotPoint(x, y, label, colour);
-    default:
-      return -1;
-  }
-}
-
 TMainWindow::~TMainWindow() {
   // Closing the window lets the grid ask its model for texts once more; the grid must go while the
   // table it shows still exists, not later with the other children.
@@ -182,23 +168,32 @@ TMainWindow::~TMainWindow() {
 }
 
 void TMainWindow::calculate() {
-  const std::array<const QLineEdit*, 4> edits{donorDepthEdit, donorDensityEdit, acceptorDepthEdit,
-                                              acceptorDensityEdit};
-  TSweepReport report;
-  std::optional<std::string> error;
-  try {
-    RunCalculateCommand([&](int editNumber) { return edits.at(editNumber - 1)->text().toStdString(); }, *this,
-                        table_, &report);
-  } catch (const std::exception& e) {
-    error = e.what();
+  const TInputTexts texts{donorDepthEdit->text().toStdString(), donorDensityEdit->text().toStdString(),
+                          acceptorDepthEdit->text().toStdString(), acceptorDensityEdit->text().toStdString()};
+  const TParsedInput parsed = ParseDopingInput(texts, decimalSymbol_);
+  if (parsed.error) {
+    ShowErrorDisplay(MessageText(*parsed.error));
+    return;
   }
+  const TCalculation calculation = Calculate(parsed.input);
+  PlotCalculation(calculation);
+  table_.ShowCalculation(calculation, decimalSymbol_);
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
+  const TSweepReport& report = calculation.report;
   if (report.rangeErrors > 0) dialogs_.ShowError(RangeErrorMessage(report.rangeErrors));
   if (!report.unconvergedTemperatures.empty()) {
     dialogs_.ShowInformation(UnconvergedMessage(report.unconvergedTemperatures));
   }
-  if (error) ShowErrorDisplay(*error);
+  if (calculation.endedBy) ShowErrorDisplay(MessageText(*calculation.endedBy));
+}
+
+void TMainWindow::PlotCalculation(const TCalculation& calculation) {
+  for (const TResultRow& row : calculation.rows) {
+    fermiLevelChart->AddPlotPoint(row.x, row.fermiLevel);
+    electronChart->AddPlotPoint(row.x, row.electrons);
+    holeChart->AddPlotPoint(row.x, row.holes);
+  }
 }
 
 void TMainWindow::closeWindow() {
@@ -206,27 +201,22 @@ void TMainWindow::closeWindow() {
 }
 
 void TMainWindow::saveResults() {
-  RunCommand([this] {
-    const auto name = dialogs_.AskSaveFileName(saveDialog.fileName);
-    if (!name) return;
-    saveDialog.fileName = *name;
-    if (SaveResultsFile(table_, *name) == TFileOpenResult::OpenFailed)
-      dialogs_.ShowInformation(kFileOpenFailedMessage);
-  });
+  const auto name = dialogs_.AskSaveFileName(saveDialog.fileName);
+  if (!name) return;
+  saveDialog.fileName = *name;
+  ShowFileResult(SaveResultsFile(table_, *name, decimalSymbol_));
 }
 
 void TMainWindow::loadResults() {
-  RunCommand([this] {
-    const auto name = dialogs_.AskOpenFileName(openDialog.fileName);
-    if (!name) return;
-    openDialog.fileName = *name;
-    if (LoadResultsFile(table_, *name) == TFileOpenResult::OpenFailed)
-      dialogs_.ShowInformation(kFileOpenFailedMessage);
-  });
+  const auto name = dialogs_.AskOpenFileName(openDialog.fileName);
+  if (!name) return;
+  openDialog.fileName = *name;
+  ShowFileResult(LoadResultsFile(table_, *name, decimalSymbol_));
 }
 
 void TMainWindow::clearResults() {
-  RunCommand([this] { table_.ClearDataCells(); });
+  table_.ClearDataCells();
+  ShowChanges();
 }
 
 void TMainWindow::SaveChartImage(TChart* chart) {
@@ -245,15 +235,15 @@ void TMainWindow::SaveChartImage(TChart* chart) {
   lastImageFileName_ = *name;
 }
 
-void TMainWindow::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    ShowChanges();
-    ShowErrorDisplay(e.what());
-    return;
-  }
+void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
   ShowChanges();
+  if (!error) return;
+  // An open failure is told as information; every other failure through the error display.
+  if (error->code == TErrorCode::FileOpenFailed) {
+    dialogs_.ShowInformation(MessageText(*error));
+  } else {
+    ShowErrorDisplay(MessageText(*error));
+  }
 }
 
 void TMainWindow::ShowChanges() {
@@ -267,11 +257,11 @@ void TMainWindow::ShowErrorDisplay(const std::string& message) {
 
 void TMainWindow::ReadRegionalSettings() {
   const QLocale locale;
-  SetDecimalSymbol(locale.decimalPoint().toStdString());
-  std::string thousands = locale.groupSeparator().toStdString();
-  if (thousands.empty()) thousands = ",";
+  decimalSymbol_ = DecimalSymbolFrom(locale.decimalPoint().toStdString());
+  const std::string group = locale.groupSeparator().toStdString();
+  const std::string thousands = group.empty() ? std::string(1, ',') : group;
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart})
-    chart->SetNumberSymbols(DecimalSymbol(), thousands);
+    chart->SetNumberSymbols(decimalSymbol_, thousands);
 }
 
 void TMainWindow::changeEvent(QEvent* event) {

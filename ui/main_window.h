@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "core/temperature_sweep.h"
+#include "core/calculation.h"
 #include "results/result_table.h"
 #include "ui/chart.h"
 #include "ui/result_grid.h"
@@ -31,13 +31,12 @@ class TButton : public QPushButton {
 
 // A file dialog's settings and the name last confirmed in it (empty until the first confirmation).
 struct TFileDialogState {
-  std::string defaultExt = "txt";
   std::string fileName;
 };
 
 // The main window: four inputs, five commands, three charts and the result grid on four pages.
 // Every control sits at a fixed place; nothing moves when the window is resized.
-class TMainWindow : public QWidget, private IPlotWriter {
+class TMainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -52,6 +51,8 @@ class TMainWindow : public QWidget, private IPlotWriter {
   void clearResults();
 
   const TResultTable& ResultTable() const { return table_; }
+  // The decimal symbol of the input boxes and the table's cells, from the user's locale.
+  char DecimalSymbol() const { return decimalSymbol_; }
 
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
@@ -91,11 +92,10 @@ class TMainWindow : public QWidget, private IPlotWriter {
   bool event(QEvent* event) override;
 
  private:
-  int AddPlotPoint(int series, double x, double y, const std::string& label, std::uint32_t colour) override;
-
-  // Runs a command; an error that leaves it is shown by the error display, after what the command
-  // had already changed has been brought to the screen.
-  void RunCommand(const std::function<void()>& command);
+  // Appends a calculation's rows to the three charts.
+  void PlotCalculation(const TCalculation& calculation);
+  // Brings the file command's changes to the screen, then tells its failure, if any.
+  void ShowFileResult(const std::optional<TError>& error);
   void ShowChanges();
   void ShowErrorDisplay(const std::string& message);
   void ReadRegionalSettings();
@@ -103,6 +103,7 @@ class TMainWindow : public QWidget, private IPlotWriter {
 
   IUserDialogs& dialogs_;
   TResultTable table_;
+  char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
 };

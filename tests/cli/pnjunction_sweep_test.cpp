@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
+#include "cli/sweep_options.h"
+#include "core/calculation.h"
 #include "core/number_text.h"
-#include "core/temperature_sweep.h"
 #include "results/results_file.h"
 #include "tests/cli/sweep_run.h"
 #include "tests/results/results_test_support.h"
@@ -39,11 +39,14 @@ std::string TableText(const TResultTable& table) {
   return text;
 }
 
-TResultTable Calculated(const std::vector<std::string>& inputs, TSweepReport* report = nullptr) {
+// The calculate command in this process: the table it fills, and the calculation itself.
+TResultTable Calculated(const TInputTexts& inputs, TCalculation* calculation = nullptr) {
+  const TParsedInput parsed = ParseDopingInput(inputs, '.');
+  if (parsed.error) throw std::runtime_error("invalid input " + inputs[0]);
+  const TCalculation made = Calculate(parsed.input);
+  if (calculation) *calculation = made;
   TResultTable table;
-  testing::TNoPlots plots;
-  RunCalculateCommand([&](int edit) { return inputs.at(static_cast<std::size_t>(edit - 1)); }, plots, table,
-                      report);
+  table.ShowCalculation(made, '.');
   return table;
 }
 
@@ -87,36 +90,39 @@ TEST(PnjunctionSweep, InvalidInputGivesTheErrorOfTheFirstInvalidFieldAndNothingE
 
 // Huge opposite densities: the residual overflows once the acceptor level starts to ionise.
 TEST(PnjunctionSweep, SolverOverflowPrintsTheRowsBeforeItThenTheError) {
-  const std::vector<std::string> inputs = {"39", "-1.5e308", "700", "1.5e308"};
-  TSweepReport report;
-  TResultTable table;
-  EXPECT_THROW(table = Calculated(inputs, &report), EOverflow);
-  ASSERT_GT(report.rowsDelivered, 0);
-  ASSERT_LT(report.rowsDelivered, 100);
+  const TInputTexts inputs = {"39", "-1.5e308", "700", "1.5e308"};
+  TCalculation calculation;
+  Calculated(inputs, &calculation);
+  ASSERT_TRUE(calculation.endedBy);
+  const int rows = static_cast<int>(calculation.rows.size());
+  ASSERT_GT(rows, 0);
+  ASSERT_LT(rows, 100);
 
   const TRun run = RunSweep({"--nd", inputs[1], "--ea", inputs[2], "--na", inputs[3]});
   EXPECT_EQ(run.exitStatus, 3);
   const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(report.rowsDelivered) + 1);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(rows) + 1);
   EXPECT_EQ(lines[0], "T[k]\tEf[eV]\tn[cm^-3]\tp[cm^-3]");
-  EXPECT_EQ(lines.back().rfind(FormatCellNumber(10.0 * report.rowsDelivered) + "\t", 0), 0u);
+  EXPECT_EQ(lines.back().rfind(FormatCellNumber(10.0 * rows, '.') + "\t", 0), 0u);
   ASSERT_FALSE(Lines(run.err).empty());
   EXPECT_EQ(Lines(run.err).back(), "浮動小数点数のオーバーフロー");
 }
 
 TEST(PnjunctionSweep, RangeErrorsAndUnconvergedTemperaturesGoToStandardError) {
-  const std::vector<std::string> deep = {"5000", "1e16", "45", "1e11"};
-  TSweepReport deepReport;
-  Calculated(deep, &deepReport);
+  const TInputTexts deep = {"5000", "1e16", "45", "1e11"};
+  TCalculation deepCalculation;
+  Calculated(deep, &deepCalculation);
+  const TSweepReport& deepReport = deepCalculation.report;
   ASSERT_GT(deepReport.rangeErrors, 0);
   TRun run = RunSweep({"--ed", deep[0]});
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(Lines(run.out).size(), 101u);
   EXPECT_EQ(run.err, "exp: OVERFLOW error (" + std::to_string(deepReport.rangeErrors) + ")\n");
 
-  const std::vector<std::string> dense = {"39", "1e22", "45", "1e21"};
-  TSweepReport denseReport;
-  const TResultTable denseTable = Calculated(dense, &denseReport);
+  const TInputTexts dense = {"39", "1e22", "45", "1e21"};
+  TCalculation denseCalculation;
+  const TResultTable denseTable = Calculated(dense, &denseCalculation);
+  const TSweepReport& denseReport = denseCalculation.report;
   ASSERT_FALSE(denseReport.unconvergedTemperatures.empty());
   run = RunSweep({"--nd", dense[1], "--na", dense[3]});
   EXPECT_EQ(run.exitStatus, 0);
@@ -124,7 +130,7 @@ TEST(PnjunctionSweep, RangeErrorsAndUnconvergedTemperaturesGoToStandardError) {
   const std::vector<std::string> errors = Lines(run.err);
   ASSERT_EQ(errors.size(), denseReport.unconvergedTemperatures.size());
   for (std::size_t i = 0; i < errors.size(); ++i) {
-    EXPECT_EQ(errors[i], "T = " + FormatCellNumber(denseReport.unconvergedTemperatures[i]) +
+    EXPECT_EQ(errors[i], "T = " + FormatCellNumber(denseReport.unconvergedTemperatures[i], '.') +
                              " K: 収束しませんでした（Ef は二分法の区間が縮まなくなった位置です）");
   }
 }
@@ -137,14 +143,14 @@ TEST(PnjunctionSweep, OutputThenShowRoundTrip) {
   EXPECT_EQ(saved.out, "");
   EXPECT_EQ(saved.err, "");
   const std::string expectedFile = folder / "expected.txt";
-  ASSERT_EQ(SaveResultsFile(Calculated({"39", "1e16", "45", "1e11"}), expectedFile), TFileOpenResult::Opened);
+  ASSERT_EQ(SaveResultsFile(Calculated({"39", "1e16", "45", "1e11"}), expectedFile, '.'), std::nullopt);
   EXPECT_EQ(ReadBytes(path), ReadBytes(expectedFile));
 
   const TRun shown = RunSweep({"--show", path});
   EXPECT_EQ(shown.exitStatus, 0);
   EXPECT_EQ(shown.err, "");
   TResultTable loaded;
-  ASSERT_EQ(LoadResultsFile(loaded, path), TFileOpenResult::Opened);
+  ASSERT_EQ(LoadResultsFile(loaded, path, '.'), std::nullopt);
   EXPECT_EQ(shown.out, TableText(loaded));
   EXPECT_EQ(Lines(shown.out).at(1), "10\t1.09087\t60.2342\t0");
 }

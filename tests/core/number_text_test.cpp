@@ -33,11 +33,7 @@ std::string Hex(double value) {
   return ::testing::AssertionFailure() << "expected " << Hex(expected) << ", got " << Hex(actual);
 }
 
-// Restores "." whatever a test set.
-class NumberText : public ::testing::Test {
- protected:
-  void TearDown() override { SetDecimalSymbol("."); }
-};
+class NumberText : public ::testing::Test {};
 
 struct FormatCase {
   double value;
@@ -80,36 +76,35 @@ TEST_F(NumberText, WorkedExamplesInBothForms) {
       {-0.0, "0", "-0"},
   };
   for (const FormatCase& c : cases) {
-    EXPECT_EQ(FormatCellNumber(c.value), c.cell) << Hex(c.value);
+    EXPECT_EQ(FormatCellNumber(c.value, '.'), c.cell) << Hex(c.value);
     EXPECT_EQ(FormatFileNumber(c.value), c.file) << Hex(c.value);
   }
 }
 
 TEST_F(NumberText, CellFormOfNonFiniteValues) {
-  EXPECT_EQ(FormatCellNumber(std::numeric_limits<double>::infinity()), "INF");
-  EXPECT_EQ(FormatCellNumber(-std::numeric_limits<double>::infinity()), "-INF");
-  EXPECT_EQ(FormatCellNumber(std::numeric_limits<double>::quiet_NaN()), "NAN");
-  EXPECT_EQ(FormatCellNumber(-std::numeric_limits<double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(FormatCellNumber(std::numeric_limits<double>::infinity(), '.'), "INF");
+  EXPECT_EQ(FormatCellNumber(-std::numeric_limits<double>::infinity(), '.'), "-INF");
+  EXPECT_EQ(FormatCellNumber(std::numeric_limits<double>::quiet_NaN(), '.'), "NAN");
+  EXPECT_EQ(FormatCellNumber(-std::numeric_limits<double>::quiet_NaN(), '.'), "NAN");
 }
 
 TEST_F(NumberText, CellRoundingCarriesIntoTheNextDecade) {
   // Fifteen nines rounded up by the 16th digit become a single 1 one decade higher.
-  EXPECT_EQ(FormatCellNumber(9999999999999999.0), "1E16");
-  EXPECT_EQ(FormatCellNumber(0.99999999999999994), "1");
-  EXPECT_EQ(FormatCellNumber(0.000099999999999999996), "0.0001");
+  EXPECT_EQ(FormatCellNumber(9999999999999999.0, '.'), "1E16");
+  EXPECT_EQ(FormatCellNumber(0.99999999999999994, '.'), "1");
+  EXPECT_EQ(FormatCellNumber(0.000099999999999999996, '.'), "0.0001");
 }
 
 TEST_F(NumberText, CommaAsDecimalSymbol) {
-  SetDecimalSymbol(",");
-  EXPECT_EQ(FormatCellNumber(0.0865), "0,0865");
-  EXPECT_EQ(FormatCellNumber(4.5e-5), "4,5E-5");
+  EXPECT_EQ(FormatCellNumber(0.0865, ','), "0,0865");
+  EXPECT_EQ(FormatCellNumber(4.5e-5, ','), "4,5E-5");
   EXPECT_EQ(FormatFileNumber(0.0865), "0.0865");
   EXPECT_EQ(FormatFileNumber(4.5e-5), "4.5e-05");
-  EXPECT_TRUE(SameDouble(0.58, ParseNumberText("0,58")));
-  EXPECT_THROW(ParseNumberText("0.58"), EConvertError);
+  EXPECT_TRUE(SameDouble(0.58, ParseNumberText("0,58", ',')));
+  EXPECT_THROW(ParseNumberText("0.58", ','), EConvertError);
   // Cells made before the switch: whole numbers still convert, decimals no longer do.
-  EXPECT_TRUE(SameDouble(1e16, ParseNumberText("1E16")));
-  EXPECT_THROW(ParseNumberText("1.090869140625"), EConvertError);
+  EXPECT_TRUE(SameDouble(1e16, ParseNumberText("1E16", ',')));
+  EXPECT_THROW(ParseNumberText("1.090869140625", ','), EConvertError);
 }
 
 TEST_F(NumberText, DecimalSymbolAcceptsOnlyOneSingleByteCharacter) {
@@ -117,10 +112,7 @@ TEST_F(NumberText, DecimalSymbolAcceptsOnlyOneSingleByteCharacter) {
     const char* regional;
     char expected;
   } cases[] = {{",", ','}, {".", '.'}, {"", '.'}, {",,", '.'}, {"\xD9\xAB", '.'}, {"\x80", '.'}};
-  for (const auto& c : cases) {
-    SetDecimalSymbol(c.regional);
-    EXPECT_EQ(DecimalSymbol(), c.expected) << c.regional;
-  }
+  for (const auto& c : cases) EXPECT_EQ(DecimalSymbolFrom(c.regional), c.expected) << c.regional;
 }
 
 TEST_F(NumberText, AcceptedTexts) {
@@ -151,49 +143,51 @@ TEST_F(NumberText, AcceptedTexts) {
       {"00000000000000000000000000000000000000039", 39},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(SameDouble(c.value, ParseNumberText(c.text))) << c.text;
+    EXPECT_TRUE(SameDouble(c.value, ParseNumberText(c.text, '.'))) << c.text;
   }
-  EXPECT_EQ(FormatCellNumber(ParseNumberText("-0")), "0");
-  EXPECT_EQ(FormatCellNumber(ParseNumberText("1e-320")), "9.99988867182683E-321");
+  EXPECT_EQ(FormatCellNumber(ParseNumberText("-0", '.'), '.'), "0");
+  EXPECT_EQ(FormatCellNumber(ParseNumberText("1e-320", '.'), '.'), "9.99988867182683E-321");
 }
 
 TEST_F(NumberText, RejectedTextsNameTheWholeText) {
   const char* const rejected[] = {
-      "",     " ",       "+",     "-",     "E5",     "e5",     "1 000", "\t1",  "1\t",   "0x10",   "1,5",
-      "1e4999", "1e5000", "INF", "NAN",  "1.5.",   "1e5 5",   "+ 5",   "1e+-5", "１",    "1_000", "1e2.5",
-      "--1",  "1 e5",
+      "",       " ",   "+",   "-",    "E5",    "e5",  "1 000", "\t1", "1\t",   "0x10",  "1,5", "1e4999",
+      "1e5000", "INF", "NAN", "1.5.", "1e5 5", "+ 5", "1e+-5", "１",  "1_000", "1e2.5", "--1", "1 e5",
   };
   for (const char* text : rejected) {
     try {
-      ParseNumberText(text);
+      ParseNumberText(text, '.');
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& error) {
       EXPECT_EQ(error.what(), "'" + std::string(text) + "' は浮動小数点数ではありません");
     }
   }
   try {
-    ParseNumberText("");
+    ParseNumberText("", '.');
   } catch (const EConvertError& error) {
     EXPECT_STREQ(error.what(), "'' は浮動小数点数ではありません");
   }
 }
 
 TEST_F(NumberText, ValuesPastTheLargestDoubleOverflow) {
-  for (const char* text : {"1.7976931348623159e308", "1e400", "-1e400", "1e4931", "1.79769313486231581e308"}) {
+  for (const char* text :
+       {"1.7976931348623159e308", "1e400", "-1e400", "1e4931", "1.79769313486231581e308"}) {
     try {
-      ParseNumberText(text);
+      ParseNumberText(text, '.');
       ADD_FAILURE() << "accepted " << text;
     } catch (const EOverflow& error) {
       EXPECT_STREQ(error.what(), "浮動小数点数のオーバーフロー") << text;
     }
   }
   // A mantissa whose digits alone pass the extended range is not a number at all.
-  EXPECT_THROW(ParseNumberText(std::string(4940, '9') + "e-4000"), EConvertError);
+  EXPECT_THROW(ParseNumberText(std::string(4940, '9') + "e-4000", '.'), EConvertError);
 }
 
 TEST_F(NumberText, PowerTablesAreTheNearestExtendedValues) {
   // glibc's strtold rounds correctly, so it is an independent reference for every table entry.
-  const auto nearest = [](int exponent) { return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr); };
+  const auto nearest = [](int exponent) {
+    return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+  };
   for (int i = 0; i < 32; ++i) EXPECT_EQ(powers::kUnits[i], nearest(i)) << i;
   for (int i = 1; i < 16; ++i) EXPECT_EQ(powers::kThirtySeconds[i], nearest(32 * i)) << i;
   for (int i = 1; i < 10; ++i) EXPECT_EQ(powers::kFiveHundredTwelfths[i], nearest(512 * i)) << i;
@@ -373,20 +367,22 @@ TEST_F(NumberText, ParseAndCellFormAgreeWithStrtodUpToFifteenDigits) {
     for (int d = 1; d < digitCount; ++d) digits += static_cast<char>('0' + random() % 10);
     const int pointAt = static_cast<int>(random() % (digitCount + 1));
     const int exponent = static_cast<int>(random() % 620) - 310;
-    std::string text = (random() % 2 ? "-" : "") + digits.substr(0, pointAt) + "." + digits.substr(pointAt) + "e" +
-                       std::to_string(exponent);
+    std::string text = (random() % 2 ? "-" : "") + digits.substr(0, pointAt) + "." + digits.substr(pointAt) +
+                       "e" + std::to_string(exponent);
     const double reference = std::strtod(text.c_str(), nullptr);
     if (std::isinf(reference) || std::fabs(reference) < DBL_MIN) continue;  // range ends tested above
 
-    const double parsed = ParseNumberText(text);
+    const double parsed = ParseNumberText(text, '.');
     if (!SameDouble(reference, parsed)) {
       // The one deliberate difference: double rounding next to a halfway point, one unit apart.
-      EXPECT_TRUE(NearDoubleHalfway(text)) << text << ": strtod " << Hex(reference) << ", ours " << Hex(parsed);
+      EXPECT_TRUE(NearDoubleHalfway(text))
+          << text << ": strtod " << Hex(reference) << ", ours " << Hex(parsed);
       EXPECT_EQ(std::nextafter(reference, parsed), parsed) << text;
       ++doubleRoundings;
       continue;
     }
-    EXPECT_EQ(Normalise(FormatCellNumber(parsed)), Normalise(text)) << text << " -> " << FormatCellNumber(parsed);
+    EXPECT_EQ(Normalise(FormatCellNumber(parsed, '.')), Normalise(text))
+        << text << " -> " << FormatCellNumber(parsed, '.');
   }
   std::printf("double roundings one unit from strtod: %d\n", doubleRoundings);
   EXPECT_LT(doubleRoundings, 200);  // a rare effect; many would mean a fault in the scaling

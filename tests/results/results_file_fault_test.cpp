@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "core/messages.h"
 #include "results/results_file.h"
 #include "tests/results/results_test_support.h"
 
@@ -26,19 +27,25 @@ using testing::WriteBytes;
 
 const char* const kEarlierFile = "10 0.5 2e+16 3e+11\r\n";
 
+// "opened", "open failed", or the message of any other failure.
+std::string Report(const std::optional<TError>& error) {
+  if (!error) return "opened";
+  return error->code == TErrorCode::FileOpenFailed ? "open failed" : MessageText(*error);
+}
+
 std::string SaveReport(const std::string& path) {
-  return SaveResultsFile(DefaultCalculation(), path) == TFileOpenResult::Opened ? "opened" : "open failed";
+  return Report(SaveResultsFile(DefaultCalculation(), path, '.'));
 }
 
 std::string BytesOfSave(const TResultTable& table) {
   const TTempFolder folder;
-  SaveResultsFile(table, folder / "saved.txt");
+  SaveResultsFile(table, folder / "saved.txt", '.');
   return ReadBytes(folder / "saved.txt");
 }
 
 std::string LoadReport(const std::string& path) {
   TResultTable table;
-  return LoadResultsFile(table, path) == TFileOpenResult::Opened ? "opened" : "open failed";
+  return Report(LoadResultsFile(table, path, '.'));
 }
 
 class ResultsFileFault : public ::testing::Test {
@@ -107,11 +114,7 @@ TEST_F(ResultsFileFault, FullDiskReportsTheFailedWriteAndKeepsTheEarlierFile) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string report;
     for (const std::string& target : {path, fresh}) {
-      try {
-        report += SaveReport(target) + "\n";
-      } catch (const EResultsFileError& error) {
-        report += std::string(error.what()) + "\n";
-      }
+      report += SaveReport(target) + "\n";
     }
     return report;
   });
@@ -157,7 +160,7 @@ TEST_F(ResultsFileFault, ProcessKilledAtAnyPointLeavesAWholeFile) {
     if (child == 0) {
       ::close(channel[0]);
       for (int save = 0;; ++save) {
-        SaveResultsFile(save % 2 == 0 ? DefaultCalculation() : other, path);
+        SaveResultsFile(save % 2 == 0 ? DefaultCalculation() : other, path, '.');
         if (::write(channel[1], "s", 1) != 1) ::_exit(1);
       }
     }

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
+#include "core/messages.h"
 #include "tests/results/results_test_support.h"
 
 namespace pnj {
 namespace {
 
+using testing::Code;
 using testing::DefaultCalculation;
 using testing::ReadBytes;
 using testing::SameCells;
@@ -26,7 +27,7 @@ using testing::WriteBytes;
 std::string SavedBytes(const TResultTable& table) {
   const TTempFolder folder;
   const std::string path = folder / "saved.txt";
-  if (SaveResultsFile(table, path) != TFileOpenResult::Opened) throw std::runtime_error("save failed");
+  if (SaveResultsFile(table, path, '.') != std::nullopt) throw std::runtime_error("save failed");
   return ReadBytes(path);
 }
 
@@ -104,9 +105,9 @@ TEST(ResultsFileSave, SaveThenLoadKeepsSixSignificantDigits) {
   table.SetCell(3, 1, "-0.0000450000001");
   const TTempFolder folder;
   const std::string path = folder / "round.txt";
-  ASSERT_EQ(SaveResultsFile(table, path), TFileOpenResult::Opened);
+  ASSERT_EQ(SaveResultsFile(table, path, '.'), std::nullopt);
   TResultTable loaded;
-  ASSERT_EQ(LoadResultsFile(loaded, path), TFileOpenResult::Opened);
+  ASSERT_EQ(LoadResultsFile(loaded, path, '.'), std::nullopt);
   EXPECT_EQ(loaded.GetCell(0, 1), "1.09087");
   EXPECT_EQ(loaded.GetCell(1, 1), "1895190000000");
   EXPECT_EQ(loaded.GetCell(2, 1), "1E16");
@@ -120,7 +121,7 @@ TEST(ResultsFileSave, FilesTheSaveWritesLoadAndSaveAgainToTheSameBytes) {
   const std::string path = folder / "again.txt";
   WriteBytes(path, CanonicalFile());
   TResultTable loaded;
-  ASSERT_EQ(LoadResultsFile(loaded, path), TFileOpenResult::Opened);
+  ASSERT_EQ(LoadResultsFile(loaded, path, '.'), std::nullopt);
   EXPECT_EQ(loaded.GetCell(0, 1), "10");
   EXPECT_EQ(loaded.GetCell(1, 1), "1.09087");
   EXPECT_EQ(loaded.GetCell(0, 100), "1000");
@@ -132,7 +133,7 @@ TEST(ResultsFileSave, ReplacesAnExistingFileKeepingItsPermissionBitsAndLeavesNot
   const std::string path = folder / "results.txt";
   WriteBytes(path, std::string(20000, 'x'));
   ::chmod(path.c_str(), 0640);
-  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), path), TFileOpenResult::Opened);
+  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), path, '.'), std::nullopt);
   EXPECT_EQ(ReadBytes(path), CanonicalFile());
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -144,7 +145,7 @@ TEST(ResultsFileSave, NewFileIsAnOrdinaryFileUnderTheUmask) {
   const TTempFolder folder;
   const std::string path = folder / "new.txt";
   const mode_t mask = ::umask(022);
-  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), path), TFileOpenResult::Opened);
+  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), path, '.'), std::nullopt);
   ::umask(mask);
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
@@ -156,7 +157,7 @@ TEST(ResultsFileSave, ThroughASymbolicLinkReplacesTheLinkedFile) {
   const TTempFolder folder;
   WriteBytes(folder / "real.txt", "old");
   std::filesystem::create_symlink("real.txt", folder / "link.txt");
-  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), folder / "link.txt"), TFileOpenResult::Opened);
+  ASSERT_EQ(SaveResultsFile(DefaultCalculation(), folder / "link.txt", '.'), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txt"));
   EXPECT_EQ(ReadBytes(folder / "real.txt"), CanonicalFile());
 }
@@ -166,8 +167,15 @@ TEST(ResultsFileSave, ThroughASymbolicLinkReplacesTheLinkedFile) {
 struct TUnconvertibleCase {
   const char* name;
   TResultTable table;
-  std::string message;
+  TError error;
 };
+
+TError NotANumber(const char* text, int column, int row) {
+  TError error = MakeError(TErrorCode::NotANumber, text);
+  error.column = column;
+  error.row = row;
+  return error;
+}
 
 std::vector<TUnconvertibleCase> UnconvertibleCases() {
   TResultTable cleared = DefaultCalculation();
@@ -178,10 +186,10 @@ std::vector<TUnconvertibleCase> UnconvertibleCases() {
   TResultTable lastCell = DefaultCalculation();
   lastCell.SetCell(0, 100, "INF");
   return {
-      {"never filled", TResultTable(), EConvertError::MessageFor("")},
-      {"cleared", cleared, EConvertError::MessageFor(" ")},
-      {"row 57", rowK, EConvertError::MessageFor("1,5")},
-      {"last cell", lastCell, EConvertError::MessageFor("INF")},
+      {"never filled", TResultTable(), NotANumber("", 3, 1)},
+      {"cleared", cleared, NotANumber(" ", 3, 1)},
+      {"row 57", rowK, NotANumber("1,5", 1, 57)},
+      {"last cell", lastCell, NotANumber("INF", 0, 100)},
   };
 }
 
@@ -193,12 +201,7 @@ TEST(ResultsFileSave, CellThatIsNotANumberNamesItsTextAndLeavesTheTargetAsItWas)
     WriteBytes(existing, "the earlier results\r\n");
     const std::string absent = folder / "absent.txt";
     for (const std::string& path : {existing, absent}) {
-      try {
-        SaveResultsFile(c.table, path);
-        ADD_FAILURE() << "no error";
-      } catch (const EConvertError& error) {
-        EXPECT_EQ(error.what(), c.message);
-      }
+      EXPECT_EQ(SaveResultsFile(c.table, path, '.'), c.error);
     }
     EXPECT_EQ(ReadBytes(existing), "the earlier results\r\n");
     EXPECT_EQ(TTempFolder::Names(folder.Path()), std::set<std::string>{"existing.txt"});
@@ -223,8 +226,8 @@ TEST(ResultsFileSave, OpenFailureIsReportedBeforeAnyCellIsConverted) {
   cleared.ClearDataCells();
   for (const std::string& name : names) {
     SCOPED_TRACE("'" + name + "'");
-    EXPECT_EQ(SaveResultsFile(cleared, name), TFileOpenResult::OpenFailed);
-    EXPECT_EQ(SaveResultsFile(DefaultCalculation(), name), TFileOpenResult::OpenFailed);
+    EXPECT_EQ(Code(SaveResultsFile(cleared, name, '.')), TErrorCode::FileOpenFailed);
+    EXPECT_EQ(Code(SaveResultsFile(DefaultCalculation(), name, '.')), TErrorCode::FileOpenFailed);
   }
   EXPECT_EQ(TTempFolder::Names(folder.Path()), (std::set<std::string>{"dangling", "fifo", "folder"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder / "folder"));
@@ -236,7 +239,7 @@ class ResultsFileLoad : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteBytes(Path(), CanonicalFile());
-    ASSERT_EQ(LoadResultsFile(expected_, Path()), TFileOpenResult::Opened);
+    ASSERT_EQ(LoadResultsFile(expected_, Path(), '.'), std::nullopt);
   }
   std::string Path() const { return folder_ / "results.txt"; }
 
@@ -267,7 +270,7 @@ TEST_F(ResultsFileLoad, AnyWhiteSpaceLayoutLoadsTheSameValues) {
     SCOPED_TRACE(layout.name);
     WriteBytes(Path(), layout.bytes);
     TResultTable table;
-    ASSERT_EQ(LoadResultsFile(table, Path()), TFileOpenResult::Opened);
+    ASSERT_EQ(LoadResultsFile(table, Path(), '.'), std::nullopt);
     EXPECT_TRUE(SameCells(table, expected_));
   }
 }
@@ -301,12 +304,9 @@ TEST_F(ResultsFileLoad, ShortOrForeignFileLeavesTheTableAndSaysHowFarItGot) {
     SCOPED_TRACE(c.name);
     WriteBytes(Path(), c.bytes);
     TResultTable table = expected_;
-    try {
-      LoadResultsFile(table, Path());
-      ADD_FAILURE() << "no error";
-    } catch (const EResultsFileError& error) {
-      EXPECT_EQ(error.what(), c.message);
-    }
+    const auto error = LoadResultsFile(table, Path(), '.');
+    ASSERT_TRUE(error);
+    EXPECT_EQ(MessageText(*error), c.message);
     EXPECT_TRUE(SameCells(table, expected_));
   }
 }
@@ -319,7 +319,7 @@ TEST_F(ResultsFileLoad, OpenFailureChangesNothing) {
   for (const std::string& name : names) {
     SCOPED_TRACE("'" + name + "'");
     TResultTable table = expected_;
-    EXPECT_EQ(LoadResultsFile(table, name), TFileOpenResult::OpenFailed);
+    EXPECT_EQ(Code(LoadResultsFile(table, name, '.')), TErrorCode::FileOpenFailed);
     EXPECT_TRUE(SameCells(table, expected_));
   }
 }
@@ -329,7 +329,7 @@ TEST_F(ResultsFileLoad, HugeFileIsReadOnlyUpToItsCap) {
   WriteBytes(Path(), CanonicalFile());
   ASSERT_EQ(::truncate(Path().c_str(), off_t{1} << 30), 0);
   TResultTable table;
-  ASSERT_EQ(LoadResultsFile(table, Path()), TFileOpenResult::Opened);
+  ASSERT_EQ(LoadResultsFile(table, Path(), '.'), std::nullopt);
   EXPECT_TRUE(SameCells(table, expected_));
 
   // The values only after more than 16 MiB of white space.
@@ -337,12 +337,10 @@ TEST_F(ResultsFileLoad, HugeFileIsReadOnlyUpToItsCap) {
   table = expected_;
   table.SetCell(0, 1, "unchanged");
   const TResultTable before = table;
-  try {
-    LoadResultsFile(table, Path());
-    ADD_FAILURE() << "no error";
-  } catch (const EResultsFileError& error) {
-    EXPECT_EQ(error.what(), LoadMessage(0, "読み取りの上限 16 MiB に達しました"));
-  }
+  const auto error = LoadResultsFile(table, Path(), '.');
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, TErrorCode::FileReadLimit);
+  EXPECT_EQ(MessageText(*error), LoadMessage(0, "読み取りの上限 16 MiB に達しました"));
   EXPECT_TRUE(SameCells(table, before));
 }
 

@@ -11,30 +11,40 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "core/temperature_sweep.h"
+#include "core/calculation.h"
+#include "core/messages.h"
 #include "results/result_table.h"
 
-namespace pnj::testing {
+namespace pnj {
 
-class TNoPlots : public IPlotWriter {
- public:
-  int AddPlotPoint(int, double, double, const std::string&, std::uint32_t) override { return 0; }
-};
+// Failures print as their message.
+inline void PrintTo(const TError& error, std::ostream* out) {
+  *out << MessageText(error);
+}
+
+}  // namespace pnj
+
+namespace pnj::testing {
 
 // The table after the calculate command with the window's default inputs.
 inline TResultTable DefaultCalculation() {
   static const TResultTable table = [] {
-    static const char* const kDefaults[] = {"", "39", "1e16", "45", "1e11"};
     TResultTable calculated;
-    TNoPlots plots;
-    RunCalculateCommand([](int edit) { return std::string(kDefaults[edit]); }, plots, calculated);
+    calculated.ShowCalculation(Calculate(TDopingInput{39, 1e16, 45, 1e11}), '.');
     return calculated;
   }();
   return table;
+}
+
+inline std::optional<TErrorCode> Code(const std::optional<TError>& error) {
+  if (!error) return std::nullopt;
+  return error->code;
 }
 
 inline bool SameCells(const TResultTable& a, const TResultTable& b) {

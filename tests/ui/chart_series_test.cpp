@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "core/temperature_sweep.h"
 #include "ui/chart_series.h"
 
 namespace pnj {

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/temperature_sweep.h"
 #include "ui/chart.h"
 
 namespace pnj {

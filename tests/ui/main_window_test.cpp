@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -199,7 +200,7 @@ TEST_F(MainWindowTest, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) 
   EXPECT_TRUE(dialogs.informations.empty());
   EXPECT_EQ(FilledDataCells(), 400);
   EXPECT_EQ(Cell(0, 1), "10");
-  EXPECT_EQ(Cell(1, 1), FormatCellNumber(1.0908691406249997));
+  EXPECT_EQ(Cell(1, 1), FormatCellNumber(1.0908691406249997, '.'));
   EXPECT_EQ(Cell(3, 1), "0");
   EXPECT_EQ(Cell(0, 100), "1000");
   EXPECT_EQ(gridChanges.count(), 1);
@@ -406,13 +407,13 @@ TEST_F(MainWindowTest, LocaleChangeSetsTheDecimalSymbolAndRelabelsTheCharts) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form, &change);
-  EXPECT_EQ(DecimalSymbol(), ',');
+  EXPECT_EQ(form.DecimalSymbol(), ',');
   EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0,6");
   EXPECT_EQ(form.holeChart->LeftAxis()->categoriesLabels().front(), "1,0e-1");
 
   QLocale::setDefault(QLocale::c());
   QApplication::sendEvent(&form, &change);
-  EXPECT_EQ(DecimalSymbol(), '.');
+  EXPECT_EQ(form.DecimalSymbol(), '.');
   EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0.6");
 }
 

@@ -1,0 +1,62 @@
+#include "core/calculation.h"
+
+#include "core/errors.h"
+#include "core/number_text.h"
+
+namespace pnj {
+
+namespace {
+constexpr double kFirstTemperature = 10;
+constexpr double kTemperatureStep = 10;
+constexpr double kLastTemperature = 1000;
+constexpr std::size_t kRowCount = 100;
+}  // namespace
+
+TParsedInput ParseDopingInput(const TInputTexts& texts, char decimalSymbol) {
+  TParsedInput parsed;
+  double* const targets[] = {&parsed.input.donorDepthMeV, &parsed.input.donorDensity,
+                             &parsed.input.acceptorDepthMeV, &parsed.input.acceptorDensity};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    try {
+      *targets[i] = ParseNumberText(texts[i], decimalSymbol);
+    } catch (const Exception& error) {
+      parsed.error = error.Error();
+      parsed.error->input = static_cast<int>(i) + 1;
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+TCalculation Calculate(const TDopingInput& input) {
+  TCalculation calculation;
+  calculation.input = input;
+  calculation.rows.reserve(kRowCount);
+  try {
+    calculation.levels = DeriveDopantLevels(input);
+    double rowCounter = 0;
+    for (double temperature = kFirstTemperature; temperature <= kLastTemperature;
+         temperature += kTemperatureStep) {
+      rowCounter += 1;
+      TSolverStats stats;
+      const TCarrierState state = SolveFermiLevel(temperature, input, calculation.levels,
+                                                  ComputeDensitiesOfStates(temperature), &stats);
+      calculation.report.rangeErrors += stats.rangeErrors;
+      if (!stats.converged) calculation.report.unconvergedTemperatures.push_back(temperature);
+      calculation.rows.push_back(TResultRow{.row = static_cast<int>(rowCounter),
+                                            .temperature = temperature,
+                                            .x = static_cast<double>(1000.0L / temperature),
+                                            .fermiLevel = state.fermiLevel,
+                                            .electrons = state.electrons,
+                                            .holes = state.holes,
+                                            .ionisedDonors = state.ionisedDonors,
+                                            .ionisedAcceptors = state.ionisedAcceptors,
+                                            .converged = stats.converged});
+    }
+  } catch (const Exception& error) {
+    calculation.endedBy = error.Error();
+  }
+  return calculation;
+}
+
+}  // namespace pnj

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/carrier_model.h"
+#include "core/error.h"
+
+// A calculation as a value: the input it was made from, its rows at T = 10, 20, ..., 1000 K and what
+// the sweep reported. The window, the result table and the command line each read it.
+namespace pnj {
+
+struct TResultRow {
+  int row = 0;                  // 1 to 100
+  double temperature = 0;       // T
+  double x = 0;                 // 1000/T, the charts' abscissa
+  double fermiLevel = 0;        // Ef
+  double electrons = 0;         // n
+  double holes = 0;             // p
+  double ionisedDonors = 0;     // Nd1+
+  double ionisedAcceptors = 0;  // Na1-
+  bool converged = true;        // false: Ef only marks where the bisection bracket ended
+};
+
+// What a sweep reports besides its rows.
+struct TSweepReport {
+  long rangeErrors = 0;                         // exponentials past their range, all temperatures
+  std::vector<double> unconvergedTemperatures;  // in K, increasing
+};
+
+struct TCalculation {
+  TDopingInput input;
+  TDopantLevels levels;
+  std::vector<TResultRow> rows;   // in increasing T; fewer than 100 when an error ended the sweep
+  TSweepReport report;            // complete up to the temperature that ended the sweep
+  std::optional<TError> endedBy;  // the solver error at the temperature after the last row
+};
+
+// The four input texts in the order they are read: ΔEd1, Nd1, ΔEa1, Na1.
+using TInputTexts = std::array<std::string, 4>;
+
+struct TParsedInput {
+  TDopingInput input;           // valid when there is no error
+  std::optional<TError> error;  // the first text that does not convert; input names it (1 to 4)
+};
+
+// Converts the texts in order with ParseNumberText; the first that fails ends the parse.
+TParsedInput ParseDopingInput(const TInputTexts& texts, char decimalSymbol);
+
+// Solves at every temperature in increasing order. A solver error ends the sweep: the rows before it
+// stay, and the error is kept as endedBy.
+TCalculation Calculate(const TDopingInput& input);
+
+}  // namespace pnj

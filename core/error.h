@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace pnj {
+
+// What went wrong, as a value: a code and the details its message names. The Japanese text of each
+// code is built in one place (core/messages.h).
+enum class TErrorCode {
+  NotANumber,          // text: the text that is not a number
+  Overflow,            // a value past the largest double
+  InvalidOperation,    // 0/0, infinity minus infinity, ...
+  ZeroDivide,          // a finite value divided by zero
+  FileOpenFailed,      // fileName: could not be opened (or, for a save, prepared)
+  FileWriteFailed,     // fileName, systemError
+  FileReadFailed,      // fileName, systemError
+  FileDataEnded,       // numbersRead: the file ended before 400 numbers
+  FileTextNotANumber,  // numbersRead, text: what stopped the reading, quoted
+  FileReadLimit,       // numbersRead: the reading stopped at the size limit
+};
+
+struct TError {
+  TErrorCode code = TErrorCode::NotANumber;
+  std::string text;
+  std::string fileName;
+  int systemError = 0;
+  int numbersRead = 0;
+  // Where a value came from: an input box (1 to 4), or a table cell (column 0 to 3, row 1 to 100).
+  int input = 0;
+  int column = -1;
+  int row = 0;
+
+  friend bool operator==(const TError&, const TError&) = default;
+};
+
+inline TError MakeError(TErrorCode code, std::string text = {}) {
+  TError error;
+  error.code = code;
+  error.text = std::move(text);
+  return error;
+}
+
+inline TError MakeFileError(TErrorCode code, std::string fileName, int systemError = 0) {
+  TError error;
+  error.code = code;
+  error.fileName = std::move(fileName);
+  error.systemError = systemError;
+  return error;
+}
+
+}  // namespace pnj

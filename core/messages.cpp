@@ -1,0 +1,107 @@
+#include "core/messages.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "core/number_text.h"
+
+namespace pnj {
+namespace {
+
+constexpr int kValuesInAFile = 400;
+
+std::string TemperatureText(double t) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f", t);
+  return buffer;
+}
+
+std::string ReasonText(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "ディスクの空きが足りません";
+    case EDQUOT:
+      return "ディスクの使用量が上限に達しました";
+    case EFBIG:
+      return "ファイルの大きさが上限を超えました";
+    case EIO:
+      return "入出力エラーが起きました";
+    case EACCES:
+    case EPERM:
+      return "アクセスが拒否されました";
+    case EROFS:
+      return "読み取り専用のファイルシステムです";
+    default:
+      return "エラー番号 " + std::to_string(error);
+  }
+}
+
+std::string LoadFailedText(int numbersRead, const std::string& what) {
+  return "結果ファイルを読み込めませんでした: 数値を " + std::to_string(numbersRead) + " 個読んだところで" +
+         what + "（" + std::to_string(kValuesInAFile) + " 個が必要です）";
+}
+
+}  // namespace
+
+std::string MessageText(const TError& error) {
+  switch (error.code) {
+    case TErrorCode::NotANumber:
+      return "'" + error.text + "' は浮動小数点数ではありません";
+    case TErrorCode::Overflow:
+      return "浮動小数点数のオーバーフロー";
+    case TErrorCode::InvalidOperation:
+      return "不正な浮動小数点数演算命令";
+    case TErrorCode::ZeroDivide:
+      return "0 による浮動小数点数除算";
+    case TErrorCode::FileOpenFailed:
+      return kFileOpenFailedMessage;
+    case TErrorCode::FileWriteFailed:
+      return "ファイル '" + error.fileName + "' に書き込めませんでした（" + ReasonText(error.systemError) +
+             "）";
+    case TErrorCode::FileReadFailed:
+      return "ファイル '" + error.fileName + "' を読み込めませんでした（" + ReasonText(error.systemError) +
+             "）";
+    case TErrorCode::FileDataEnded:
+      return LoadFailedText(error.numbersRead, "データが終わりました");
+    case TErrorCode::FileTextNotANumber:
+      return LoadFailedText(error.numbersRead, "数値でないテキスト '" + error.text + "' がありました");
+    case TErrorCode::FileReadLimit:
+      return LoadFailedText(error.numbersRead, "読み取りの上限 16 MiB に達しました");
+  }
+  return {};
+}
+
+std::string ErrorDisplayText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+    return message + ".";
+  }
+  return message;
+}
+
+std::string RangeErrorMessage(long count) {
+  return "exp: OVERFLOW error (" + std::to_string(count) + " 回)";
+}
+
+std::string RangeErrorLine(long count) {
+  return "exp: OVERFLOW error (" + std::to_string(count) + ")";
+}
+
+std::string UnconvergedMessage(const std::vector<double>& temperatures) {
+  std::string list;
+  for (std::size_t i = 0; i < temperatures.size();) {
+    std::size_t end = i;
+    while (end + 1 < temperatures.size() && temperatures[end + 1] == temperatures[end] + 10) ++end;
+    if (!list.empty()) list += ", ";
+    list += TemperatureText(temperatures[i]);
+    if (end > i) list += "〜" + TemperatureText(temperatures[end]);
+    i = end + 1;
+  }
+  return "次の温度では二分法が許容誤差に達しませんでした。表示の Ef は探索区間の端の値です: " + list + " K";
+}
+
+std::string UnconvergedLine(double temperature) {
+  return "T = " + FormatCellNumber(temperature, '.') +
+         " K: 収束しませんでした（Ef は二分法の区間が縮まなくなった位置です）";
+}
+
+}  // namespace pnj

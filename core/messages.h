@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+
+// Every text the program tells the user, in Japanese, built here for the window and the command line
+// alike.
+namespace pnj {
+
+// The message of an error value (no closing "." — the error display adds it).
+std::string MessageText(const TError& error);
+
+// The information both file commands show when a results file cannot be opened.
+inline constexpr const char* kFileOpenFailedMessage = "ファイルのオープンに失敗しました";
+
+// The command line's message when its standard output cannot be written.
+inline constexpr const char* kStandardOutputFailedMessage = "標準出力に書き込めませんでした";
+
+// What the error display shows for a message: "." is appended when the text is not empty and its last
+// character's code lies above "." (any character beyond ASCII does), so ")" or "!" get nothing.
+std::string ErrorDisplayText(const std::string& message);
+
+// The window's one message for all exponential range errors of a calculation: "exp: OVERFLOW error
+// (37 回)".
+std::string RangeErrorMessage(long count);
+// The command line's line for the same: "exp: OVERFLOW error (37)".
+std::string RangeErrorLine(long count);
+
+// The window's one message naming the temperatures (K, increasing) at which the bisection missed its
+// tolerance; steps of 10 K are joined into ranges ("80〜1000 K").
+std::string UnconvergedMessage(const std::vector<double>& temperatures);
+// The command line's line for one such temperature.
+std::string UnconvergedLine(double temperature);
+
+}  // namespace pnj
