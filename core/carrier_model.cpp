@@ -17,12 +17,8 @@ constexpr double kExpUpperLimit = 709.7822265625;
 constexpr int kMostMidpoints = 4096;
 
 // The throws stay out of line so the checks below inline into the bisection loop.
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
-  throw EOverflow();
-}
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() {
-  throw EInvalidOp();
-}
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw EOverflow(); }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() { throw EInvalidOp(); }
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowZeroDivide(long double dividend) {
   if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
   throw EZeroDivide();
@@ -112,7 +108,8 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     }
 
     state.fermiLevel = mid;
-    state.electrons = Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
+    state.electrons =
+        Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
     state.holes = Store(CheckValid(densities.valence * ModelExp(holeArgument, out.rangeErrors)));
     state.ionisedAcceptors =
         Store(Divide(input.acceptorDensity, ModelExp(acceptorArgument, out.rangeErrors) + 1.0L));
