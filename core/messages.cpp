@@ -41,6 +41,20 @@ std::string LoadFailedText(int numbersRead, const std::string& what) {
          what + "（" + std::to_string(kValuesInAFile) + " 個が必要です）";
 }
 
+std::string BoundaryText(const TBoundary& boundary) {
+  switch (boundary.where) {
+    case TBoundary::TWhere::BelowRange:
+      return "範囲外（10 K 未満）";
+    case TBoundary::TWhere::AboveRange:
+      return "範囲外（1000 K 超）";
+    case TBoundary::TWhere::Inside:
+      break;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f K", boundary.temperature);
+  return buffer;
+}
+
 }  // namespace
 
 std::string MessageText(const TError& error) {
@@ -102,6 +116,13 @@ std::string UnconvergedMessage(const std::vector<double>& temperatures) {
 std::string UnconvergedLine(double temperature) {
   return "T = " + FormatCellNumber(temperature, '.') +
          " K: 収束しませんでした（Ef は二分法の区間が縮まなくなった位置です）";
+}
+
+std::string RegimeCaption(const TRegimes& regimes) {
+  if (regimes.type == TCarrierType::Intrinsic) return "補償または無添加: 全温度で真性";
+  const char* type = regimes.type == TCarrierType::NType ? "n 型" : "p 型";
+  return std::string(type) + ": 凍結領域の終わり " + BoundaryText(regimes.freezeOutEnd) + "、真性領域の始まり " +
+         BoundaryText(regimes.intrinsicStart);
 }
 
 }  // namespace pnj

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/calculation.h"
+
+// The intrinsic density and level of the model, and the temperature ranges of a doped sample:
+// freeze-out, extrinsic (saturation) and intrinsic.
+namespace pnj {
+
+// ni = sqrt(Nc Nv) exp(-Eg / 2kT), in cm^-3.
+double IntrinsicDensity(double temperature);
+
+// Ei = (Ec + Ev)/2 + (kT/2) ln(Nv/Nc), in eV.
+double IntrinsicLevel(double temperature);
+
+enum class TCarrierType { NType, PType, Intrinsic };
+
+// A boundary temperature, interpolated between the 10 K steps of a calculation.
+struct TBoundary {
+  enum class TWhere { Inside, BelowRange, AboveRange };
+  TWhere where = TWhere::AboveRange;
+  double temperature = 0;  // K, when Inside
+};
+
+struct TRegimes {
+  TCarrierType type = TCarrierType::Intrinsic;
+  double netDoping = 0;      // |Nd1 - Na1|
+  TBoundary freezeOutEnd;    // the majority density first reaches 90 % of the net doping
+  TBoundary intrinsicStart;  // ni reaches the net doping
+};
+
+// n-type when Nd1 > Na1, p-type when Na1 > Nd1 (the mirror image), intrinsic throughout otherwise.
+// Only the calculation's rows count; between two steps the boundary is interpolated in log of the
+// density (linearly where a density is 0).
+TRegimes FindRegimes(const TCalculation& calculation);
+
+}  // namespace pnj

@@ -1,0 +1,94 @@
+#include "core/regimes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/messages.h"
+
+namespace pnj {
+namespace {
+
+// ni and Ei from their closed forms in plain double arithmetic: Nc,v = 4.83e15 (m T)^1.5,
+// Eg = 1.12 eV, k = 8.617e-5 eV/K.
+double ClosedFormNi(double t) {
+  const double k = 8.617000000000001e-05;
+  return std::sqrt(4.83e15 * std::pow(0.33 * t, 1.5) * 4.83e15 * std::pow(0.55 * t, 1.5)) *
+         std::exp(-1.12 / (2 * k * t));
+}
+
+TEST(IntrinsicModel, DensityAndLevelFollowTheirClosedForms) {
+  const double k = 8.617000000000001e-05;
+  for (double t : {10.0, 100.0, 300.0, 1000.0}) {
+    EXPECT_NEAR(IntrinsicDensity(t) / ClosedFormNi(t), 1, 1e-12) << t;
+    EXPECT_NEAR(IntrinsicLevel(t), 0.56 + k * t / 2 * 1.5 * std::log(0.55 / 0.33), 1e-15) << t;
+  }
+  // Silicon-like numbers at 300 K: ni near 1e10 cm^-3, Ei a few meV above mid-gap.
+  EXPECT_GT(IntrinsicDensity(300), 1e9);
+  EXPECT_LT(IntrinsicDensity(300), 1e11);
+}
+
+// Expected temperatures: log-linear interpolation of the printed cells of the recorded runs
+// (tests/cli/golden) and of the closed-form ni, worked out apart from this code.
+TEST(Regimes, BoundariesOfNTypePTypeAndCompensatedSamples) {
+  const struct {
+    const char* name;
+    TDopingInput input;
+    TCarrierType type;
+    double freezeOutEnd;
+    double intrinsicStart;
+    const char* caption;
+  } cases[] = {
+      {"default",
+       {39, 1e16, 45, 1e11},
+       TCarrierType::NType,
+       149.5496859339314,
+       808.7587817208763,
+       "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.8 K"},
+      {"p-type",
+       {39, 1e11, 45, 1e16},
+       TCarrierType::PType,
+       141.08800665080406,
+       808.7587817208763,
+       "p 型: 凍結領域の終わり 141.1 K、真性領域の始まり 808.8 K"},
+      {"acceptors only",
+       {39, 0, 45, 1e11},
+       TCarrierType::PType,
+       39.55052963764809,
+       354.94120267251435,
+       "p 型: 凍結領域の終わり 39.6 K、真性領域の始まり 354.9 K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRegimes regimes = FindRegimes(Calculate(c.input));
+    EXPECT_EQ(regimes.type, c.type);
+    ASSERT_EQ(regimes.freezeOutEnd.where, TBoundary::TWhere::Inside);
+    ASSERT_EQ(regimes.intrinsicStart.where, TBoundary::TWhere::Inside);
+    EXPECT_NEAR(regimes.freezeOutEnd.temperature, c.freezeOutEnd, 1e-9);
+    EXPECT_NEAR(regimes.intrinsicStart.temperature, c.intrinsicStart, 1e-9);
+    EXPECT_EQ(RegimeCaption(regimes), c.caption);
+  }
+}
+
+TEST(Regimes, OutsideTheRangeAndIntrinsicThroughout) {
+  for (const TDopingInput& input : {TDopingInput{39, 1e16, 45, 1e16}, TDopingInput{39, 0, 45, 0}}) {
+    const TRegimes regimes = FindRegimes(Calculate(input));
+    EXPECT_EQ(regimes.type, TCarrierType::Intrinsic);
+    EXPECT_EQ(RegimeCaption(regimes), "補償または無添加: 全温度で真性");
+  }
+  // Very shallow, light doping is ionised by 10 K; a heavy doping stays extrinsic past 1000 K (ni at
+  // 1000 K is about 6e16 cm^-3).
+  const TRegimes shallow = FindRegimes(Calculate(TDopingInput{0.1, 1e13, 45, 0}));
+  EXPECT_EQ(shallow.freezeOutEnd.where, TBoundary::TWhere::BelowRange);
+  EXPECT_TRUE(RegimeCaption(shallow).starts_with("n 型: 凍結領域の終わり 範囲外（10 K 未満）、"));
+  const TRegimes heavy = FindRegimes(Calculate(TDopingInput{39, 1e18, 45, 0}));
+  EXPECT_EQ(heavy.intrinsicStart.where, TBoundary::TWhere::AboveRange);
+  EXPECT_TRUE(RegimeCaption(heavy).ends_with("、真性領域の始まり 範囲外（1000 K 超）"));
+  // Rows an error cut off do not count.
+  TCalculation cut = Calculate(TDopingInput{39, 1e16, 45, 1e11});
+  cut.rows.resize(50);
+  EXPECT_EQ(FindRegimes(cut).intrinsicStart.where, TBoundary::TWhere::AboveRange);
+}
+
+}  // namespace
+}  // namespace pnj
