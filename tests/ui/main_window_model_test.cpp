@@ -29,37 +29,21 @@
 #include <vector>
 
 #include "core/carrier_model.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/messages.h"
 
 namespace pnj {
 namespace {
 
-// ---- Every call into core/ and results/ stays in this block: their interface is about to change ----
-
-// The core's decimal symbol is still one global that the window owns; the model lends it its own
-// symbol for one call and puts the window's back.
-template <class F>
-auto WithDecimalSymbol(char symbol, F call) {
-  struct TRestore {
-    char saved;
-    ~TRestore() { SetDecimalSymbol(std::string(1, saved)); }
-  } restore{DecimalSymbol()};
-  SetDecimalSymbol(std::string(1, symbol));
-  return call();
-}
+// ---- Every call into core/ and results/ stays in this block ----
 
 // Throws the core's error (its what() is the message the window shows) for a text that is no number.
-double ParseInput(const std::string& text, char decimalSymbol) {
-  return WithDecimalSymbol(decimalSymbol, [&] { return ParseNumberText(text); });
-}
+double ParseInput(const std::string& text, char decimalSymbol) { return ParseNumberText(text, decimalSymbol); }
 
-std::string CellText(double value, char decimalSymbol) {
-  return WithDecimalSymbol(decimalSymbol, [&] { return FormatCellNumber(value); });
-}
+std::string CellText(double value, char decimalSymbol) { return FormatCellNumber(value, decimalSymbol); }
 
 std::string FileNumberText(double value) {
   return FormatFileNumber(value);
