@@ -191,6 +191,25 @@ TEST_F(NumberText, ValuesPastTheLargestDoubleOverflow) {
   EXPECT_THROW(ParseNumberText(std::string(4940, '9') + "e-4000"), EConvertError);
 }
 
+// A scale of 10^-5120 or beyond gives zero whatever the mantissa, and the fraction digits clamp the
+// scale there: 5120 of them under a mantissa of 10^4900 (really 1e-220) parse to 0, one fewer
+// scales by 10^-5119 and keeps the value. 1e-219 is both the nearest double and what
+// tests/core/derive_exact_values.py gets by repeating the extended steps of the parse.
+TEST_F(NumberText, LongFractionsAtTheScaleClamp) {
+  const std::string tail(4900, '0');
+  const struct {
+    const char* what;
+    std::string text;
+    double value;
+  } cases[] = {
+      {"5120 fraction digits", "0." + std::string(219, '0') + "1" + tail, 0.0},
+      {"5119 fraction digits", "0." + std::string(218, '0') + "1" + tail, 1e-219},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(SameDouble(c.value, ParseNumberText(c.text))) << c.what;
+  }
+}
+
 TEST_F(NumberText, PowerTablesAreTheNearestExtendedValues) {
   // glibc's strtold rounds correctly, so it is an independent reference for every table entry.
   const auto nearest = [](int exponent) { return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr); };
