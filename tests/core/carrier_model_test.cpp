@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -15,6 +18,14 @@ const TDopingInput kDefaults{39, 1e16, 45, 1e11};
 
 TCarrierState Solve(double temperature, const TDopingInput& input, TSolverStats& stats) {
   return SolveFermiLevel(temperature, input, &stats);
+}
+
+// Bit-exact equality with both sides shown as hex floats, so a one-ulp slip is visible.
+::testing::AssertionResult HasBits(std::uint64_t expected, double actual) {
+  if (std::bit_cast<std::uint64_t>(actual) == expected) return ::testing::AssertionSuccess();
+  char text[96];
+  std::snprintf(text, sizeof text, "expected %a, got %a", std::bit_cast<double>(expected), actual);
+  return ::testing::AssertionFailure() << text;
 }
 
 TEST(CarrierModel, ConstantsHoldTheirExactBits) {
@@ -33,6 +44,28 @@ TEST(CarrierModel, DensitiesOfStates) {
   const TDensitiesOfStates at300 = ComputeDensitiesOfStates(300);
   EXPECT_NEAR(at300.conduction / (4.83e15 * std::pow(0.33 * 300, 1.5)), 1, 1e-15);
   EXPECT_NEAR(at300.valence / (4.83e15 * std::pow(0.55 * 300, 1.5)), 1, 1e-15);
+}
+
+// Every stored rounding of the coefficients and of the scaling counts: skipping one (the mass-ratio
+// cube kept in extended, or the coefficient kept in extended) moves Nc or Nv by an ulp at some of
+// these temperatures (at 70 K both, for either). The bits come from tests/core/derive_exact_values.py,
+// which repeats each documented step with exact rationals: m^3 in extended, stored; its extended root
+// times 4.83e15, extended, stored; then sqrt(T^3) in extended times that coefficient, stored.
+TEST(CarrierModel, DensitiesOfStatesToTheBit) {
+  const struct {
+    double temperature;
+    std::uint64_t conduction, valence;
+  } cases[] = {
+      {10, 0x4359B7855DBEEF64, 0x436BAABDA80E349F},    // 2.895463139637595e16, 6.230044732985471e16
+      {70, 0x439DC4883B6FB6DC, 0x43B0033191B56249},    // 5.362472778484754e17, 1.1538204314201152e18
+      {300, 0x43D081B6E1ADDA44, 0x43E1C225143AFD56},   // 4.757731428012724e18, 1.0237008103567176e19
+      {1000, 0x43F91D383D8C75C8, 0x440B04BD361DDF64},  // 2.8954631396375953e19, 6.230044732985472e19
+  };
+  for (const auto& c : cases) {
+    const TDensitiesOfStates densities = ComputeDensitiesOfStates(c.temperature);
+    EXPECT_TRUE(HasBits(c.conduction, densities.conduction)) << "Nc at " << c.temperature << " K";
+    EXPECT_TRUE(HasBits(c.valence, densities.valence)) << "Nv at " << c.temperature << " K";
+  }
 }
 
 TEST(CarrierModel, DefaultInputsAtTenKelvinVisitThirteenMidpoints) {

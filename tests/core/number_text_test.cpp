@@ -183,6 +183,25 @@ TEST_F(NumberText, ValuesPastTheLargestDoubleOverflow) {
   EXPECT_THROW(ParseNumberText(std::string(4940, '9') + "e-4000", '.'), EConvertError);
 }
 
+// A scale of 10^-5120 or beyond gives zero whatever the mantissa, and the fraction digits clamp the
+// scale there: 5120 of them under a mantissa of 10^4900 (really 1e-220) parse to 0, one fewer
+// scales by 10^-5119 and keeps the value. 1e-219 is both the nearest double and what
+// tests/core/derive_exact_values.py gets by repeating the extended steps of the parse.
+TEST_F(NumberText, LongFractionsAtTheScaleClamp) {
+  const std::string tail(4900, '0');
+  const struct {
+    const char* what;
+    std::string text;
+    double value;
+  } cases[] = {
+      {"5120 fraction digits", "0." + std::string(219, '0') + "1" + tail, 0.0},
+      {"5119 fraction digits", "0." + std::string(218, '0') + "1" + tail, 1e-219},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(SameDouble(c.value, ParseNumberText(c.text, '.'))) << c.what;
+  }
+}
+
 TEST_F(NumberText, PowerTablesAreTheNearestExtendedValues) {
   // glibc's strtold rounds correctly, so it is an independent reference for every table entry.
   const auto nearest = [](int exponent) {
@@ -309,6 +328,30 @@ TEST_F(NumberText, ReadFileNumberDigitLimit) {
   // Exponent digits count too.
   EXPECT_TRUE(ReadAll("1e" + std::string(5132, '0')).values.empty());
   EXPECT_EQ(ReadAll("1e" + std::string(5131, '0')).values, std::vector<double>{1});
+}
+
+// The written exponent alone decides past +-4932, however many digits move the point back: 4701
+// fraction digits bring 1e4932 down to 1e231, but 1e4933 is infinity; 4700 more integer digits
+// lift 1e-4932 to 1e-232, but 1e-4933 is zero. 1e231 and 1e-232 are the nearest doubles and also
+// what tests/core/derive_exact_values.py gets through the file's extended powers of ten.
+TEST_F(NumberText, ReadFileNumberWrittenExponentClamp) {
+  const std::string smallFraction = "0." + std::string(4700, '0') + "1";
+  const std::string largeInteger = "1" + std::string(4700, '0');
+  const struct {
+    const char* what;
+    std::string data;
+    double value;
+  } cases[] = {
+      {"small fraction e4932", smallFraction + "e4932", 1e231},
+      {"small fraction e4933", smallFraction + "e4933", std::numeric_limits<double>::infinity()},
+      {"large integer e-4932", largeInteger + "e-4932", 1e-232},
+      {"large integer e-4933", largeInteger + "e-4933", 0.0},
+  };
+  for (const auto& c : cases) {
+    const ReadOutcome outcome = ReadAll(c.data);
+    ASSERT_EQ(outcome.values.size(), 1u) << c.what;
+    EXPECT_TRUE(SameDouble(c.value, outcome.values[0])) << c.what;
+  }
 }
 
 // ---- Cross-checks against the C library -------------------------------------------------------
