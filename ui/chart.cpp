@@ -128,9 +128,9 @@ void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientati
   a->setMinorGridLineVisible(false);
 }
 
-int TChart::AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour) {
+int TChart::AddPlotPoint(double x, double y) {
   dirty_ = true;
-  return series_.AddPlotPoint(x, y, label, colour);
+  return series_.AddPlotPoint(x, y);
 }
 
 void TChart::Flush() {

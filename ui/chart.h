@@ -8,7 +8,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRubberBand>
 
-#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,7 +43,7 @@ class TChart : public QChartView {
   TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent = nullptr);
 
   // Inserts by the x order of TChartSeries and marks the chart for Flush().
-  int AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour);
+  int AddPlotPoint(double x, double y);
   // Brings the drawn line, the automatic ranges and the labels up to date, if points were added.
   void Flush();
   // Flush() now if the chart is on screen; a hidden chart catches up when it is shown, so a

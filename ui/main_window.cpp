@@ -160,15 +160,15 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   resize(kOuterWidth, kOuterHeight);
 }
 
-int TMainWindow::AddPlotPoint(int series, double x, double y, const std::string& label,
-                              std::uint32_t colour) {
+int TMainWindow::AddPlotPoint(int series, double x, double y, const std::string& /*label*/,
+                              std::uint32_t /*colour*/) {
   switch (series) {
     case 1:
-      return fermiLevelChart->AddPlotPoint(x, y, label, colour);
+      return fermiLevelChart->AddPlotPoint(x, y);
     case 2:
-      return electronChart->AddPlotPoint(x, y, label, colour);
+      return electronChart->AddPlotPoint(x, y);
     case 3:
-      return holeChart->AddPlotPoint(x, y, label, colour);
+      return holeChart->AddPlotPoint(x, y);
     default:
       return -1;
   }

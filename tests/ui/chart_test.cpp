@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/temperature_sweep.h"
 #include "ui/chart.h"
 
 namespace pnj {
@@ -39,7 +38,7 @@ class ChartTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
   }
 
-  void Add(double x, double y) { chart.AddPlotPoint(x, y, "", kAutomaticColour); }
+  void Add(double x, double y) { chart.AddPlotPoint(x, y); }
 
   TChart chart{Linear(), Logarithmic()};
 };
