@@ -9,6 +9,9 @@
 // Axis ranges and label texts of the three charts, free of any widget so they can be checked alone.
 namespace pnj {
 
+// A logarithmic axis is drawn as log10 of its values on a linear one.
+enum class TAxisScale { Linear, Logarithmic };
+
 // "#,##0.###": at least one integer digit, thousands grouped, at most three decimals with trailing
 // zeros dropped (1000 -> "1,000", 0.25 -> "0.25", 1 -> "1"). A value that rounds to zero has no sign.
 std::string FormatGroupedNumber(double value, char decimalSymbol, std::string_view thousandsSeparator);

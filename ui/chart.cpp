@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "ui/drawn_line.h"
 
 namespace pnj {
 namespace {
@@ -200,65 +201,11 @@ void TChart::ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values)
   settingRanges_ = false;
 }
 
-bool TChart::HasNonPositiveY() const {
-  return std::any_of(series_.Points().begin(), series_.Points().end(),
-                     [](const TChartPoint& p) { return p.y <= 0; });
-}
-
 void TChart::RebuildDrawnLine() {
-  const bool logarithmic = left_.settings.scale == TAxisScale::Logarithmic;
-  // On a logarithmic axis 0 (and below) sits on the bottom end of the axis.
-  const double bottom = left_.axis->min();
-  const auto plotted = [&](double y) { return !logarithmic ? y : y > 0 ? std::log10(y) : bottom; };
-  const auto finite = [](const TChartPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  const std::vector<TDrawnPoint> line = DrawnLine(series_.Points(), left_.settings.scale, left_.axis->min());
   QList<QPointF> points;
-  const auto add = [&points](double x, double y) {
-    if (points.isEmpty() || points.back().x() != x || points.back().y() != y) points.append(QPointF(x, y));
-  };
-  // Every calculation puts its point of an x after the older ones of that x, so the line runs up and
-  // down each x once per calculation. Those segments all lie on one vertical line and together cover
-  // just the span from the lowest to the highest of them: the first point, the two ends of the span
-  // and the last point draw the same, however many calculations there were.
-  const std::vector<TChartPoint>& all = series_.Points();
-  for (std::size_t i = 0; i < all.size();) {
-    if (!finite(all[i])) {
-      ++i;
-      continue;
-    }
-    const double x = all[i].x;
-    const double first = all[i].y;
-    double last = first;
-    double least = std::numeric_limits<double>::infinity();
-    double most = -least;
-    bool onBottom = false;
-    for (; i < all.size() && (!finite(all[i]) || all[i].x == x); ++i) {
-      const double y = all[i].y;
-      if (!finite(all[i])) continue;
-      last = y;
-      if (logarithmic && y <= 0) {
-        onBottom = true;
-      } else {
-        least = std::min(least, y);
-        most = std::max(most, y);
-      }
-    }
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    if (least <= most) {
-      low = plotted(least);
-      high = plotted(most);
-    }
-    if (onBottom) {
-      low = std::min(low, bottom);
-      high = std::max(high, bottom);
-    }
-    const double from = plotted(first);
-    const double to = plotted(last);
-    add(x, from);
-    add(x, from <= to ? low : high);
-    add(x, from <= to ? high : low);
-    add(x, to);
-  }
+  points.reserve(static_cast<qsizetype>(line.size()));
+  for (const TDrawnPoint& point : line) points.append(QPointF(point.x, point.y));
   drawn_->replace(points);
 }
 
@@ -325,7 +272,7 @@ void TChart::RelabelAll() {
 
 void TChart::OnRangeChanged() {
   if (settingRanges_) return;
-  if (left_.settings.scale == TAxisScale::Logarithmic && HasNonPositiveY()) RebuildDrawnLine();
+  if (DrawnLineFollowsBottom(series_.Points(), left_.settings.scale)) RebuildDrawnLine();
   RelabelAll();
 }
 

@@ -17,8 +17,6 @@
 
 namespace pnj {
 
-enum class TAxisScale { Linear, Logarithmic };
-
 struct TAxisSettings {
   TAxisScale scale = TAxisScale::Linear;
   bool fixedRange = false;  // otherwise automatic: data minimum to maximum
@@ -94,7 +92,6 @@ class TChart : public QChartView {
   void Relabel(TAxis& axis);
   void RelabelAll();
   void OnRangeChanged();
-  bool HasNonPositiveY() const;
   void OpenContextMenu(const QPoint& globalPosition);
   double LabelWidth(const QFont& font, const std::string& text);
 

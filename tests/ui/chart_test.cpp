@@ -97,19 +97,6 @@ TEST_F(ChartTest, LogarithmicAxisDrawsZeroAtTheBottomAndSkipsNonFiniteValues) {
   EXPECT_EQ(chart.Series().Count(), 4u);
 }
 
-TEST_F(ChartTest, PointsOfOneXAreDrawnAsTheSpanTheyCover) {
-  // In list order: four calculations at x = 1 (one of them 0, on the bottom end), two equal
-  // values at x = 2, two rising values at x = 3.
-  for (double y : {100.0, 0.0, 1000.0, 10.0}) Add(1, y);
-  for (double y : {1e4, 1e4}) Add(2, y);
-  for (double y : {10.0, 1e5}) Add(3, y);
-  chart.Flush();
-  ASSERT_EQ(chart.LeftAxis()->min(), -1);
-  EXPECT_EQ(chart.DrawnSeries()->points(),
-            (QList<QPointF>{{1, 2}, {1, 3}, {1, -1}, {1, 1}, {2, 4}, {3, 1}, {3, 5}}));
-  EXPECT_EQ(chart.Series().Count(), 8u);
-}
-
 TEST_F(ChartTest, SingleValueGivesItsOwnLabel) {
   Add(3, 5.91e16);
   chart.Flush();
