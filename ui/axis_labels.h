@@ -43,6 +43,21 @@ std::optional<TAxisRange> DataRange(const std::vector<double>& values);
 // maximum never lies below the minimum.
 TAxisRange LogarithmicValueRange(TAxisRange data);
 
+// What an axis spans, in drawn units, and the one label it shows when that range holds one value.
+struct TAxisExtent {
+  TAxisRange range;
+  bool singleLabel = false;
+  double labelPosition = 0;  // drawn units
+  double labelValue = 0;     // the value the single label names
+  bool operator==(const TAxisExtent&) const = default;
+};
+
+// The fixed range if given (in drawn units), else the finite values' minimum to maximum, on a
+// logarithmic axis log10 of LogarithmicValueRange. A range of one value, or of none (0), gets the
+// single label and is widened around it: by 1 on a logarithmic axis or at 0, else by a tenth.
+TAxisExtent AxisExtent(TAxisScale scale, const std::optional<TAxisRange>& fixed,
+                       const std::vector<double>& values);
+
 // Labels at the multiples of step inside [min, max], formatted "#,##0.###".
 std::vector<TAxisLabel> LinearAxisLabels(double min, double max, double step, char decimalSymbol,
                                          std::string_view thousandsSeparator);

@@ -8,7 +8,7 @@
 #include <QtWidgets/QRubberBand>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "ui/drawn_line.h"
 
@@ -172,32 +172,12 @@ void TChart::ResetZoom() {
 }
 
 void TChart::ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values) {
-  const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
-  TAxisRange range;
-  double value = 0;  // what a single label would name, in data units
-  if (axis.settings.fixedRange) {
-    range = {axis.settings.fixedMin, axis.settings.fixedMax};
-    value = range.min;
-  } else if (const auto data = DataRange(values)) {
-    if (logarithmic) {
-      const TAxisRange valueRange = LogarithmicValueRange(*data);
-      range = {std::log10(valueRange.min), std::log10(valueRange.max)};
-      value = valueRange.min;
-    } else {
-      range = *data;
-      value = range.min;
-    }
-  }
-  // An empty chart, or a single value: one label in the middle of a small range around it.
-  axis.singleLabel = range.min == range.max;
-  if (axis.singleLabel) {
-    axis.onlyPosition = range.min;
-    axis.onlyValue = value;
-    const double halfSpan = logarithmic || range.min == 0 ? 1 : std::fabs(range.min) * 0.1;
-    range = {range.min - halfSpan, range.max + halfSpan};
-  }
+  const TAxisSettings& settings = axis.settings;
+  const auto fixed =
+      settings.fixedRange ? std::optional(TAxisRange{settings.fixedMin, settings.fixedMax}) : std::nullopt;
+  axis.extent = AxisExtent(settings.scale, fixed, values);
   settingRanges_ = true;
-  axis.axis->setRange(range.min, range.max);
+  axis.axis->setRange(axis.extent.range.min, axis.extent.range.max);
   settingRanges_ = false;
 }
 
@@ -213,11 +193,11 @@ void TChart::Relabel(TAxis& axis) {
   const QCategoryAxis* a = axis.axis;
   const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
   std::vector<TAxisLabel> labels;
-  if (!userRange_ && axis.singleLabel) {
-    const std::string text = logarithmic
-                                 ? FormatExponentNumber(axis.onlyValue, decimalSymbol_)
-                                 : FormatGroupedNumber(axis.onlyValue, decimalSymbol_, thousandsSeparator_);
-    labels.push_back({axis.onlyPosition, text});
+  if (!userRange_ && axis.extent.singleLabel) {
+    const double value = axis.extent.labelValue;
+    const std::string text = logarithmic ? FormatExponentNumber(value, decimalSymbol_)
+                                         : FormatGroupedNumber(value, decimalSymbol_, thousandsSeparator_);
+    labels.push_back({axis.extent.labelPosition, text});
   } else if (logarithmic) {
     labels = LogarithmicAxisLabels(a->min(), a->max(), decimalSymbol_);
   } else {

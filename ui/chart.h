@@ -79,10 +79,7 @@ class TChart : public QChartView {
     TAxisSettings settings;
     QCategoryAxis* axis = nullptr;
     Qt::Orientation orientation = Qt::Horizontal;
-    // An automatic range of one value (or of none) shows a single label: that value, at onlyPosition.
-    bool singleLabel = false;
-    double onlyPosition = 0;
-    double onlyValue = 0;
+    TAxisExtent extent;  // as the data or the fixed range set it, before any zoom
     std::vector<TAxisLabel> shown;
   };
 
