@@ -11,18 +11,13 @@
 #include <optional>
 
 #include "ui/drawn_line.h"
+#include "ui/label_fitting.h"
 
 namespace pnj {
 namespace {
 
 // A drag shorter than this on either side is a click, not a zoom.
 constexpr int kMinimumDragPixels = 4;
-// Room kept free around a label when deciding whether a step fits.
-constexpr double kHorizontalLabelGap = 8;
-constexpr double kVerticalLabelGap = 2;
-constexpr int kEstimatedSideRoom = 85;
-constexpr int kEstimatedTopBottomRoom = 95;
-constexpr std::size_t kMostMeasuredLabels = 4096;
 
 // Mincho-style serif with Japanese glyphs, for the title and the axis titles.
 QFont ChartFont() {
@@ -203,28 +198,18 @@ void TChart::Relabel(TAxis& axis) {
   } else {
     const QRectF plot = chart()->plotArea();
     const bool horizontal = axis.orientation == Qt::Horizontal;
-    double length = horizontal ? plot.width() : plot.height();
-    // A chart on a page not shown yet keeps its first size until the page appears; until then the
-    // plot is taken as the view less the usual room for labels and titles.
-    if (chart()->size().toSize() != size() || length < 20) {
-      length = std::max(50, horizontal ? width() - kEstimatedSideRoom : height() - kEstimatedTopBottomRoom);
-    }
     const QFont font = a->labelsFont();
-    const double lineHeight = QFontMetricsF(font).height();
-    const auto fits = [&](const std::vector<TAxisLabel>& candidate) {
-      if (candidate.size() <= 1) return true;
-      const auto count = static_cast<double>(candidate.size());
-      if (!horizontal) return count * (lineHeight + kVerticalLabelGap) <= length;
-      // The widest label so far already rules out most of the finer steps.
-      double widest = 0;
-      for (const auto& label : candidate) {
-        widest = std::max(widest, LabelWidth(font, label.text));
-        if (count * (widest + kHorizontalLabelGap) > length) return false;
-      }
-      return true;
-    };
-    labels = ChooseLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_,
-                                    thousandsSeparator_, fits);
+    const TLabelRoom room{
+        horizontal,
+        LabelRoomLength(horizontal, horizontal ? plot.width() : plot.height(),
+                        chart()->size().toSize() == size(), horizontal ? width() : height()),
+        QFontMetricsF(font).height()};
+    labelWidths_.UseFont(font.key().toStdString(), [font](const std::string& text) {
+      return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    });
+    labels =
+        FitLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_, thousandsSeparator_,
+                            room, [this](const std::string& text) { return labelWidths_.Width(text); });
   }
   if (labels == axis.shown && a->startValue() == a->min()) return;
   axis.shown = labels;
@@ -232,17 +217,6 @@ void TChart::Relabel(TAxis& axis) {
   for (const QString& label : editable->categoriesLabels()) editable->remove(label);
   editable->setStartValue(editable->min());
   for (const TAxisLabel& label : labels) editable->append(QString::fromStdString(label.text), label.position);
-}
-
-double TChart::LabelWidth(const QFont& font, const std::string& text) {
-  // Zooming and scrolling bring ever new texts; the cache starts afresh rather than grow without end.
-  if (font != measuredFont_ || labelWidths_.size() > kMostMeasuredLabels) {
-    measuredFont_ = font;
-    labelWidths_.clear();
-  }
-  const auto [found, added] = labelWidths_.try_emplace(text, 0.0);
-  if (added) found->second = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
-  return found->second;
 }
 
 void TChart::RelabelAll() {

@@ -9,11 +9,11 @@
 #include <QtWidgets/QRubberBand>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/axis_labels.h"
 #include "ui/chart_series.h"
+#include "ui/label_fitting.h"
 
 namespace pnj {
 
@@ -90,7 +90,6 @@ class TChart : public QChartView {
   void RelabelAll();
   void OnRangeChanged();
   void OpenContextMenu(const QPoint& globalPosition);
-  double LabelWidth(const QFont& font, const std::string& text);
 
   TChartSeries series_;
   QLineSeries* drawn_ = nullptr;
@@ -101,9 +100,7 @@ class TChart : public QChartView {
   bool settingRanges_ = false;
   char decimalSymbol_ = '.';
   std::string thousandsSeparator_ = ",";
-  // Measuring a text shapes it anew each time; the few distinct label texts are measured once.
-  QFont measuredFont_;
-  std::unordered_map<std::string, double> labelWidths_;
+  TLabelWidthCache labelWidths_;
 
   QRubberBand* rubberBand_ = nullptr;
   QPoint pressPosition_;
