@@ -16,9 +16,6 @@
 namespace pnj {
 namespace {
 
-// A drag shorter than this on either side is a click, not a zoom.
-constexpr int kMinimumDragPixels = 4;
-
 // Mincho-style serif with Japanese glyphs, for the title and the axis titles.
 QFont ChartFont() {
   QFont font;
@@ -53,6 +50,21 @@ std::vector<double> YValues(const TChartSeries& series) {
   values.reserve(series.Count());
   for (const auto& point : series.Points()) values.push_back(point.y);
   return values;
+}
+
+TMouseButton ButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::LeftButton:
+      return TMouseButton::Left;
+    case Qt::RightButton:
+      return TMouseButton::Right;
+    default:
+      return TMouseButton::Other;
+  }
+}
+
+TPixel PixelOf(const QMouseEvent& event) {
+  return {event.pos().x(), event.pos().y()};
 }
 
 }  // namespace
@@ -242,80 +254,66 @@ void TChart::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChart::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) {
-    rightPressed_ = true;
-    panning_ = false;
-    rightPressPosition_ = event->pos();
-    lastPanPosition_ = event->pos();
-    event->accept();
-    return;
-  }
   // Qt Charts 6.4 uses the item under the cursor without checking it exists.
-  if (itemAt(event->pos()) == nullptr) {
-    event->accept();
-    return;
+  const bool onItem = itemAt(event->pos()) != nullptr;
+  const bool inPlot = chart()->plotArea().contains(event->position());
+  if (!Navigate(navigation_.Press(ButtonOf(*event), PixelOf(*event), onItem, inPlot), *event)) {
+    QChartView::mousePressEvent(event);
   }
-  if (event->button() == Qt::LeftButton && chart()->plotArea().contains(event->position())) {
-    zooming_ = true;
-    pressPosition_ = event->pos();
-    rubberBand_->setGeometry(QRect(pressPosition_, QSize()));
-    rubberBand_->show();
-    event->accept();
-    return;
-  }
-  QChartView::mousePressEvent(event);
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event) {
-  if (zooming_) {
-    rubberBand_->setGeometry(QRect(pressPosition_, event->pos()).normalized());
-    event->accept();
-    return;
-  }
-  if (rightPressed_) {
-    // A few pixels of jitter still count as a click; beyond them the drag scrolls from the press.
-    if ((event->pos() - rightPressPosition_).manhattanLength() > kMinimumDragPixels) panning_ = true;
-    if (panning_) {
-      const QPoint delta = event->pos() - lastPanPosition_;
-      lastPanPosition_ = event->pos();
-      if (!delta.isNull()) {
-        userRange_ = true;
-        // The drawing follows the mouse: dragging right shows smaller x.
-        chart()->scroll(-delta.x(), delta.y());
-      }
-    }
-    event->accept();
-    return;
-  }
-  QChartView::mouseMoveEvent(event);
+  if (!Navigate(navigation_.Move(PixelOf(*event)), *event)) QChartView::mouseMoveEvent(event);
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event) {
-  if (zooming_ && event->button() == Qt::LeftButton) {
-    zooming_ = false;
-    rubberBand_->hide();
-    const QPoint drag = event->pos() - pressPosition_;
-    if (drag.x() > kMinimumDragPixels && drag.y() > kMinimumDragPixels) {
-      const QRectF area =
-          QRectF(QRect(pressPosition_, event->pos()).normalized()).intersected(chart()->plotArea());
+  if (!Navigate(navigation_.Release(ButtonOf(*event), PixelOf(*event)), *event)) {
+    QChartView::mouseReleaseEvent(event);
+  }
+}
+
+bool TChart::Navigate(const TNavigationStep& step, QMouseEvent& event) {
+  const QPoint from(step.from.x, step.from.y);
+  const QPoint to(step.to.x, step.to.y);
+  switch (step.action) {
+    case TNavigation::PassOn:
+      return false;
+    case TNavigation::Nothing:
+      break;
+    case TNavigation::StartBand:
+      rubberBand_->setGeometry(QRect(from, QSize()));
+      rubberBand_->show();
+      break;
+    case TNavigation::StretchBand:
+      rubberBand_->setGeometry(QRect(from, to).normalized());
+      break;
+    case TNavigation::ZoomIn: {
+      rubberBand_->hide();
+      const QRectF area = QRectF(QRect(from, to).normalized()).intersected(chart()->plotArea());
       if (!area.isEmpty()) {
         userRange_ = true;
         chart()->zoomIn(area);
       }
-    } else if (drag.x() < -kMinimumDragPixels || drag.y() < -kMinimumDragPixels) {
-      ResetZoom();
+      break;
     }
-    event->accept();
-    return;
+    case TNavigation::UndoZoom:
+      rubberBand_->hide();
+      ResetZoom();
+      break;
+    case TNavigation::HideBand:
+      rubberBand_->hide();
+      break;
+    case TNavigation::Scroll:
+      userRange_ = true;
+      // The drawing follows the mouse: dragging right shows smaller x.
+      chart()->scroll(-step.move.x, step.move.y);
+      break;
+    case TNavigation::OpenMenu:
+      OpenContextMenu(event.globalPosition().toPoint());
+      break;
   }
-  if (rightPressed_ && event->button() == Qt::RightButton) {
-    rightPressed_ = false;
-    if (!panning_) OpenContextMenu(event->globalPosition().toPoint());
-    panning_ = false;
-    event->accept();
-    return;
-  }
-  QChartView::mouseReleaseEvent(event);
+  event.accept();
+  return true;
 }
 
 }  // namespace pnj

@@ -14,6 +14,7 @@
 #include "ui/axis_labels.h"
 #include "ui/chart_series.h"
 #include "ui/label_fitting.h"
+#include "ui/mouse_navigation.h"
 
 namespace pnj {
 
@@ -90,6 +91,8 @@ class TChart : public QChartView {
   void RelabelAll();
   void OnRangeChanged();
   void OpenContextMenu(const QPoint& globalPosition);
+  // Carries out what the mouse navigation asks; false when the event is the view's own.
+  bool Navigate(const TNavigationStep& step, QMouseEvent& event);
 
   TChartSeries series_;
   QLineSeries* drawn_ = nullptr;
@@ -102,13 +105,8 @@ class TChart : public QChartView {
   std::string thousandsSeparator_ = ",";
   TLabelWidthCache labelWidths_;
 
+  TMouseNavigation navigation_;
   QRubberBand* rubberBand_ = nullptr;
-  QPoint pressPosition_;
-  QPoint lastPanPosition_;
-  QPoint rightPressPosition_;
-  bool zooming_ = false;
-  bool rightPressed_ = false;
-  bool panning_ = false;  // the right button has moved far enough to be a drag, not a click
 
   QMenu* contextMenu_ = nullptr;
   QAction* saveImageAction_ = nullptr;
