@@ -51,6 +51,11 @@ TEST(ChartDrawnLine, RunsAtOneXBecomeTheirSpanAndLogAxesDrawZeroAtTheBottom) {
        -1,
        {{1, 100}, {1, 0}, {1, 1000}, {1, 10}, {2, 1e4}, {2, 1e4}, {3, 10}, {3, 1e5}},
        {{1, 2}, {1, 3}, {1, -1}, {1, 1}, {2, 4}, {3, 1}, {3, 5}}},
+      {"a value below the bottom keeps its depth beside a 0",
+       kLog,
+       -1,
+       {{5, 10}, {5, 1e-30}, {5, 0}, {5, 10}},
+       {{5, 1}, {5, -30}, {5, 1}}},
       {"a 0 in a run on a raised bottom", kLog, 2.5, {{4, 0}, {4, 10}}, {{4, 2.5}, {4, 1}}},
       {"non-finite x or y left out",
        kLog,
@@ -60,8 +65,8 @@ TEST(ChartDrawnLine, RunsAtOneXBecomeTheirSpanAndLogAxesDrawZeroAtTheBottom) {
       {"a NaN x inside a run of one x leaves the run whole",
        kLinear,
        0,
-       {{4, 1}, {kNaN, 7}, {4, 3}, {4, 2}},
-       {{4, 1}, {4, 3}, {4, 2}}},
+       {{4, 1}, {kNaN, 7}, {4, 5}, {4, 1}, {4, 5}},
+       {{4, 1}, {4, 5}}},
   };
   for (const auto& c : cases) EXPECT_EQ(DrawnLine(c.points, c.scale, c.bottom), c.drawn) << c.name;
 }
