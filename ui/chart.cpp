@@ -7,7 +7,6 @@
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
 
-#include <algorithm>
 #include <optional>
 
 #include "ui/drawn_line.h"
