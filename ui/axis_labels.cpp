@@ -89,6 +89,37 @@ TAxisRange LogarithmicValueRange(TAxisRange data) {
   return data;
 }
 
+TAxisExtent AxisExtent(TAxisScale scale, const std::optional<TAxisRange>& fixed,
+                       const std::vector<double>& values) {
+  const bool logarithmic = scale == TAxisScale::Logarithmic;
+  TAxisRange range;
+  double value = 0;  // what a single label would name
+  if (fixed) {
+    range = *fixed;
+    value = range.min;
+  } else if (const auto data = DataRange(values)) {
+    if (logarithmic) {
+      const TAxisRange valueRange = LogarithmicValueRange(*data);
+      range = {std::log10(valueRange.min), std::log10(valueRange.max)};
+      value = valueRange.min;
+    } else {
+      range = *data;
+      value = range.min;
+    }
+  }
+  TAxisExtent extent;
+  // An empty chart, or a single value: one label in the middle of a small range around it.
+  extent.singleLabel = range.min == range.max;
+  if (extent.singleLabel) {
+    extent.labelPosition = range.min;
+    extent.labelValue = value;
+    const double halfSpan = logarithmic || range.min == 0 ? 1 : std::fabs(range.min) * 0.1;
+    range = {range.min - halfSpan, range.max + halfSpan};
+  }
+  extent.range = range;
+  return extent;
+}
+
 std::vector<TAxisLabel> LinearAxisLabels(double min, double max, double step, char decimalSymbol,
                                          std::string_view thousandsSeparator) {
   std::vector<TAxisLabel> labels;

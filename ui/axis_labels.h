@@ -9,6 +9,9 @@
 // Axis ranges and label texts of the three charts, free of any widget so they can be checked alone.
 namespace pnj {
 
+// A logarithmic axis is drawn as log10 of its values on a linear one.
+enum class TAxisScale { Linear, Logarithmic };
+
 // "#,##0.###": at least one integer digit, thousands grouped, at most three decimals with trailing
 // zeros dropped (1000 -> "1,000", 0.25 -> "0.25", 1 -> "1"). A value that rounds to zero has no sign.
 std::string FormatGroupedNumber(double value, char decimalSymbol, std::string_view thousandsSeparator);
@@ -39,6 +42,21 @@ std::optional<TAxisRange> DataRange(const std::vector<double>& values);
 // The value range of a logarithmic axis: a minimum of 0 or below is raised to 0.1, and the
 // maximum never lies below the minimum.
 TAxisRange LogarithmicValueRange(TAxisRange data);
+
+// What an axis spans, in drawn units, and the one label it shows when that range holds one value.
+struct TAxisExtent {
+  TAxisRange range;
+  bool singleLabel = false;
+  double labelPosition = 0;  // drawn units
+  double labelValue = 0;     // the value the single label names
+  bool operator==(const TAxisExtent&) const = default;
+};
+
+// The fixed range if given (in drawn units), else the finite values' minimum to maximum, on a
+// logarithmic axis log10 of LogarithmicValueRange. A range of one value, or of none (0), gets the
+// single label and is widened around it: by 1 on a logarithmic axis or at 0, else by a tenth.
+TAxisExtent AxisExtent(TAxisScale scale, const std::optional<TAxisRange>& fixed,
+                       const std::vector<double>& values);
 
 // Labels at the multiples of step inside [min, max], formatted "#,##0.###".
 std::vector<TAxisLabel> LinearAxisLabels(double min, double max, double step, char decimalSymbol,

@@ -7,21 +7,13 @@
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <optional>
+
+#include "ui/drawn_line.h"
+#include "ui/label_fitting.h"
 
 namespace pnj {
 namespace {
-
-// A drag shorter than this on either side is a click, not a zoom.
-constexpr int kMinimumDragPixels = 4;
-// Room kept free around a label when deciding whether a step fits.
-constexpr double kHorizontalLabelGap = 8;
-constexpr double kVerticalLabelGap = 2;
-constexpr int kEstimatedSideRoom = 85;
-constexpr int kEstimatedTopBottomRoom = 95;
-constexpr std::size_t kMostMeasuredLabels = 4096;
 
 // Mincho-style serif with Japanese glyphs, for the title and the axis titles.
 QFont ChartFont() {
@@ -57,6 +49,21 @@ std::vector<double> YValues(const TChartSeries& series) {
   values.reserve(series.Count());
   for (const auto& point : series.Points()) values.push_back(point.y);
   return values;
+}
+
+TMouseButton ButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::LeftButton:
+      return TMouseButton::Left;
+    case Qt::RightButton:
+      return TMouseButton::Right;
+    default:
+      return TMouseButton::Other;
+  }
+}
+
+TPixel PixelOf(const QMouseEvent& event) {
+  return {event.pos().x(), event.pos().y()};
 }
 
 }  // namespace
@@ -128,9 +135,9 @@ void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientati
   a->setMinorGridLineVisible(false);
 }
 
-int TChart::AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour) {
+int TChart::AddPlotPoint(double x, double y) {
   dirty_ = true;
-  return series_.AddPlotPoint(x, y, label, colour);
+  return series_.AddPlotPoint(x, y);
 }
 
 void TChart::Flush() {
@@ -171,94 +178,20 @@ void TChart::ResetZoom() {
 }
 
 void TChart::ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values) {
-  const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
-  TAxisRange range;
-  double value = 0;  // what a single label would name, in data units
-  if (axis.settings.fixedRange) {
-    range = {axis.settings.fixedMin, axis.settings.fixedMax};
-    value = range.min;
-  } else if (const auto data = DataRange(values)) {
-    if (logarithmic) {
-      const TAxisRange valueRange = LogarithmicValueRange(*data);
-      range = {std::log10(valueRange.min), std::log10(valueRange.max)};
-      value = valueRange.min;
-    } else {
-      range = *data;
-      value = range.min;
-    }
-  }
-  // An empty chart, or a single value: one label in the middle of a small range around it.
-  axis.singleLabel = range.min == range.max;
-  if (axis.singleLabel) {
-    axis.onlyPosition = range.min;
-    axis.onlyValue = value;
-    const double halfSpan = logarithmic || range.min == 0 ? 1 : std::fabs(range.min) * 0.1;
-    range = {range.min - halfSpan, range.max + halfSpan};
-  }
+  const TAxisSettings& settings = axis.settings;
+  const auto fixed =
+      settings.fixedRange ? std::optional(TAxisRange{settings.fixedMin, settings.fixedMax}) : std::nullopt;
+  axis.extent = AxisExtent(settings.scale, fixed, values);
   settingRanges_ = true;
-  axis.axis->setRange(range.min, range.max);
+  axis.axis->setRange(axis.extent.range.min, axis.extent.range.max);
   settingRanges_ = false;
 }
 
-bool TChart::HasNonPositiveY() const {
-  return std::any_of(series_.Points().begin(), series_.Points().end(),
-                     [](const TChartPoint& p) { return p.y <= 0; });
-}
-
 void TChart::RebuildDrawnLine() {
-  const bool logarithmic = left_.settings.scale == TAxisScale::Logarithmic;
-  // On a logarithmic axis 0 (and below) sits on the bottom end of the axis.
-  const double bottom = left_.axis->min();
-  const auto plotted = [&](double y) { return !logarithmic ? y : y > 0 ? std::log10(y) : bottom; };
-  const auto finite = [](const TChartPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  const std::vector<TDrawnPoint> line = DrawnLine(series_.Points(), left_.settings.scale, left_.axis->min());
   QList<QPointF> points;
-  const auto add = [&points](double x, double y) {
-    if (points.isEmpty() || points.back().x() != x || points.back().y() != y) points.append(QPointF(x, y));
-  };
-  // Every calculation puts its point of an x after the older ones of that x, so the line runs up and
-  // down each x once per calculation. Those segments all lie on one vertical line and together cover
-  // just the span from the lowest to the highest of them: the first point, the two ends of the span
-  // and the last point draw the same, however many calculations there were.
-  const std::vector<TChartPoint>& all = series_.Points();
-  for (std::size_t i = 0; i < all.size();) {
-    if (!finite(all[i])) {
-      ++i;
-      continue;
-    }
-    const double x = all[i].x;
-    const double first = all[i].y;
-    double last = first;
-    double least = std::numeric_limits<double>::infinity();
-    double most = -least;
-    bool onBottom = false;
-    for (; i < all.size() && (!finite(all[i]) || all[i].x == x); ++i) {
-      const double y = all[i].y;
-      if (!finite(all[i])) continue;
-      last = y;
-      if (logarithmic && y <= 0) {
-        onBottom = true;
-      } else {
-        least = std::min(least, y);
-        most = std::max(most, y);
-      }
-    }
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    if (least <= most) {
-      low = plotted(least);
-      high = plotted(most);
-    }
-    if (onBottom) {
-      low = std::min(low, bottom);
-      high = std::max(high, bottom);
-    }
-    const double from = plotted(first);
-    const double to = plotted(last);
-    add(x, from);
-    add(x, from <= to ? low : high);
-    add(x, from <= to ? high : low);
-    add(x, to);
-  }
+  points.reserve(static_cast<qsizetype>(line.size()));
+  for (const TDrawnPoint& point : line) points.append(QPointF(point.x, point.y));
   drawn_->replace(points);
 }
 
@@ -266,38 +199,28 @@ void TChart::Relabel(TAxis& axis) {
   const QCategoryAxis* a = axis.axis;
   const bool logarithmic = axis.settings.scale == TAxisScale::Logarithmic;
   std::vector<TAxisLabel> labels;
-  if (!userRange_ && axis.singleLabel) {
-    const std::string text = logarithmic
-                                 ? FormatExponentNumber(axis.onlyValue, decimalSymbol_)
-                                 : FormatGroupedNumber(axis.onlyValue, decimalSymbol_, thousandsSeparator_);
-    labels.push_back({axis.onlyPosition, text});
+  if (!userRange_ && axis.extent.singleLabel) {
+    const double value = axis.extent.labelValue;
+    const std::string text = logarithmic ? FormatExponentNumber(value, decimalSymbol_)
+                                         : FormatGroupedNumber(value, decimalSymbol_, thousandsSeparator_);
+    labels.push_back({axis.extent.labelPosition, text});
   } else if (logarithmic) {
     labels = LogarithmicAxisLabels(a->min(), a->max(), decimalSymbol_);
   } else {
     const QRectF plot = chart()->plotArea();
     const bool horizontal = axis.orientation == Qt::Horizontal;
-    double length = horizontal ? plot.width() : plot.height();
-    // A chart on a page not shown yet keeps its first size until the page appears; until then the
-    // plot is taken as the view less the usual room for labels and titles.
-    if (chart()->size().toSize() != size() || length < 20) {
-      length = std::max(50, horizontal ? width() - kEstimatedSideRoom : height() - kEstimatedTopBottomRoom);
-    }
     const QFont font = a->labelsFont();
-    const double lineHeight = QFontMetricsF(font).height();
-    const auto fits = [&](const std::vector<TAxisLabel>& candidate) {
-      if (candidate.size() <= 1) return true;
-      const auto count = static_cast<double>(candidate.size());
-      if (!horizontal) return count * (lineHeight + kVerticalLabelGap) <= length;
-      // The widest label so far already rules out most of the finer steps.
-      double widest = 0;
-      for (const auto& label : candidate) {
-        widest = std::max(widest, LabelWidth(font, label.text));
-        if (count * (widest + kHorizontalLabelGap) > length) return false;
-      }
-      return true;
-    };
-    labels = ChooseLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_,
-                                    thousandsSeparator_, fits);
+    const TLabelRoom room{
+        horizontal,
+        LabelRoomLength(horizontal, horizontal ? plot.width() : plot.height(),
+                        chart()->size().toSize() == size(), horizontal ? width() : height()),
+        QFontMetricsF(font).height()};
+    labelWidths_.UseFont(font.key().toStdString(), [font](const std::string& text) {
+      return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    });
+    labels =
+        FitLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_, thousandsSeparator_,
+                            room, [this](const std::string& text) { return labelWidths_.Width(text); });
   }
   if (labels == axis.shown && a->startValue() == a->min()) return;
   axis.shown = labels;
@@ -307,17 +230,6 @@ void TChart::Relabel(TAxis& axis) {
   for (const TAxisLabel& label : labels) editable->append(QString::fromStdString(label.text), label.position);
 }
 
-double TChart::LabelWidth(const QFont& font, const std::string& text) {
-  // Zooming and scrolling bring ever new texts; the cache starts afresh rather than grow without end.
-  if (font != measuredFont_ || labelWidths_.size() > kMostMeasuredLabels) {
-    measuredFont_ = font;
-    labelWidths_.clear();
-  }
-  const auto [found, added] = labelWidths_.try_emplace(text, 0.0);
-  if (added) found->second = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
-  return found->second;
-}
-
 void TChart::RelabelAll() {
   Relabel(bottom_);
   Relabel(left_);
@@ -325,7 +237,7 @@ void TChart::RelabelAll() {
 
 void TChart::OnRangeChanged() {
   if (settingRanges_) return;
-  if (left_.settings.scale == TAxisScale::Logarithmic && HasNonPositiveY()) RebuildDrawnLine();
+  if (DrawnLineFollowsBottom(series_.Points(), left_.settings.scale)) RebuildDrawnLine();
   RelabelAll();
 }
 
@@ -341,80 +253,66 @@ void TChart::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChart::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) {
-    rightPressed_ = true;
-    panning_ = false;
-    rightPressPosition_ = event->pos();
-    lastPanPosition_ = event->pos();
-    event->accept();
-    return;
-  }
   // Qt Charts 6.4 uses the item under the cursor without checking it exists.
-  if (itemAt(event->pos()) == nullptr) {
-    event->accept();
-    return;
+  const bool onItem = itemAt(event->pos()) != nullptr;
+  const bool inPlot = chart()->plotArea().contains(event->position());
+  if (!Navigate(navigation_.Press(ButtonOf(*event), PixelOf(*event), onItem, inPlot), *event)) {
+    QChartView::mousePressEvent(event);
   }
-  if (event->button() == Qt::LeftButton && chart()->plotArea().contains(event->position())) {
-    zooming_ = true;
-    pressPosition_ = event->pos();
-    rubberBand_->setGeometry(QRect(pressPosition_, QSize()));
-    rubberBand_->show();
-    event->accept();
-    return;
-  }
-  QChartView::mousePressEvent(event);
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event) {
-  if (zooming_) {
-    rubberBand_->setGeometry(QRect(pressPosition_, event->pos()).normalized());
-    event->accept();
-    return;
-  }
-  if (rightPressed_) {
-    // A few pixels of jitter still count as a click; beyond them the drag scrolls from the press.
-    if ((event->pos() - rightPressPosition_).manhattanLength() > kMinimumDragPixels) panning_ = true;
-    if (panning_) {
-      const QPoint delta = event->pos() - lastPanPosition_;
-      lastPanPosition_ = event->pos();
-      if (!delta.isNull()) {
-        userRange_ = true;
-        // The drawing follows the mouse: dragging right shows smaller x.
-        chart()->scroll(-delta.x(), delta.y());
-      }
-    }
-    event->accept();
-    return;
-  }
-  QChartView::mouseMoveEvent(event);
+  if (!Navigate(navigation_.Move(PixelOf(*event)), *event)) QChartView::mouseMoveEvent(event);
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event) {
-  if (zooming_ && event->button() == Qt::LeftButton) {
-    zooming_ = false;
-    rubberBand_->hide();
-    const QPoint drag = event->pos() - pressPosition_;
-    if (drag.x() > kMinimumDragPixels && drag.y() > kMinimumDragPixels) {
-      const QRectF area =
-          QRectF(QRect(pressPosition_, event->pos()).normalized()).intersected(chart()->plotArea());
+  if (!Navigate(navigation_.Release(ButtonOf(*event), PixelOf(*event)), *event)) {
+    QChartView::mouseReleaseEvent(event);
+  }
+}
+
+bool TChart::Navigate(const TNavigationStep& step, QMouseEvent& event) {
+  const QPoint from(step.from.x, step.from.y);
+  const QPoint to(step.to.x, step.to.y);
+  switch (step.action) {
+    case TNavigation::PassOn:
+      return false;
+    case TNavigation::Nothing:
+      break;
+    case TNavigation::StartBand:
+      rubberBand_->setGeometry(QRect(from, QSize()));
+      rubberBand_->show();
+      break;
+    case TNavigation::StretchBand:
+      rubberBand_->setGeometry(QRect(from, to).normalized());
+      break;
+    case TNavigation::ZoomIn: {
+      rubberBand_->hide();
+      const QRectF area = QRectF(QRect(from, to).normalized()).intersected(chart()->plotArea());
       if (!area.isEmpty()) {
         userRange_ = true;
         chart()->zoomIn(area);
       }
-    } else if (drag.x() < -kMinimumDragPixels || drag.y() < -kMinimumDragPixels) {
-      ResetZoom();
+      break;
     }
-    event->accept();
-    return;
+    case TNavigation::UndoZoom:
+      rubberBand_->hide();
+      ResetZoom();
+      break;
+    case TNavigation::HideBand:
+      rubberBand_->hide();
+      break;
+    case TNavigation::Scroll:
+      userRange_ = true;
+      // The drawing follows the mouse: dragging right shows smaller x.
+      chart()->scroll(-step.move.x, step.move.y);
+      break;
+    case TNavigation::OpenMenu:
+      OpenContextMenu(event.globalPosition().toPoint());
+      break;
   }
-  if (rightPressed_ && event->button() == Qt::RightButton) {
-    rightPressed_ = false;
-    if (!panning_) OpenContextMenu(event->globalPosition().toPoint());
-    panning_ = false;
-    event->accept();
-    return;
-  }
-  QChartView::mouseReleaseEvent(event);
+  event.accept();
+  return true;
 }
 
 }  // namespace pnj

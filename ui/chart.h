@@ -8,17 +8,15 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRubberBand>
 
-#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/axis_labels.h"
 #include "ui/chart_series.h"
+#include "ui/label_fitting.h"
+#include "ui/mouse_navigation.h"
 
 namespace pnj {
-
-enum class TAxisScale { Linear, Logarithmic };
 
 struct TAxisSettings {
   TAxisScale scale = TAxisScale::Linear;
@@ -44,8 +42,7 @@ class TChart : public QChartView {
   TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent = nullptr);
 
   // Inserts by the x order of TChartSeries and marks the chart for Flush().
-  int AddPlotPoint(double x, double y, const std::string& label = "",
-                   std::uint32_t colour = kAutomaticColour);
+  int AddPlotPoint(double x, double y);
   // Brings the drawn line, the automatic ranges and the labels up to date, if points were added.
   void Flush();
   // Flush() now if the chart is on screen; a hidden chart catches up when it is shown, so a
@@ -83,10 +80,7 @@ class TChart : public QChartView {
     TAxisSettings settings;
     QCategoryAxis* axis = nullptr;
     Qt::Orientation orientation = Qt::Horizontal;
-    // An automatic range of one value (or of none) shows a single label: that value, at onlyPosition.
-    bool singleLabel = false;
-    double onlyPosition = 0;
-    double onlyValue = 0;
+    TAxisExtent extent;  // as the data or the fixed range set it, before any zoom
     std::vector<TAxisLabel> shown;
   };
 
@@ -96,9 +90,9 @@ class TChart : public QChartView {
   void Relabel(TAxis& axis);
   void RelabelAll();
   void OnRangeChanged();
-  bool HasNonPositiveY() const;
   void OpenContextMenu(const QPoint& globalPosition);
-  double LabelWidth(const QFont& font, const std::string& text);
+  // Carries out what the mouse navigation asks; false when the event is the view's own.
+  bool Navigate(const TNavigationStep& step, QMouseEvent& event);
 
   TChartSeries series_;
   QLineSeries* drawn_ = nullptr;
@@ -109,17 +103,10 @@ class TChart : public QChartView {
   bool settingRanges_ = false;
   char decimalSymbol_ = '.';
   std::string thousandsSeparator_ = ",";
-  // Measuring a text shapes it anew each time; the few distinct label texts are measured once.
-  QFont measuredFont_;
-  std::unordered_map<std::string, double> labelWidths_;
+  TLabelWidthCache labelWidths_;
 
+  TMouseNavigation navigation_;
   QRubberBand* rubberBand_ = nullptr;
-  QPoint pressPosition_;
-  QPoint lastPanPosition_;
-  QPoint rightPressPosition_;
-  bool zooming_ = false;
-  bool rightPressed_ = false;
-  bool panning_ = false;  // the right button has moved far enough to be a drag, not a click
 
   QMenu* contextMenu_ = nullptr;
   QAction* saveImageAction_ = nullptr;

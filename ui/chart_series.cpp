@@ -5,16 +5,7 @@
 
 namespace pnj {
 
-TChartSeries::TChartSeries() : labels_{std::string()} {}
-
-std::uint32_t TChartSeries::LabelIndex(const std::string& label) {
-  if (label.empty()) return 0;
-  const auto [found, added] = labelIndices_.try_emplace(label, static_cast<std::uint32_t>(labels_.size()));
-  if (added) labels_.push_back(label);
-  return found->second;
-}
-
-int TChartSeries::AddPlotPoint(double x, double y, const std::string& label, std::uint32_t colour) {
+int TChartSeries::AddPlotPoint(double x, double y) {
   std::size_t at = points_.size();
   if (!points_.empty() && x < points_.back().x) {
     if (unorderedX_) {
@@ -30,8 +21,7 @@ int TChartSeries::AddPlotPoint(double x, double y, const std::string& label, std
   }
   // A NaN x is appended and compares with nothing; from then on only the search from the end holds.
   if (std::isnan(x)) unorderedX_ = true;
-  points_.insert(points_.begin() + static_cast<std::ptrdiff_t>(at),
-                 TChartPoint{x, y, LabelIndex(label), colour});
+  points_.insert(points_.begin() + static_cast<std::ptrdiff_t>(at), TChartPoint{x, y});
   return static_cast<int>(at);
 }
 

@@ -66,6 +66,30 @@ TEST(AxisRanges, DataMinimumToMaximumAndTheLogarithmicFloor) {
   EXPECT_EQ(LogarithmicValueRange({1e-30, 5}), (TAxisRange{1e-30, 5}));
 }
 
+TEST(AxisRanges, ExtentIsTheFixedOrDataRangeWidenedAroundASingleValue) {
+  constexpr auto linear = TAxisScale::Linear;
+  constexpr auto log = TAxisScale::Logarithmic;
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    TAxisScale scale;
+    std::optional<TAxisRange> fixed;
+    std::vector<double> values;
+    TAxisExtent extent;
+  } cases[] = {
+      {"empty", linear, {}, {}, {{-1, 1}, true, 0, 0}},
+      {"empty, logarithmic", log, {}, {}, {{-1, 1}, true, 0, 0}},
+      {"minimum to maximum", linear, {}, {100, nan, 1}, {{1, 100}, false, 0, 0}},
+      {"one value, widened by a tenth", linear, {}, {5, 5}, {{4.5, 5.5}, true, 5, 5}},
+      {"one negative value", linear, {}, {-20}, {{-22, -18}, true, -20, -20}},
+      {"logarithmic from the floor 0.1", log, {}, {0, 1e16}, {{-1, 16}, false, 0, 0}},
+      {"one value, logarithmic", log, {}, {1000}, {{2, 4}, true, 3, 1000}},
+      {"only 0, logarithmic", log, {}, {0}, {{-2, 0}, true, -1, 0.1}},
+      {"fixed, whatever the data", linear, TAxisRange{0, 100}, {3}, {{0, 100}, false, 0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AxisExtent(c.scale, c.fixed, c.values), c.extent) << c.name;
+}
+
 TEST(LinearAxisLabels, MultiplesOfTheStepInsideTheRange) {
   const auto labels = LinearAxisLabels(0.5997, 1.0909, 0.1, '.', ",");
   EXPECT_EQ(Texts(labels), (std::vector<std::string>{"0.6", "0.7", "0.8", "0.9", "1"}));

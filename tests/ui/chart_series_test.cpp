@@ -15,30 +15,17 @@ TEST(TChartSeries, KeepsAscendingXAndPutsEqualXAfterTheOlderPoints) {
   const struct {
     double x;
     double y;
-    const char* label;
-    std::uint32_t colour;
     int index;
-  } added[] = {{5, 1, "", kAutomaticColour, 0},
-               {3, 2, "a", 0xff, 0},
-               {5, 3, "", kAutomaticColour, 2},
-               {4, 4, "b", kAutomaticColour, 1},
-               {3, 5, "a", 0xff00, 1}};
-  for (const auto& p : added) EXPECT_EQ(series.AddPlotPoint(p.x, p.y, p.label, p.colour), p.index) << p.y;
+  } added[] = {{5, 1, 0}, {3, 2, 0}, {5, 3, 2}, {4, 4, 1}, {3, 5, 1}};
+  for (const auto& p : added) EXPECT_EQ(series.AddPlotPoint(p.x, p.y), p.index) << p.y;
 
   std::vector<double> xs, ys;
-  std::vector<std::string> labels;
-  std::vector<std::uint32_t> colours;
   for (const auto& point : series.Points()) {
     xs.push_back(point.x);
     ys.push_back(point.y);
-    labels.push_back(series.Label(point));
-    colours.push_back(point.colour);
   }
   EXPECT_EQ(xs, (std::vector<double>{3, 3, 4, 5, 5}));
   EXPECT_EQ(ys, (std::vector<double>{2, 5, 4, 1, 3}));
-  EXPECT_EQ(labels, (std::vector<std::string>{"a", "a", "b", "", ""}));
-  EXPECT_EQ(colours,
-            (std::vector<std::uint32_t>{0xff, 0xff00, kAutomaticColour, kAutomaticColour, kAutomaticColour}));
 }
 
 // The rule as written, searching from the end, for comparison with the series.
@@ -66,7 +53,7 @@ TEST(TChartSeries, FollowsTheSearchFromTheEndForRepeatedInfiniteAndNaNX) {
     TChartSeries series;
     std::vector<double> expected;
     for (std::size_t i = 0; i < xsAdded.size(); ++i) {
-      ASSERT_EQ(series.AddPlotPoint(xsAdded[i], static_cast<double>(i), "", kAutomaticColour),
+      ASSERT_EQ(series.AddPlotPoint(xsAdded[i], static_cast<double>(i)),
                 InsertByTheRule(expected, xsAdded[i]))
           << i;
     }
@@ -80,8 +67,7 @@ TEST(TChartSeries, FollowsTheSearchFromTheEndForRepeatedInfiniteAndNaNX) {
 
 TEST(TChartSeries, FallingXOfASweepEndsInRisingOrder) {
   TChartSeries series;
-  for (double t = 10; t <= 1000; t += 10)
-    EXPECT_EQ(series.AddPlotPoint(1000 / t, t, "", kAutomaticColour), 0);
+  for (double t = 10; t <= 1000; t += 10) EXPECT_EQ(series.AddPlotPoint(1000 / t, t), 0);
   ASSERT_EQ(series.Count(), 100u);
   EXPECT_EQ(series.Points().front().x, 1);
   EXPECT_EQ(series.Points().back().x, 100);

@@ -38,7 +38,7 @@ class ChartTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
   }
 
-  void Add(double x, double y) { chart.AddPlotPoint(x, y, "", kAutomaticColour); }
+  void Add(double x, double y) { chart.AddPlotPoint(x, y); }
 
   TChart chart{Linear(), Logarithmic()};
 };
@@ -95,19 +95,6 @@ TEST_F(ChartTest, LogarithmicAxisDrawsZeroAtTheBottomAndSkipsNonFiniteValues) {
   EXPECT_DOUBLE_EQ(drawn[1].y(), -30);  // below the plot: clipped
   EXPECT_EQ(drawn[2], QPointF(100, -1));
   EXPECT_EQ(chart.Series().Count(), 4u);
-}
-
-TEST_F(ChartTest, PointsOfOneXAreDrawnAsTheSpanTheyCover) {
-  // In list order: four calculations at x = 1 (one of them 0, on the bottom end), two equal
-  // values at x = 2, two rising values at x = 3.
-  for (double y : {100.0, 0.0, 1000.0, 10.0}) Add(1, y);
-  for (double y : {1e4, 1e4}) Add(2, y);
-  for (double y : {10.0, 1e5}) Add(3, y);
-  chart.Flush();
-  ASSERT_EQ(chart.LeftAxis()->min(), -1);
-  EXPECT_EQ(chart.DrawnSeries()->points(),
-            (QList<QPointF>{{1, 2}, {1, 3}, {1, -1}, {1, 1}, {2, 4}, {3, 1}, {3, 5}}));
-  EXPECT_EQ(chart.Series().Count(), 8u);
 }
 
 TEST_F(ChartTest, SingleValueGivesItsOwnLabel) {
