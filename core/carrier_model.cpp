@@ -1,6 +1,8 @@
 #include "core/carrier_model.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/errors.h"
@@ -17,8 +19,12 @@ constexpr double kExpUpperLimit = 709.7822265625;
 constexpr int kMostMidpoints = 4096;
 
 // The throws stay out of line so the checks below inline into the bisection loop.
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw EOverflow(); }
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() { throw EInvalidOp(); }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
+  throw EOverflow();
+}
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() {
+  throw EInvalidOp();
+}
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowZeroDivide(long double dividend) {
   if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
   throw EZeroDivide();
@@ -52,6 +58,28 @@ double ScaledDensityOfStates(double coefficient, double temperature) {
   return Store(CheckValid(std::sqrt(static_cast<long double>(cube))) * coefficient);
 }
 
+// The memory image of an x87 long double: 64-bit significand with its leading bit, then sign and exponent.
+struct TExtendedImage {
+  std::uint64_t significand;
+  std::uint64_t signAndExponent;
+};
+static_assert(sizeof(TExtendedImage) == sizeof(long double) &&
+              std::numeric_limits<long double>::digits == 64);
+
+// exp of the exact long double of a double. expl takes its argument in memory, and its wrapper copies it
+// as two 8-byte words: stored from the x87 stack (10 bytes) they cannot be forwarded to those loads, and
+// every call stalls until all work before it has retired. Built in integer registers, they can.
+[[gnu::always_inline]] inline long double ExpOfDouble(double argument) {
+  const auto bits = std::bit_cast<std::uint64_t>(argument);
+  const std::uint64_t biasedExponent = (bits >> 52) & 0x7ff;
+  if (__builtin_expect(biasedExponent == 0 || biasedExponent == 0x7ff, 0)) {
+    return std::exp(static_cast<long double>(argument));  // zero, subnormal or NaN: no leading bit to set
+  }
+  constexpr std::uint64_t kRebias = 16383 - 1023;
+  return std::exp(std::bit_cast<long double>(TExtendedImage{
+      (bits << 11) | (std::uint64_t{1} << 63), ((bits >> 48) & 0x8000) | (biasedExponent + kRebias)}));
+}
+
 }  // namespace
 
 long double ModelExp(double argument, long& rangeErrors) {
@@ -60,7 +88,7 @@ long double ModelExp(double argument, long& rangeErrors) {
     ++rangeErrors;
     return std::numeric_limits<long double>::infinity();
   }
-  return std::exp(static_cast<long double>(argument));
+  return ExpOfDouble(argument);
 }
 
 TDopantLevels DeriveDopantLevels(const TDopingInput& input) {
@@ -108,8 +136,7 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     }
 
     state.fermiLevel = mid;
-    state.electrons =
-        Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
+    state.electrons = Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
     state.holes = Store(CheckValid(densities.valence * ModelExp(holeArgument, out.rangeErrors)));
     state.ionisedAcceptors =
         Store(Divide(input.acceptorDensity, ModelExp(acceptorArgument, out.rangeErrors) + 1.0L));
