@@ -80,15 +80,20 @@ static_assert(sizeof(TExtendedImage) == sizeof(long double) &&
       (bits << 11) | (std::uint64_t{1} << 63), ((bits >> 48) & 0x8000) | (biasedExponent + kRebias)}));
 }
 
-}  // namespace
-
-long double ModelExp(double argument, long& rangeErrors) {
+// ModelExp, inlined into the bisection.
+[[gnu::always_inline]] inline long double RangedExp(double argument, long& rangeErrors) {
   if (argument <= kExpLowerLimit) return 0.0L;
   if (argument >= kExpUpperLimit) {
     ++rangeErrors;
     return std::numeric_limits<long double>::infinity();
   }
   return ExpOfDouble(argument);
+}
+
+}  // namespace
+
+long double ModelExp(double argument, long& rangeErrors) {
+  return RangedExp(argument, rangeErrors);
 }
 
 TDopantLevels DeriveDopantLevels(const TDopingInput& input) {
@@ -136,11 +141,11 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     }
 
     state.fermiLevel = mid;
-    state.electrons = Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
-    state.holes = Store(CheckValid(densities.valence * ModelExp(holeArgument, out.rangeErrors)));
+    state.electrons = Store(CheckValid(densities.conduction * RangedExp(electronArgument, out.rangeErrors)));
+    state.holes = Store(CheckValid(densities.valence * RangedExp(holeArgument, out.rangeErrors)));
     state.ionisedAcceptors =
-        Store(Divide(input.acceptorDensity, ModelExp(acceptorArgument, out.rangeErrors) + 1.0L));
-    state.ionisedDonors = Store(Divide(input.donorDensity, ModelExp(donorArgument, out.rangeErrors) + 1.0L));
+        Store(Divide(input.acceptorDensity, RangedExp(acceptorArgument, out.rangeErrors) + 1.0L));
+    state.ionisedDonors = Store(Divide(input.donorDensity, RangedExp(donorArgument, out.rangeErrors) + 1.0L));
     const long double gained = CheckValid(static_cast<long double>(state.electrons) + state.ionisedAcceptors);
     const long double lessHoles = CheckValid(gained - state.holes);
     state.residual = Store(CheckValid(lessHoles - state.ionisedDonors));
