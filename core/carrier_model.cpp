@@ -150,9 +150,12 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     const long double lessHoles = CheckValid(gained - state.holes);
     state.residual = Store(CheckValid(lessHoles - state.ionisedDonors));
 
-    // The residual rises with Ef: a positive one means the root lies below mid.
+    // The residual rises with Ef: a positive one means the root lies below mid. The empty asm keeps this
+    // a branch: gcc would blend the two moves, and the next midpoint would wait for this one's
+    // exponentials; predicted, its work starts at once, and a wrong guess costs less than the wait.
     if (state.residual > 0) {
       upper = mid;
+      asm("");
     } else {
       lower = mid;
     }
