@@ -118,22 +118,27 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
   out.converged = false;
 
   const long double kT = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
+  const bool zeroKT = kT == 0;  // checked once per midpoint: all four arguments divide by it
   double lower = C::kBracketLower;
   double upper = C::kBracketUpper;
   double previousMid = std::numeric_limits<double>::quiet_NaN();
   TCarrierState state;
   while (out.midpoints < kMostMidpoints) {
-    const double mid = Store((static_cast<long double>(upper) + lower) * 0.5L);
+    // Within the bracket 0 .. 1.2 eV the midpoint cannot overflow.
+    const double mid = static_cast<double>((static_cast<long double>(upper) + lower) * 0.5L);
     if (mid == previousMid) break;  // the bracket stopped shrinking: no midpoint meets the tolerance
     previousMid = mid;
     ++out.midpoints;
     if (out.midpointTrace) out.midpointTrace->push_back(mid);
 
-    const double electronArgument =
-        Store(Divide(-(static_cast<long double>(C::kConductionBandEdge) - mid), kT));
-    const double holeArgument = Store(Divide(-(static_cast<long double>(mid) - C::kValenceBandEdge), kT));
-    const double acceptorArgument = Store(Divide(static_cast<long double>(levels.acceptorLevel) - mid, kT));
-    const double donorArgument = Store(Divide(-(static_cast<long double>(levels.donorLevel) - mid), kT));
+    const long double electronDividend = -(static_cast<long double>(C::kConductionBandEdge) - mid);
+    if (__builtin_expect(zeroKT, 0)) ThrowZeroDivide(electronDividend);
+    const double electronArgument = Store(CheckValid(electronDividend / kT));
+    const double holeArgument =
+        Store(CheckValid(-(static_cast<long double>(mid) - C::kValenceBandEdge) / kT));
+    const double acceptorArgument =
+        Store(CheckValid((static_cast<long double>(levels.acceptorLevel) - mid) / kT));
+    const double donorArgument = Store(CheckValid(-(static_cast<long double>(levels.donorLevel) - mid) / kT));
 
     if (out.exponentialTrace) {
       out.exponentialTrace->insert(out.exponentialTrace->end(),
