@@ -117,8 +117,10 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
   out.midpoints = 0;
   out.converged = false;
 
-  const long double kT = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
-  const bool zeroKT = kT == 0;  // checked once per midpoint: all four arguments divide by it
+  // Read from memory at each midpoint: held on the x87 stack, kT would be saved and restored around
+  // every expl call.
+  const volatile long double kTInMemory = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
+  const bool zeroKT = kTInMemory == 0;  // checked once per midpoint: all four arguments divide by it
   double lower = C::kBracketLower;
   double upper = C::kBracketUpper;
   double previousMid = std::numeric_limits<double>::quiet_NaN();
@@ -131,6 +133,7 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     ++out.midpoints;
     if (out.midpointTrace) out.midpointTrace->push_back(mid);
 
+    const long double kT = kTInMemory;
     const long double electronDividend = -(static_cast<long double>(C::kConductionBandEdge) - mid);
     if (__builtin_expect(zeroKT, 0)) ThrowZeroDivide(electronDividend);
     const double electronArgument = Store(CheckValid(electronDividend / kT));
@@ -146,8 +149,10 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     }
 
     state.fermiLevel = mid;
-    state.electrons = Store(CheckValid(densities.conduction * RangedExp(electronArgument, out.rangeErrors)));
-    state.holes = Store(CheckValid(densities.valence * RangedExp(holeArgument, out.rangeErrors)));
+    // The exponential before the density (the product is the same): a density loaded first would have to
+    // be saved and restored around the call.
+    state.electrons = Store(CheckValid(RangedExp(electronArgument, out.rangeErrors) * densities.conduction));
+    state.holes = Store(CheckValid(RangedExp(holeArgument, out.rangeErrors) * densities.valence));
     state.ionisedAcceptors =
         Store(Divide(input.acceptorDensity, RangedExp(acceptorArgument, out.rangeErrors) + 1.0L));
     state.ionisedDonors = Store(Divide(input.donorDensity, RangedExp(donorArgument, out.rangeErrors) + 1.0L));
