@@ -1,6 +1,8 @@
 #include "core/carrier_model.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/errors.h"
@@ -17,8 +19,12 @@ constexpr double kExpUpperLimit = 709.7822265625;
 constexpr int kMostMidpoints = 4096;
 
 // The throws stay out of line so the checks below inline into the bisection loop.
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() { throw EOverflow(); }
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() { throw EInvalidOp(); }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
+  throw EOverflow();
+}
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowInvalidOp() {
+  throw EInvalidOp();
+}
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowZeroDivide(long double dividend) {
   if (dividend == 0 || std::isnan(dividend)) throw EInvalidOp();
   throw EZeroDivide();
@@ -52,15 +58,42 @@ double ScaledDensityOfStates(double coefficient, double temperature) {
   return Store(CheckValid(std::sqrt(static_cast<long double>(cube))) * coefficient);
 }
 
-}  // namespace
+// The memory image of an x87 long double: 64-bit significand with its leading bit, then sign and exponent.
+struct TExtendedImage {
+  std::uint64_t significand;
+  std::uint64_t signAndExponent;
+};
+static_assert(sizeof(TExtendedImage) == sizeof(long double) &&
+              std::numeric_limits<long double>::digits == 64);
 
-long double ModelExp(double argument, long& rangeErrors) {
+// exp of the exact long double of a double. expl takes its argument in memory, and its wrapper copies it
+// as two 8-byte words: stored from the x87 stack (10 bytes) they cannot be forwarded to those loads, and
+// every call stalls until all work before it has retired. Built in integer registers, they can.
+[[gnu::always_inline]] inline long double ExpOfDouble(double argument) {
+  const auto bits = std::bit_cast<std::uint64_t>(argument);
+  const std::uint64_t biasedExponent = (bits >> 52) & 0x7ff;
+  if (__builtin_expect(biasedExponent == 0 || biasedExponent == 0x7ff, 0)) {
+    return std::exp(static_cast<long double>(argument));  // zero, subnormal or NaN: no leading bit to set
+  }
+  constexpr std::uint64_t kRebias = 16383 - 1023;
+  return std::exp(std::bit_cast<long double>(TExtendedImage{
+      (bits << 11) | (std::uint64_t{1} << 63), ((bits >> 48) & 0x8000) | (biasedExponent + kRebias)}));
+}
+
+// ModelExp, inlined into the bisection.
+[[gnu::always_inline]] inline long double RangedExp(double argument, long& rangeErrors) {
   if (argument <= kExpLowerLimit) return 0.0L;
   if (argument >= kExpUpperLimit) {
     ++rangeErrors;
     return std::numeric_limits<long double>::infinity();
   }
-  return std::exp(static_cast<long double>(argument));
+  return ExpOfDouble(argument);
+}
+
+}  // namespace
+
+long double ModelExp(double argument, long& rangeErrors) {
+  return RangedExp(argument, rangeErrors);
 }
 
 TDopantLevels DeriveDopantLevels(const TDopingInput& input) {
@@ -84,23 +117,31 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
   out.midpoints = 0;
   out.converged = false;
 
-  const long double kT = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
+  // Read from memory at each midpoint: held on the x87 stack, kT would be saved and restored around
+  // every expl call.
+  const volatile long double kTInMemory = CheckValid(static_cast<long double>(C::kBoltzmann) * temperature);
+  const bool zeroKT = kTInMemory == 0;  // checked once per midpoint: all four arguments divide by it
   double lower = C::kBracketLower;
   double upper = C::kBracketUpper;
   double previousMid = std::numeric_limits<double>::quiet_NaN();
   TCarrierState state;
   while (out.midpoints < kMostMidpoints) {
-    const double mid = Store((static_cast<long double>(upper) + lower) * 0.5L);
+    // Within the bracket 0 .. 1.2 eV the midpoint cannot overflow.
+    const double mid = static_cast<double>((static_cast<long double>(upper) + lower) * 0.5L);
     if (mid == previousMid) break;  // the bracket stopped shrinking: no midpoint meets the tolerance
     previousMid = mid;
     ++out.midpoints;
     if (out.midpointTrace) out.midpointTrace->push_back(mid);
 
-    const double electronArgument =
-        Store(Divide(-(static_cast<long double>(C::kConductionBandEdge) - mid), kT));
-    const double holeArgument = Store(Divide(-(static_cast<long double>(mid) - C::kValenceBandEdge), kT));
-    const double acceptorArgument = Store(Divide(static_cast<long double>(levels.acceptorLevel) - mid, kT));
-    const double donorArgument = Store(Divide(-(static_cast<long double>(levels.donorLevel) - mid), kT));
+    const long double kT = kTInMemory;
+    const long double electronDividend = -(static_cast<long double>(C::kConductionBandEdge) - mid);
+    if (__builtin_expect(zeroKT, 0)) ThrowZeroDivide(electronDividend);
+    const double electronArgument = Store(CheckValid(electronDividend / kT));
+    const double holeArgument =
+        Store(CheckValid(-(static_cast<long double>(mid) - C::kValenceBandEdge) / kT));
+    const double acceptorArgument =
+        Store(CheckValid((static_cast<long double>(levels.acceptorLevel) - mid) / kT));
+    const double donorArgument = Store(CheckValid(-(static_cast<long double>(levels.donorLevel) - mid) / kT));
 
     if (out.exponentialTrace) {
       out.exponentialTrace->insert(out.exponentialTrace->end(),
@@ -108,19 +149,23 @@ TCarrierState SolveFermiLevel(double temperature, const TDopingInput& input, con
     }
 
     state.fermiLevel = mid;
-    state.electrons =
-        Store(CheckValid(densities.conduction * ModelExp(electronArgument, out.rangeErrors)));
-    state.holes = Store(CheckValid(densities.valence * ModelExp(holeArgument, out.rangeErrors)));
+    // The exponential before the density (the product is the same): a density loaded first would have to
+    // be saved and restored around the call.
+    state.electrons = Store(CheckValid(RangedExp(electronArgument, out.rangeErrors) * densities.conduction));
+    state.holes = Store(CheckValid(RangedExp(holeArgument, out.rangeErrors) * densities.valence));
     state.ionisedAcceptors =
-        Store(Divide(input.acceptorDensity, ModelExp(acceptorArgument, out.rangeErrors) + 1.0L));
-    state.ionisedDonors = Store(Divide(input.donorDensity, ModelExp(donorArgument, out.rangeErrors) + 1.0L));
+        Store(Divide(input.acceptorDensity, RangedExp(acceptorArgument, out.rangeErrors) + 1.0L));
+    state.ionisedDonors = Store(Divide(input.donorDensity, RangedExp(donorArgument, out.rangeErrors) + 1.0L));
     const long double gained = CheckValid(static_cast<long double>(state.electrons) + state.ionisedAcceptors);
     const long double lessHoles = CheckValid(gained - state.holes);
     state.residual = Store(CheckValid(lessHoles - state.ionisedDonors));
 
-    // The residual rises with Ef: a positive one means the root lies below mid.
+    // The residual rises with Ef: a positive one means the root lies below mid. The empty asm keeps this
+    // a branch: gcc would blend the two moves, and the next midpoint would wait for this one's
+    // exponentials; predicted, its work starts at once, and a wrong guess costs less than the wait.
     if (state.residual > 0) {
       upper = mid;
+      asm("");
     } else {
       lower = mid;
     }
