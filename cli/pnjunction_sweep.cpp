@@ -1,15 +1,20 @@
 // pnjunction-sweep: the calculate command without the window. Prints the result table as the grid
-// shows it, saves it as a results file, or shows a saved results file.
+// shows it, saves it as a results file, shows a saved results file, or writes the calculation as CSV
+// or JSON.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/json_export.h"
 #include "cli/sweep_options.h"
 #include "core/calculation.h"
 #include "core/messages.h"
+#include "results/csv_export.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
+#include "results/safe_file.h"
 
 namespace pnj {
 namespace {
@@ -76,6 +81,28 @@ int Show(const std::string& fileName) {
   return PrintTable(table, TResultTable::RowCount - 1, kSuccess);
 }
 
+// CSV or JSON on standard output or, with --output, through the same safe replacement as a results
+// file. A solver error does not hold the text back: it carries the rows before the error.
+int WriteFormatted(const TSweepOptions& options, const TCalculation& calculation) {
+  const std::string text = options.format == TOutputFormat::Csv
+                               ? CalculationCsv(calculation)
+                               : CalculationsJson(calculation, options.inputs);
+  int status = calculation.endedBy ? kSolverError : kSuccess;
+  ReportSweep(calculation.report);
+  if (options.output) {
+    const std::optional<TSafeReplacement> target = TSafeReplacement::Prepare(options.outputFile);
+    const std::optional<TError> error =
+        target ? target->Replace(text) : MakeFileError(TErrorCode::FileOpenFailed, options.outputFile);
+    if (error) FileError(*error);
+    if (error && status == kSuccess) status = kFileError;
+  } else if (!WriteOut(text)) {
+    PrintError(kStandardOutputFailedMessage);
+    if (status == kSuccess) status = kFileError;
+  }
+  if (calculation.endedBy) PrintError(MessageText(*calculation.endedBy));
+  return status;
+}
+
 int Calculate(const TSweepOptions& options) {
   const TParsedInput parsed = ParseDopingInput(options.inputs, kDecimalSymbol);
   if (parsed.error) {
@@ -83,6 +110,7 @@ int Calculate(const TSweepOptions& options) {
     return kUsageError;
   }
   const TCalculation calculation = Calculate(parsed.input);
+  if (options.format != TOutputFormat::Table) return WriteFormatted(options, calculation);
   TResultTable table;
   table.ShowCalculation(calculation, kDecimalSymbol);
   if (calculation.endedBy) {

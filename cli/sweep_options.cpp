@@ -33,7 +33,7 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     for (int k = 0; k < 4; ++k) {
       if (name == kInputNames[k]) inputIndex = k;
     }
-    if (inputIndex < 0 && name != "--output" && name != "--show") {
+    if (inputIndex < 0 && name != "--output" && name != "--show" && name != "--format") {
       return fail("unknown option '" + std::string(arg) + "'");
     }
     if (!hasValue) {
@@ -43,6 +43,16 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     if (inputIndex >= 0) {
       options.inputs[static_cast<std::size_t>(inputIndex)] = value;
       options.calculationOptionGiven = true;
+    } else if (name == "--format") {
+      if (value == "table") {
+        options.format = TOutputFormat::Table;
+      } else if (value == "csv") {
+        options.format = TOutputFormat::Csv;
+      } else if (value == "json") {
+        options.format = TOutputFormat::Json;
+      } else {
+        return fail("unknown format '" + value + "' (table, csv or json)");
+      }
     } else if (name == "--output") {
       options.outputFile = value;
       options.output = true;
@@ -54,6 +64,9 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   if (options.show && (options.output || options.calculationOptionGiven)) {
     return fail("--show takes no other option");
   }
+  // A results file holds only what the table shows.
+  if (options.show && options.format != TOutputFormat::Table)
+    return fail("--show prints only --format table");
   return parse;
 }
 

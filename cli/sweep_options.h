@@ -8,9 +8,12 @@
 // The command line of pnjunction-sweep.
 namespace pnj {
 
+enum class TOutputFormat { Table, Csv, Json };
+
 struct TSweepOptions {
   TInputTexts inputs{"39", "1e16", "45", "1e11"};  // the window's input boxes, in order
   bool calculationOptionGiven = false;
+  TOutputFormat format = TOutputFormat::Table;
   std::string outputFile;
   bool output = false;
   std::string showFile;
@@ -27,27 +30,47 @@ struct TOptionsParse {
 TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kSweepUsage =
-    "Usage: pnjunction-sweep [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT] [--output FILE]\n"
+    "Usage: pnjunction-sweep [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT]\n"
+    "                        [--format table|csv|json] [--output FILE]\n"
     "       pnjunction-sweep --show FILE\n";
 
 inline constexpr const char* kSweepHelp =
     "Solves the Fermi level Ef and the electron and hole densities n and p of a semiconductor with one\n"
     "donor and one acceptor level at T = 10, 20, ..., 1000 K, and prints the result table: the header\n"
-    "row and 100 rows of T, Ef, n and p, tab-separated.\n"
+    "row and 100 rows of T, Ef, n and p, tab-separated. --format csv or json prints every value of\n"
+    "the calculation in full instead.\n"
     "\n"
-    "  --ed TEXT      donor ionisation depth in meV (default 39)\n"
-    "  --nd TEXT      donor density in cm^-3 (default 1e16)\n"
-    "  --ea TEXT      acceptor ionisation depth in meV (default 45)\n"
-    "  --na TEXT      acceptor density in cm^-3 (default 1e11)\n"
-    "  --output FILE  save the table as a results file instead of printing it\n"
-    "  --show FILE    print the table held in a results file; calculates nothing\n"
-    "  -h, --help     show this help and exit\n"
+    "  --ed TEXT        donor ionisation depth in meV (default 39)\n"
+    "  --nd TEXT        donor density in cm^-3 (default 1e16)\n"
+    "  --ea TEXT        acceptor ionisation depth in meV (default 45)\n"
+    "  --na TEXT        acceptor density in cm^-3 (default 1e11)\n"
+    "  --format FORMAT  table (the default), csv or json, as below\n"
+    "  --output FILE    write FILE instead of printing: the table as a results file, csv and json as\n"
+    "                   they would be printed; an existing FILE is replaced only once the new one is\n"
+    "                   written in full\n"
+    "  --show FILE      print the table held in a results file; calculates nothing (table only)\n"
+    "  -h, --help       show this help and exit\n"
+    "\n"
+    "Formats:\n"
+    "  table  the result table as the window shows it\n"
+    "  csv    a header line, then one line per temperature, lines ending in LF:\n"
+    "           T_K,inv_T_1000_per_K,Ef_eV,n_cm-3,p_cm-3,Nd1_plus_cm-3,Na1_minus_cm-3\n"
+    "         T in K, 1000/T in 1/K, Ef in eV above Ev, n, p and the ionised donors Nd1+ and\n"
+    "         acceptors Na1- in cm^-3\n"
+    "  json   {\"calculations\": [...]} with one object: \"inputs\" (each value with the text given),\n"
+    "         \"model\" (its constants), \"report\" (\"range_errors\", \"unconverged_temperatures_K\",\n"
+    "         \"ended_by\": null or the error's \"code\" and \"message\") and \"rows\" (the csv names\n"
+    "         plus \"row\" and \"converged\")\n"
+    "  In csv every number is the shortest text that reads back as the same double; in json every\n"
+    "  number reads back as the same double too, now and then with one digit more. A value that is\n"
+    "  not finite is written inf, -inf or nan (in json as a string).\n"
     "\n"
     "Numbers are read as the input fields of the window read them, with \".\" as the decimal point.\n"
     "Exponential range errors and temperatures where the bisection did not converge are reported on\n"
-    "standard error; the table is printed all the same.\n"
+    "standard error; the results are written all the same.\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be opened, written or read, 2 for an invalid\n"
-    "number or option, 3 when the solver fails (the rows calculated before are printed).\n";
+    "number or option, 3 when the solver fails (the rows calculated before are printed; csv and json\n"
+    "write them with --output too, and json names the error).\n";
 
 }  // namespace pnj

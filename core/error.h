@@ -20,6 +20,33 @@ enum class TErrorCode {
   FileReadLimit,       // numbersRead: the reading stopped at the size limit
 };
 
+// The code as a fixed ASCII name ("Overflow") for output that programs read.
+constexpr const char* ErrorCodeName(TErrorCode code) {
+  switch (code) {
+    case TErrorCode::NotANumber:
+      return "NotANumber";
+    case TErrorCode::Overflow:
+      return "Overflow";
+    case TErrorCode::InvalidOperation:
+      return "InvalidOperation";
+    case TErrorCode::ZeroDivide:
+      return "ZeroDivide";
+    case TErrorCode::FileOpenFailed:
+      return "FileOpenFailed";
+    case TErrorCode::FileWriteFailed:
+      return "FileWriteFailed";
+    case TErrorCode::FileReadFailed:
+      return "FileReadFailed";
+    case TErrorCode::FileDataEnded:
+      return "FileDataEnded";
+    case TErrorCode::FileTextNotANumber:
+      return "FileTextNotANumber";
+    case TErrorCode::FileReadLimit:
+      return "FileReadLimit";
+  }
+  return "";
+}
+
 struct TError {
   TErrorCode code = TErrorCode::NotANumber;
   std::string text;

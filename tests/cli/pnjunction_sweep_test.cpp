@@ -10,13 +10,18 @@
 #include "cli/sweep_options.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "results/csv_export.h"
 #include "results/results_file.h"
+#include "tests/cli/json_reader.h"
 #include "tests/cli/sweep_run.h"
+#include "tests/results/csv_reader.h"
 #include "tests/results/results_test_support.h"
 
 namespace pnj {
 namespace {
 
+using testing::ExpectCsvReadsBack;
+using testing::ExpectJsonReadsBack;
 using testing::ReadBytes;
 using testing::RunSweep;
 using testing::TRun;
@@ -155,6 +160,65 @@ TEST(PnjunctionSweep, OutputThenShowRoundTrip) {
   EXPECT_EQ(Lines(shown.out).at(1), "10\t1.09087\t60.2342\t0");
 }
 
+// CSV and JSON hold the calculation's doubles; standard error and the exit status are those of the
+// table; --output writes the bytes that would be printed.
+TEST(PnjunctionSweep, CsvAndJsonReadBackAndOutputWritesTheSameBytes) {
+  const struct {
+    TInputTexts inputs;
+    int exitStatus;
+  } cases[] = {
+      {{"39", "1e16", "45", "1e11"}, 0},          // the defaults
+      {{"5000", "-1e16", "45", "1e11"}, 0},       // range errors
+      {{"39", "1e22", "45", "1e21"}, 0},          // unconverged temperatures
+      {{"39", "-1.5e308", "660", "1.5e308"}, 3},  // EOverflow mid-way: the rows before it
+  };
+  const TTempFolder folder;
+  for (const auto& c : cases) {
+    TCalculation calculation;
+    Calculated(c.inputs, &calculation);
+    const std::vector<std::string> inputs = {"--ed", c.inputs[0], "--nd", c.inputs[1],
+                                             "--ea", c.inputs[2], "--na", c.inputs[3]};
+    const TRun table = RunSweep(inputs);
+    ASSERT_EQ(table.exitStatus, c.exitStatus);
+    for (const std::string format : {"csv", "json"}) {
+      SCOPED_TRACE(format + " " + c.inputs[0] + " " + c.inputs[1] + " " + c.inputs[2] + " " + c.inputs[3]);
+      std::vector<std::string> arguments = inputs;
+      arguments.insert(arguments.end(), {"--format", format});
+      const TRun run = RunSweep(arguments);
+      EXPECT_EQ(run.exitStatus, c.exitStatus);
+      EXPECT_EQ(run.err, table.err);
+      if (format == "csv") {
+        ExpectCsvReadsBack(run.out, calculation);
+      } else {
+        const auto made = ExpectJsonReadsBack(run.out, calculation, c.inputs);
+        if (c.exitStatus == 3) {
+          EXPECT_EQ(made.at("report").at("ended_by").at("code"), "Overflow");
+        }
+      }
+
+      const std::string path = folder / ("output." + format);
+      arguments.insert(arguments.end(), {"--output", path});
+      const TRun saved = RunSweep(arguments);
+      EXPECT_EQ(saved.exitStatus, c.exitStatus);
+      EXPECT_EQ(saved.out, "");
+      EXPECT_EQ(saved.err, table.err);
+      EXPECT_EQ(ReadBytes(path), run.out);
+    }
+  }
+}
+
+TEST(PnjunctionSweep, FormatTableChangesNothing) {
+  const TTempFolder folder;
+  const TRun plain = RunSweep({"--output", folder / "plain.txt"});
+  const TRun table = RunSweep({"--format=table", "--output", folder / "table.txt"});
+  EXPECT_EQ(table.exitStatus, plain.exitStatus);
+  EXPECT_EQ(ReadBytes(folder / "table.txt"), ReadBytes(folder / "plain.txt"));
+  EXPECT_EQ(RunSweep({"--format", "table"}).out, RunSweep({}).out);
+  const TRun shown = RunSweep({"--show", folder / "plain.txt", "--format", "table"});
+  EXPECT_EQ(shown.exitStatus, 0);
+  EXPECT_EQ(shown.out, RunSweep({"--show", folder / "plain.txt"}).out);
+}
+
 TEST(PnjunctionSweep, FileErrorsLeaveNothingHalfWritten) {
   const TTempFolder folder;
   const std::string missing = folder / "missing/results.txt";
@@ -176,6 +240,10 @@ TEST(PnjunctionSweep, FileErrorsLeaveNothingHalfWritten) {
        "結果ファイルを読み込めませんでした: 数値を 5 個読んだところで数値でないテキスト 'abc' "
        "がありました（400 個が必要です）\n"},
       {{"--ed", "abc", "--output", unwritten}, 2, "'abc' は浮動小数点数ではありません\n"},
+      {{"--format", "csv", "--output", missing}, 1, "ファイルのオープンに失敗しました: " + missing + "\n"},
+      {{"--format", "json", "--output", folder.Path().string()},
+       1,
+       "ファイルのオープンに失敗しました: " + folder.Path().string() + "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
@@ -196,9 +264,10 @@ TEST(PnjunctionSweep, HelpAndUsageErrors) {
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: pnjunction-sweep ", 0), 0u);
-  for (const char* option : {"--ed", "--nd", "--ea", "--na", "--output", "--show", "--help"}) {
+  for (const char* option : {"--ed", "--nd", "--ea", "--na", "--format", "--output", "--show", "--help"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
+  EXPECT_NE(help.out.find(kCsvHeader), std::string::npos);
   EXPECT_EQ(RunSweep({"-h"}).out, help.out);
 
   const std::vector<std::string> wrong[] = {
@@ -207,6 +276,8 @@ TEST(PnjunctionSweep, HelpAndUsageErrors) {
       {"--ed"},
       {"--show", "x.txt", "--ed", "40"},
       {"--output", "x.txt", "--show", "y.txt"},
+      {"--format", "xml"},
+      {"--show", "x.txt", "--format", "json"},
   };
   for (const auto& arguments : wrong) {
     SCOPED_TRACE(arguments[0]);

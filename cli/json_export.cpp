@@ -1,0 +1,85 @@
+#include "cli/json_export.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/messages.h"
+
+namespace pnj {
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+using C = TMaterialConstants;
+
+// JSON has no infinity or NaN (nlohmann would write null, which reads back as nothing).
+TJson Number(double value) {
+  if (std::isfinite(value)) return value;
+  char buffer[8];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+TJson Input(double value, const std::string& text) {
+  return {{"value", Number(value)}, {"text", text}};
+}
+
+TJson Model() {
+  // The model's ionised fractions are 1/(1 + exp): Boltzmann statistics, degeneracy factors 1.
+  return {{"name", "default"},
+          {"Eg_eV", C::kConductionBandEdge - C::kValenceBandEdge},
+          {"electron_mass_ratio", C::kElectronMassRatio},
+          {"hole_mass_ratio", C::kHoleMassRatio},
+          {"statistics", "boltzmann"},
+          {"donor_degeneracy", 1},
+          {"acceptor_degeneracy", 1}};
+}
+
+TJson Report(const TCalculation& calculation) {
+  TJson unconverged = TJson::array();
+  for (const double temperature : calculation.report.unconvergedTemperatures) {
+    unconverged.push_back(Number(temperature));
+  }
+  TJson endedBy = nullptr;
+  if (calculation.endedBy) {
+    endedBy = {{"code", ErrorCodeName(calculation.endedBy->code)},
+               {"message", MessageText(*calculation.endedBy)}};
+  }
+  return {{"range_errors", calculation.report.rangeErrors},
+          {"unconverged_temperatures_K", std::move(unconverged)},
+          {"ended_by", std::move(endedBy)}};
+}
+
+TJson Row(const TResultRow& row) {
+  return {{"row", row.row},
+          {"T_K", Number(row.temperature)},
+          {"inv_T_1000_per_K", Number(row.x)},
+          {"Ef_eV", Number(row.fermiLevel)},
+          {"n_cm-3", Number(row.electrons)},
+          {"p_cm-3", Number(row.holes)},
+          {"Nd1_plus_cm-3", Number(row.ionisedDonors)},
+          {"Na1_minus_cm-3", Number(row.ionisedAcceptors)},
+          {"converged", row.converged}};
+}
+
+}  // namespace
+
+std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts) {
+  const TDopingInput& input = calculation.input;
+  TJson rows = TJson::array();
+  for (const TResultRow& row : calculation.rows) rows.push_back(Row(row));
+  TJson object = {{"inputs",
+                   {{"donor_depth_meV", Input(input.donorDepthMeV, texts[0])},
+                    {"donor_density_cm-3", Input(input.donorDensity, texts[1])},
+                    {"acceptor_depth_meV", Input(input.acceptorDepthMeV, texts[2])},
+                    {"acceptor_density_cm-3", Input(input.acceptorDensity, texts[3])}}},
+                  {"model", Model()},
+                  {"report", Report(calculation)},
+                  {"rows", std::move(rows)}};
+  const TJson document = {{"calculations", TJson::array({std::move(object)})}};
+  // A text that is not UTF-8 never parses as a number; replacing keeps the dump from throwing all the same.
+  return document.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+}
+
+}  // namespace pnj

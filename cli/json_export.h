@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/calculation.h"
+
+// A calculation as JSON, for scripts: everything needed to tell what was calculated and how.
+namespace pnj {
+
+// {"calculations": [one object]}, the object holding
+//   "inputs": per input {"value": the number, "text": what was typed},
+//   "model":  name, Eg, effective mass ratios, statistics and degeneracy factors,
+//   "report": "range_errors", "unconverged_temperatures_K" and "ended_by" (null, or the error's "code"
+//             name and its Japanese "message"),
+//   "rows":   objects with the CSV header's names (results/csv_export.h) plus "row" and "converged".
+// Numbers read back as the same doubles (nlohmann's Grisu2 is not always the shortest form: now and
+// then one digit more); a value that is not finite is the string "inf", "-inf" or "nan". Two-space
+// indents, UTF-8, a final "\n".
+std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts);
+
+}  // namespace pnj
