@@ -7,8 +7,8 @@ namespace pnj {
 namespace {
 
 // H. M. Antia, "Rational function approximations for Fermi-Dirac integrals", ApJS 84, 101 (1993), the
-// order-1/2 fits of relative accuracy about 1e-12 (measured against quadrature in the tests: below 1e-12
-// from η = -40 to 100). Antia's integral lacks the 2/√π; the fits below carry it.
+// order-1/2 fits of relative accuracy about 1e-12 (measured against quadrature in the tests: at most
+// 5.5e-13 from η = -40 to 100). Antia's integral lacks the 2/√π; the fits below carry it.
 // η < 2: e^η P(e^η)/Q(e^η), P and Q of degree 7.
 constexpr long double kLowNumerator[] = {
     5.75834152995465e6L, 1.30964880355883e7L, 1.07608632249013e7L, 3.93536421893014e6L,
