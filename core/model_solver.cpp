@@ -31,27 +31,62 @@ long double DensityOfStates(double massRatio, double temperature) {
   return C::kDensityOfStatesPrefactor * mt * std::sqrt(mt);
 }
 
-// n / Nc (or p / Nv) at reduced energy η.
-long double Occupation(TStatistics statistics, long double eta) {
-  if (statistics == TStatistics::Boltzmann) return std::exp(eta);
-  return FermiDiracHalf(eta, eta < 2 ? std::exp(eta) : 0.0L);  // the fit takes exp(η) below η = 2 only
+// Occupation for the electrons at a level a fixed distance below Ec, or for the holes at a level above Ev,
+// from the band's exponential: exp((Ef - Ed)/kT) = exp((Ef - Ec)/kT) exp((Ec - Ed)/kT) saves two of the
+// four exponentials of a midpoint. Where a factor leaves the long double range the level's own is taken.
+struct TLevelFactor {
+  long double factor = 0;  // exp(distance / kT)
+  bool usable = false;
+};
+
+TLevelFactor MakeLevelFactor(long double distance, long double inverseKT) {
+  const long double factor = std::exp(distance * inverseKT);
+  return {factor, std::isnormal(factor)};
 }
 
-TDensities Evaluate(const TModelBands& bands, const TDopingInput& input, const TModel& model,
-                    long double fermiLevel) {
-  TDensities d;
-  d.electrons =
-      bands.conduction * Occupation(model.statistics, (fermiLevel - bands.conductionEdge) / bands.kT);
-  d.holes = bands.valence * Occupation(model.statistics, -fermiLevel / bands.kT);
-  d.ionisedDonors =
-      input.donorDensity / (1 + model.donorDegeneracy * std::exp((fermiLevel - bands.donorLevel) / bands.kT));
-  d.ionisedAcceptors =
-      input.acceptorDensity /
-      (1 + model.acceptorDegeneracy * std::exp((bands.acceptorLevel - fermiLevel) / bands.kT));
-  d.residual = d.electrons + d.ionisedAcceptors - d.holes - d.ionisedDonors;
-  if (std::isnan(d.residual)) throw EInvalidOp();
-  return d;
-}
+struct TEvaluator {
+  const TModelBands& bands;
+  const TDopingInput& input;
+  const TModel& model;
+  long double inverseKT;
+  TLevelFactor donor;     // exp((Ec - Ed1)/kT)
+  TLevelFactor acceptor;  // exp((Ea1 - Ev)/kT)
+
+  TEvaluator(const TModelBands& b, const TDopingInput& i, const TModel& m)
+      : bands(b),
+        input(i),
+        model(m),
+        inverseKT(1 / b.kT),
+        donor(MakeLevelFactor(b.conductionEdge - b.donorLevel, inverseKT)),
+        acceptor(MakeLevelFactor(b.acceptorLevel, inverseKT)) {}
+
+  // n / Nc (or p / Nv) at reduced energy η, given exp(η).
+  long double Occupation(long double eta, long double expEta) const {
+    return model.statistics == TStatistics::Boltzmann ? expEta : FermiDiracHalf(eta, expEta);
+  }
+
+  static long double LevelExp(long double bandExp, const TLevelFactor& level, long double direct) {
+    const long double product = bandExp * level.factor;
+    return level.usable && std::isnormal(bandExp) ? product : std::exp(direct);
+  }
+
+  TDensities operator()(long double fermiLevel) const {
+    TDensities d;
+    const long double etaN = (fermiLevel - bands.conductionEdge) * inverseKT;
+    const long double etaP = -fermiLevel * inverseKT;
+    const long double expN = std::exp(etaN);
+    const long double expP = std::exp(etaP);
+    d.electrons = bands.conduction * Occupation(etaN, expN);
+    d.holes = bands.valence * Occupation(etaP, expP);
+    const long double donorExp = LevelExp(expN, donor, (fermiLevel - bands.donorLevel) * inverseKT);
+    const long double acceptorExp = LevelExp(expP, acceptor, (bands.acceptorLevel - fermiLevel) * inverseKT);
+    d.ionisedDonors = input.donorDensity / (1 + model.donorDegeneracy * donorExp);
+    d.ionisedAcceptors = input.acceptorDensity / (1 + model.acceptorDegeneracy * acceptorExp);
+    d.residual = d.electrons + d.ionisedAcceptors - d.holes - d.ionisedDonors;
+    if (std::isnan(d.residual)) throw EInvalidOp();
+    return d;
+  }
+};
 
 double Store(long double value) {
   const double stored = static_cast<double>(value);
@@ -81,14 +116,15 @@ TCarrierState SolveFermiLevelForModel(double temperature, const TDopingInput& in
   const TModelBands bands = ComputeModelBands(temperature, input, model);
   if (!(bands.kT > 0)) throw EZeroDivide();
 
+  const TEvaluator evaluate(bands, input, model);
   const long double margin = kBracketMargin * bands.kT;
   double lower = Store(std::min({0.0L, bands.donorLevel, bands.acceptorLevel}) - margin);
   double upper = Store(std::max({bands.conductionEdge, bands.donorLevel, bands.acceptorLevel}) + margin);
   // The residual rises with Ef: widen until it is negative at the lower end and positive at the upper.
-  for (int i = 0; i < kMostWidenings && Evaluate(bands, input, model, upper).residual < 0; ++i) {
+  for (int i = 0; i < kMostWidenings && evaluate(upper).residual < 0; ++i) {
     upper = Store(upper + (static_cast<long double>(upper) - lower));
   }
-  for (int i = 0; i < kMostWidenings && Evaluate(bands, input, model, lower).residual > 0; ++i) {
+  for (int i = 0; i < kMostWidenings && evaluate(lower).residual > 0; ++i) {
     lower = Store(lower - (static_cast<long double>(upper) - lower));
   }
 
@@ -100,7 +136,7 @@ TCarrierState SolveFermiLevelForModel(double temperature, const TDopingInput& in
     previousMid = mid;
     ++out.midpoints;
     if (out.midpointTrace) out.midpointTrace->push_back(mid);
-    const TDensities d = Evaluate(bands, input, model, mid);
+    const TDensities d = evaluate(mid);
     state.fermiLevel = mid;
     state.electrons = Store(d.electrons);
     state.holes = Store(d.holes);
