@@ -53,9 +53,11 @@ TCalculation Sweep(const TDopingInput& input, const TModel& model) {
 }
 
 TEST(ModelSweep, ChargeNeutralityHoldsOnConvergedRows) {
-  const TDopingInput inputs[] = {{45, 1e16, 45, 1e11},   {45, 1e11, 45, 1e16},  {45, 1e16, 45, 9e15},
-                                 {350, 1e16, 400, 1e15}, {0, 0, 0, 0},          {45, 1e20, 45, 1e11},
-                                 {45, 1e11, 45, 3e19},   {-20, 1e19, -10, 1e12}};
+  // The last two: levels outside the gap, and levels so far out (12 eV) that the exponential of their
+  // distance over kT leaves the long double range at low T.
+  const TDopingInput inputs[] = {{45, 1e16, 45, 1e11},   {45, 1e11, 45, 1e16},   {45, 1e16, 45, 9e15},
+                                 {350, 1e16, 400, 1e15}, {0, 0, 0, 0},           {45, 1e20, 45, 1e11},
+                                 {45, 1e11, 45, 3e19},   {-20, 1e19, -10, 1e12}, {12000, 1e16, 12000, 1e11}};
   for (const char* key : {"si", "ge", "gaas"}) {
     for (const TStatistics statistics : {TStatistics::Boltzmann, TStatistics::FermiDirac}) {
       const TModel model = Preset(key, statistics);
