@@ -11,7 +11,7 @@ namespace pnj {
 struct TSweepOptions {
   TInputTexts inputs{"39", "1e16", "45", "1e11"};  // the window's input boxes, in order
   bool calculationOptionGiven = false;  // an input or a model option
-  TModel model = DefaultModel();         // --material, --statistics, --gd, --ga and the material's numbers
+  TModel model = DefaultModel();        // --material, --statistics, --gd, --ga and the material's numbers
   std::string outputFile;
   bool output = false;
   std::string showFile;

@@ -52,10 +52,11 @@ TCalculation Calculate(const TDopingInput& input, const TModel& model) {
          temperature += kTemperatureStep) {
       rowCounter += 1;
       TSolverStats stats;
-      const TCarrierState state =
-          fixedModel ? SolveFermiLevel(temperature, input, calculation.levels,
-                                       ComputeDensitiesOfStates(temperature), &stats)
-                     : SolveFermiLevelForModel(temperature, input, model, &stats);
+      const TCarrierState state = fixedModel ? SolveFermiLevel(temperature, input, calculation.levels,
+                                                               ComputeDensitiesOfStates(temperature), &stats)
+                                             : SolveFermiLevelForModel(temperature, input, model, &stats);
+      const double conductionEdge = fixedModel ? TMaterialConstants::kConductionBandEdge
+                                               : static_cast<double>(BandGap(model.material, temperature));
       calculation.report.rangeErrors += stats.rangeErrors;
       if (!stats.converged) calculation.report.unconvergedTemperatures.push_back(temperature);
       calculation.rows.push_back(TResultRow{.row = static_cast<int>(rowCounter),
@@ -67,10 +68,7 @@ TCalculation Calculate(const TDopingInput& input, const TModel& model) {
                                             .ionisedDonors = state.ionisedDonors,
                                             .ionisedAcceptors = state.ionisedAcceptors,
                                             .converged = stats.converged,
-                                            .conductionEdge = fixedModel
-                                                                  ? TMaterialConstants::kConductionBandEdge
-                                                                  : static_cast<double>(BandGap(
-                                                                        model.material, temperature))});
+                                            .conductionEdge = conductionEdge});
     }
   } catch (const Exception& error) {
     calculation.endedBy = error.Error();

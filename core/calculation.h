@@ -35,7 +35,7 @@ struct TSweepReport {
 struct TCalculation {
   TDopingInput input;
   TModel model;
-  TDopantLevels levels;  // for a model whose gap changes with T: Ed1 at T = 0 (Ed1 moves with Ec)
+  TDopantLevels levels;           // for a model whose gap changes with T: Ed1 at T = 0 (Ed1 moves with Ec)
   std::vector<TResultRow> rows;   // in increasing T; fewer than 100 when an error ended the sweep
   TSweepReport report;            // complete up to the temperature that ended the sweep
   std::optional<TError> endedBy;  // the solver error at the temperature after the last row

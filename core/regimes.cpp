@@ -71,7 +71,8 @@ double IntrinsicDensity(double temperature, const TModel& model) {
 double IntrinsicLevel(double temperature, const TModel& model) {
   if (IsDefaultModel(model)) return IntrinsicLevel(temperature);
   const TModelBands bands = ComputeModelBands(temperature, {}, model);
-  return static_cast<double>(bands.conductionEdge / 2 + bands.kT / 2 * std::log(bands.valence / bands.conduction));
+  return static_cast<double>(bands.conductionEdge / 2 +
+                             bands.kT / 2 * std::log(bands.valence / bands.conduction));
 }
 
 TRegimes FindRegimes(const TCalculation& calculation) {

@@ -35,8 +35,8 @@ struct TRegimes {
 };
 
 // n-type when Nd1 > Na1, p-type when Na1 > Nd1 (the mirror image), intrinsic throughout otherwise.
-// The intrinsic density is that of the calculation's model. Only the calculation's rows count; between two steps the boundary is interpolated in log of the
-// density (linearly where a density is 0).
+// The intrinsic density is that of the calculation's model. Only the calculation's rows count; between two
+// steps the boundary is interpolated in log of the density (linearly where a density is 0).
 TRegimes FindRegimes(const TCalculation& calculation);
 
 }  // namespace pnj
