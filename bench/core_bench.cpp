@@ -9,6 +9,7 @@
 
 #include "core/calculation.h"
 #include "core/carrier_model.h"
+#include "core/model.h"
 #include "core/number_text.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
@@ -28,9 +29,9 @@ void BM_SolveFermiLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFermiLevel)->Arg(10)->Arg(300)->Arg(1000);
 
-void RunSweep(benchmark::State& state, const TDopingInput& input) {
+void RunSweep(benchmark::State& state, const TDopingInput& input, const TModel& model = DefaultModel()) {
   double sink = 0;
-  for (auto _ : state) sink += Calculate(input).rows.back().fermiLevel;
+  for (auto _ : state) sink += Calculate(input, model).rows.back().fermiLevel;
   benchmark::DoNotOptimize(sink);
 }
 void BM_SweepDefault(benchmark::State& state) {
@@ -41,6 +42,22 @@ void BM_SweepDeepDonor(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepDefault)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SweepDeepDonor)->Unit(benchmark::kMicrosecond);
+
+// The general solver: the silicon preset in both statistics. Fermi-Dirac should take at most 3 times
+// the Boltzmann sweep.
+TModel SiliconModel(TStatistics statistics) {
+  TModel model = *FindModelPreset("si");
+  model.statistics = statistics;
+  return model;
+}
+void BM_SweepSiliconBoltzmann(benchmark::State& state) {
+  RunSweep(state, kDefaults, SiliconModel(TStatistics::Boltzmann));
+}
+void BM_SweepSiliconFermiDirac(benchmark::State& state) {
+  RunSweep(state, kDefaults, SiliconModel(TStatistics::FermiDirac));
+}
+BENCHMARK(BM_SweepSiliconBoltzmann)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepSiliconFermiDirac)->Unit(benchmark::kMicrosecond);
 
 // The exponentials a default sweep hands to expl (arguments inside the range), in a bare loop.
 std::vector<long double> DefaultSweepExponentials() {

@@ -11,7 +11,6 @@ namespace pnj {
 namespace {
 
 using TJson = nlohmann::ordered_json;
-using C = TMaterialConstants;
 
 // JSON has no infinity or NaN (nlohmann would write null, which reads back as nothing).
 TJson Number(double value) {
@@ -25,15 +24,17 @@ TJson Input(double value, const std::string& text) {
   return {{"value", Number(value)}, {"text", text}};
 }
 
-TJson Model() {
-  // The model's ionised fractions are 1/(1 + exp): Boltzmann statistics, degeneracy factors 1.
-  return {{"name", "default"},
-          {"Eg_eV", C::kConductionBandEdge - C::kValenceBandEdge},
-          {"electron_mass_ratio", C::kElectronMassRatio},
-          {"hole_mass_ratio", C::kHoleMassRatio},
-          {"statistics", "boltzmann"},
-          {"donor_degeneracy", 1},
-          {"acceptor_degeneracy", 1}};
+TJson Model(const TModel& model) {
+  const TMaterial& material = model.material;
+  return {{"name", material.key},
+          {"Eg_eV", material.bandGapAtZero},
+          {"varshni_alpha_eV_per_K", material.varshniAlpha},
+          {"varshni_beta_K", material.varshniBeta},
+          {"electron_mass_ratio", material.electronMassRatio},
+          {"hole_mass_ratio", material.holeMassRatio},
+          {"statistics", model.statistics == TStatistics::FermiDirac ? "fermi-dirac" : "boltzmann"},
+          {"donor_degeneracy", model.donorDegeneracy},
+          {"acceptor_degeneracy", model.acceptorDegeneracy}};
 }
 
 TJson Report(const TCalculation& calculation) {
@@ -74,7 +75,7 @@ std::string CalculationsJson(const TCalculation& calculation, const TInputTexts&
                     {"donor_density_cm-3", Input(input.donorDensity, texts[1])},
                     {"acceptor_depth_meV", Input(input.acceptorDepthMeV, texts[2])},
                     {"acceptor_density_cm-3", Input(input.acceptorDensity, texts[3])}}},
-                  {"model", Model()},
+                  {"model", Model(calculation.model)},
                   {"report", Report(calculation)},
                   {"rows", std::move(rows)}};
   const TJson document = {{"calculations", TJson::array({std::move(object)})}};

@@ -12,6 +12,7 @@
 #include "core/calculation.h"
 #include "core/messages.h"
 #include "results/csv_export.h"
+#include "core/number_text.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
 #include "results/safe_file.h"
@@ -52,8 +53,19 @@ std::string TableText(const TResultTable& table, int lastRow) {
   return text;
 }
 
-int PrintTable(const TResultTable& table, int lastRow, int status) {
-  if (!WriteOut(TableText(table, lastRow))) {
+// The line above the table that names a model other than the fixed one.
+std::string ModelLine(const TModel& model) {
+  const TMaterial& m = model.material;
+  const auto number = [](double value) { return FormatCellNumber(value, kDecimalSymbol); };
+  return "# model: material " + m.key + ", eg0 " + number(m.bandGapAtZero) + " eV, alpha " +
+         number(m.varshniAlpha) + " eV/K, beta " + number(m.varshniBeta) + " K, me " +
+         number(m.electronMassRatio) + ", mh " + number(m.holeMassRatio) + ", statistics " +
+         (model.statistics == TStatistics::FermiDirac ? "fermi-dirac" : "boltzmann") + ", gd " +
+         number(model.donorDegeneracy) + ", ga " + number(model.acceptorDegeneracy) + "\n";
+}
+
+int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header = {}) {
+  if (!WriteOut(header + TableText(table, lastRow))) {
     PrintError(kStandardOutputFailedMessage);
     return status == kSuccess ? kFileError : status;
   }
@@ -109,13 +121,18 @@ int Calculate(const TSweepOptions& options) {
     PrintError(MessageText(*parsed.error));
     return kUsageError;
   }
-  const TCalculation calculation = Calculate(parsed.input);
+  if (const TModelProblem problem = CheckModel(options.model); problem != TModelProblem::None) {
+    PrintError(ModelProblemText(problem));
+    return kUsageError;
+  }
+  const TCalculation calculation = Calculate(parsed.input, options.model);
   if (options.format != TOutputFormat::Table) return WriteFormatted(options, calculation);
+  const std::string header = IsDefaultModel(options.model) ? std::string() : ModelLine(options.model);
   TResultTable table;
   table.ShowCalculation(calculation, kDecimalSymbol);
   if (calculation.endedBy) {
     const int lastRow = static_cast<int>(calculation.rows.size());
-    const int status = options.output ? kSolverError : PrintTable(table, lastRow, kSolverError);
+    const int status = options.output ? kSolverError : PrintTable(table, lastRow, kSolverError, header);
     ReportSweep(calculation.report);
     PrintError(MessageText(*calculation.endedBy));
     return status;
@@ -126,7 +143,7 @@ int Calculate(const TSweepOptions& options) {
       return FileError(*error);
     return kSuccess;
   }
-  return PrintTable(table, TResultTable::RowCount - 1, kSuccess);
+  return PrintTable(table, TResultTable::RowCount - 1, kSuccess, header);
 }
 
 int Main(int argc, char** argv) {

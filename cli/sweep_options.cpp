@@ -2,7 +2,74 @@
 
 #include <string_view>
 
+#include "core/errors.h"
+#include "core/number_text.h"
+
 namespace pnj {
+
+namespace {
+
+// The model's number options and the value each sets.
+struct TModelNumberOption {
+  std::string_view name;
+  double TModel::*modelField;
+  double TMaterial::*materialField;
+};
+constexpr TModelNumberOption kModelNumberOptions[] = {
+    {"--gd", &TModel::donorDegeneracy, nullptr},   {"--ga", &TModel::acceptorDegeneracy, nullptr},
+    {"--eg0", nullptr, &TMaterial::bandGapAtZero}, {"--alpha", nullptr, &TMaterial::varshniAlpha},
+    {"--beta", nullptr, &TMaterial::varshniBeta},  {"--me", nullptr, &TMaterial::electronMassRatio},
+    {"--mh", nullptr, &TMaterial::holeMassRatio},
+};
+
+const TModelNumberOption* FindModelNumberOption(std::string_view name) {
+  for (const TModelNumberOption& option : kModelNumberOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+bool IsModelOption(std::string_view name) {
+  return name == "--material" || name == "--statistics" || FindModelNumberOption(name);
+}
+
+// Applies one model option; the error text, or empty.
+std::string ApplyModelOption(TModel& model, std::string_view name, const std::string& value) {
+  if (name == "--material") {
+    const auto preset = FindModelPreset(value);
+    if (!preset) return "unknown material '" + value + "' (default, si, ge or gaas)";
+    model.material = preset->material;
+    model.donorDegeneracy = preset->donorDegeneracy;
+    model.acceptorDegeneracy = preset->acceptorDegeneracy;
+    return {};
+  }
+  if (name == "--statistics") {
+    if (value == "boltzmann") {
+      model.statistics = TStatistics::Boltzmann;
+    } else if (value == "fermi-dirac") {
+      model.statistics = TStatistics::FermiDirac;
+    } else {
+      return "unknown statistics '" + value + "' (boltzmann or fermi-dirac)";
+    }
+    return {};
+  }
+  const TModelNumberOption& option = *FindModelNumberOption(name);
+  double number = 0;
+  try {
+    number = ParseNumberText(value, '.');
+  } catch (const Exception&) {
+    return "option '" + std::string(name) + "' needs a number, not '" + value + "'";
+  }
+  if (option.modelField) {
+    model.*option.modelField = number;
+  } else {
+    model.material.*option.materialField = number;
+    model.material.key = "custom";
+  }
+  return {};
+}
+
+}  // namespace
 
 TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   TOptionsParse parse;
@@ -33,7 +100,8 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     for (int k = 0; k < 4; ++k) {
       if (name == kInputNames[k]) inputIndex = k;
     }
-    if (inputIndex < 0 && name != "--output" && name != "--show" && name != "--format") {
+    if (inputIndex < 0 && name != "--output" && name != "--show" && name != "--format" &&
+        !IsModelOption(name)) {
       return fail("unknown option '" + std::string(arg) + "'");
     }
     if (!hasValue) {
@@ -53,6 +121,11 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       } else {
         return fail("unknown format '" + value + "' (table, csv or json)");
       }
+    } else if (IsModelOption(name)) {
+      if (std::string error = ApplyModelOption(options.model, name, value); !error.empty()) {
+        return fail(std::move(error));
+      }
+      options.calculationOptionGiven = true;
     } else if (name == "--output") {
       options.outputFile = value;
       options.output = true;

@@ -12,8 +12,9 @@ enum class TOutputFormat { Table, Csv, Json };
 
 struct TSweepOptions {
   TInputTexts inputs{"39", "1e16", "45", "1e11"};  // the window's input boxes, in order
-  bool calculationOptionGiven = false;
+  bool calculationOptionGiven = false;             // an input or a model option
   TOutputFormat format = TOutputFormat::Table;
+  TModel model = DefaultModel();  // --material, --statistics, --gd, --ga and the material's numbers
   std::string outputFile;
   bool output = false;
   std::string showFile;
@@ -32,6 +33,8 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments);
 inline constexpr const char* kSweepUsage =
     "Usage: pnjunction-sweep [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT]\n"
     "                        [--format table|csv|json] [--output FILE]\n"
+    "                        [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
+    "                        [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
     "       pnjunction-sweep --show FILE\n";
 
 inline constexpr const char* kSweepHelp =
@@ -64,6 +67,16 @@ inline constexpr const char* kSweepHelp =
     "  In csv every number is the shortest text that reads back as the same double; in json every\n"
     "  number reads back as the same double too, now and then with one digit more. A value that is\n"
     "  not finite is written inf, -inf or nan (in json as a string).\n"
+    "\n"
+    "The model (default: the fixed model, Eg = 1.12 eV, masses 0.33 and 0.55, Boltzmann, gd = ga = 1):\n"
+    "  --material NAME     default, si, ge or gaas: Varshni gap, density-of-states masses, gd = 2, ga = 4\n"
+    "  --statistics NAME   boltzmann or fermi-dirac\n"
+    "  --gd G, --ga G      degeneracy factors of the donor and acceptor levels\n"
+    "  --eg0 EV, --alpha EV_PER_K, --beta K\n"
+    "                      Varshni gap Eg(T) = eg0 - alpha T^2 / (T + beta); after --material, they\n"
+    "                      override its values (as do --me, --mh and --gd, --ga)\n"
+    "  --me RATIO, --mh RATIO  density-of-states masses over m0\n"
+    "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
     "\n"
     "Numbers are read as the input fields of the window read them, with \".\" as the decimal point.\n"
     "Exponential range errors and temperatures where the bisection did not converge are reported on\n"

@@ -1,6 +1,7 @@
 #include "core/calculation.h"
 
 #include "core/errors.h"
+#include "core/model_solver.h"
 #include "core/number_text.h"
 
 namespace pnj {
@@ -29,18 +30,33 @@ TParsedInput ParseDopingInput(const TInputTexts& texts, char decimalSymbol) {
 }
 
 TCalculation Calculate(const TDopingInput& input) {
+  return Calculate(input, DefaultModel());
+}
+
+TCalculation Calculate(const TDopingInput& input, const TModel& model) {
   TCalculation calculation;
   calculation.input = input;
+  calculation.model = model;
   calculation.rows.reserve(kRowCount);
+  // The fixed model keeps its own solver, and with it every bit of its results.
+  const bool fixedModel = IsDefaultModel(model);
   try {
-    calculation.levels = DeriveDopantLevels(input);
+    if (fixedModel) {
+      calculation.levels = DeriveDopantLevels(input);
+    } else {
+      const TModelBands bands = ComputeModelBands(0, input, model);
+      calculation.levels = {static_cast<double>(bands.donorLevel), static_cast<double>(bands.acceptorLevel)};
+    }
     double rowCounter = 0;
     for (double temperature = kFirstTemperature; temperature <= kLastTemperature;
          temperature += kTemperatureStep) {
       rowCounter += 1;
       TSolverStats stats;
-      const TCarrierState state = SolveFermiLevel(temperature, input, calculation.levels,
-                                                  ComputeDensitiesOfStates(temperature), &stats);
+      const TCarrierState state = fixedModel ? SolveFermiLevel(temperature, input, calculation.levels,
+                                                               ComputeDensitiesOfStates(temperature), &stats)
+                                             : SolveFermiLevelForModel(temperature, input, model, &stats);
+      const double conductionEdge = fixedModel ? TMaterialConstants::kConductionBandEdge
+                                               : static_cast<double>(BandGap(model.material, temperature));
       calculation.report.rangeErrors += stats.rangeErrors;
       if (!stats.converged) calculation.report.unconvergedTemperatures.push_back(temperature);
       calculation.rows.push_back(TResultRow{.row = static_cast<int>(rowCounter),
@@ -51,7 +67,8 @@ TCalculation Calculate(const TDopingInput& input) {
                                             .holes = state.holes,
                                             .ionisedDonors = state.ionisedDonors,
                                             .ionisedAcceptors = state.ionisedAcceptors,
-                                            .converged = stats.converged});
+                                            .converged = stats.converged,
+                                            .conductionEdge = conductionEdge});
     }
   } catch (const Exception& error) {
     calculation.endedBy = error.Error();

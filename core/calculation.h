@@ -7,6 +7,7 @@
 
 #include "core/carrier_model.h"
 #include "core/error.h"
+#include "core/model.h"
 
 // A calculation as a value: the input it was made from, its rows at T = 10, 20, ..., 1000 K and what
 // the sweep reported. The window, the result table and the command line each read it.
@@ -22,6 +23,7 @@ struct TResultRow {
   double ionisedDonors = 0;     // Nd1+
   double ionisedAcceptors = 0;  // Na1-
   bool converged = true;        // false: Ef only marks where the bisection bracket ended
+  double conductionEdge = TMaterialConstants::kConductionBandEdge;  // Ec(T) of the model
 };
 
 // What a sweep reports besides its rows.
@@ -32,7 +34,8 @@ struct TSweepReport {
 
 struct TCalculation {
   TDopingInput input;
-  TDopantLevels levels;
+  TModel model;
+  TDopantLevels levels;           // for a model whose gap changes with T: Ed1 at T = 0 (Ed1 moves with Ec)
   std::vector<TResultRow> rows;   // in increasing T; fewer than 100 when an error ended the sweep
   TSweepReport report;            // complete up to the temperature that ended the sweep
   std::optional<TError> endedBy;  // the solver error at the temperature after the last row
@@ -50,7 +53,9 @@ struct TParsedInput {
 TParsedInput ParseDopingInput(const TInputTexts& texts, char decimalSymbol);
 
 // Solves at every temperature in increasing order. A solver error ends the sweep: the rows before it
-// stay, and the error is kept as endedBy.
+// stay, and the error is kept as endedBy. The model must pass CheckModel; Calculate(input) uses the
+// default model, whose results are those of SolveFermiLevel.
 TCalculation Calculate(const TDopingInput& input);
+TCalculation Calculate(const TDopingInput& input, const TModel& model);
 
 }  // namespace pnj

@@ -125,4 +125,20 @@ std::string RegimeCaption(const TRegimes& regimes) {
          BoundaryText(regimes.intrinsicStart);
 }
 
+std::string ModelProblemText(TModelProblem problem) {
+  switch (problem) {
+    case TModelProblem::None:
+      break;
+    case TModelProblem::DegeneracyNotPositive:
+      return "縮退因子 g_d と g_a は正の数でなければなりません";
+    case TModelProblem::MassNotPositive:
+      return "状態密度有効質量の比は正の数でなければなりません";
+    case TModelProblem::VarshniOutOfRange:
+      return "Varshni の係数は α ≥ 0 eV/K、β > 0 K でなければなりません";
+    case TModelProblem::GapNotPositive:
+      return "バンドギャップ Eg(T) が 10〜1000 K のどこかで 0 eV 以下になります";
+  }
+  return {};
+}
+
 }  // namespace pnj

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/model.h"
 #include "core/regimes.h"
 
 // Every text the program tells the user, in Japanese, built here for the window and the command line
@@ -38,5 +39,8 @@ std::string UnconvergedLine(double temperature);
 // The caption above the regime shading: the type of the sample and where freeze-out ends and the
 // intrinsic range begins, to 0.1 K, or that a boundary lies outside 10 to 1000 K.
 std::string RegimeCaption(const TRegimes& regimes);
+
+// Why a model cannot be calculated; empty for TModelProblem::None.
+std::string ModelProblemText(TModelProblem problem);
 
 }  // namespace pnj

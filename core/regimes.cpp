@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/model_solver.h"
+
 namespace pnj {
 
 namespace {
@@ -59,6 +61,20 @@ double IntrinsicLevel(double temperature) {
                              kT / 2 * std::log(static_cast<long double>(states.valence) / states.conduction));
 }
 
+double IntrinsicDensity(double temperature, const TModel& model) {
+  if (IsDefaultModel(model)) return IntrinsicDensity(temperature);
+  const TModelBands bands = ComputeModelBands(temperature, {}, model);
+  return static_cast<double>(std::sqrt(bands.conduction * bands.valence) *
+                             std::exp(-bands.conductionEdge / (2 * bands.kT)));
+}
+
+double IntrinsicLevel(double temperature, const TModel& model) {
+  if (IsDefaultModel(model)) return IntrinsicLevel(temperature);
+  const TModelBands bands = ComputeModelBands(temperature, {}, model);
+  return static_cast<double>(bands.conductionEdge / 2 +
+                             bands.kT / 2 * std::log(bands.valence / bands.conduction));
+}
+
 TRegimes FindRegimes(const TCalculation& calculation) {
   TRegimes regimes;
   const long double net =
@@ -70,9 +86,10 @@ TRegimes FindRegimes(const TCalculation& calculation) {
   regimes.freezeOutEnd =
       FirstReaching(calculation.rows, kFreezeOutFraction * regimes.netDoping,
                     [nType](const TResultRow& row) { return nType ? row.electrons : row.holes; });
-  regimes.intrinsicStart = FirstReaching(calculation.rows, regimes.netDoping, [](const TResultRow& row) {
-    return IntrinsicDensity(row.temperature);
-  });
+  regimes.intrinsicStart =
+      FirstReaching(calculation.rows, regimes.netDoping, [&calculation](const TResultRow& row) {
+        return IntrinsicDensity(row.temperature, calculation.model);
+      });
   return regimes;
 }
 

@@ -12,6 +12,12 @@ double IntrinsicDensity(double temperature);
 // Ei = (Ec + Ev)/2 + (kT/2) ln(Nv/Nc), in eV.
 double IntrinsicLevel(double temperature);
 
+// The same for a model, with its Eg(T) and masses: the fixed model's are the two above. The Boltzmann
+// forms serve Fermi-Dirac statistics too: Ei lies far enough inside the gap that they differ by under 3 %
+// (exp(η)/2^(3/2) at η = (Ei - Ec)/kT, above -2.6 only for Ge near 1000 K).
+double IntrinsicDensity(double temperature, const TModel& model);
+double IntrinsicLevel(double temperature, const TModel& model);
+
 enum class TCarrierType { NType, PType, Intrinsic };
 
 // A boundary temperature, interpolated between the 10 K steps of a calculation.
@@ -29,8 +35,8 @@ struct TRegimes {
 };
 
 // n-type when Nd1 > Na1, p-type when Na1 > Nd1 (the mirror image), intrinsic throughout otherwise.
-// Only the calculation's rows count; between two steps the boundary is interpolated in log of the
-// density (linearly where a density is 0).
+// The intrinsic density is that of the calculation's model. Only the calculation's rows count; between two
+// steps the boundary is interpolated in log of the density (linearly where a density is 0).
 TRegimes FindRegimes(const TCalculation& calculation);
 
 }  // namespace pnj

@@ -28,6 +28,30 @@ TEST(IntrinsicModel, DensityAndLevelFollowTheirClosedForms) {
   EXPECT_LT(IntrinsicDensity(300), 1e11);
 }
 
+// A preset: ni with the Varshni gap Eg(T) = Eg(0) - α T² / (T + β), and at Ei the Boltzmann n and p are
+// equal; the regimes of its calculation use that ni.
+TEST(IntrinsicModel, FollowsTheModelOfTheCalculation) {
+  const TModel si = *FindModelPreset("si");
+  const double k = 8.617000000000001e-05;
+  for (double t : {100.0, 300.0, 1000.0}) {
+    const double gap = 1.170 - 4.73e-4 * t * t / (t + 636);
+    const double nc = 4.83e15 * std::pow(1.08 * t, 1.5), nv = 4.83e15 * std::pow(0.81 * t, 1.5);
+    EXPECT_NEAR(IntrinsicDensity(t, si) / (std::sqrt(nc * nv) * std::exp(-gap / (2 * k * t))), 1, 1e-12) << t;
+    const double ei = IntrinsicLevel(t, si);
+    EXPECT_NEAR(nc * std::exp((ei - gap) / (k * t)) / (nv * std::exp(-ei / (k * t))), 1, 1e-12) << t;
+    EXPECT_EQ(IntrinsicDensity(t, DefaultModel()), IntrinsicDensity(t));
+    EXPECT_EQ(IntrinsicLevel(t, DefaultModel()), IntrinsicLevel(t));
+  }
+  const TRegimes regimes = FindRegimes(Calculate({45, 1e15, 45, 0}, si));
+  ASSERT_EQ(regimes.intrinsicStart.where, TBoundary::TWhere::Inside);
+  const double t = regimes.intrinsicStart.temperature;
+  const double below = std::floor(t / 10) * 10, above = below + 10;
+  EXPECT_LT(IntrinsicDensity(below, si), 1e15);
+  EXPECT_GE(IntrinsicDensity(above, si), 1e15);
+  // The fixed model's gap is smaller at low T and its masses lighter: a different crossing.
+  EXPECT_NE(FindRegimes(Calculate({45, 1e15, 45, 0})).intrinsicStart.temperature, t);
+}
+
 // Expected temperatures: log-linear interpolation of the printed cells of the recorded runs
 // (tests/cli/golden) and of the closed-form ni, worked out apart from this code.
 TEST(Regimes, BoundariesOfNTypePTypeAndCompensatedSamples) {

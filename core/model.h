@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What a calculation assumes besides the doping: the material's band gap and density-of-states masses,
+// the carrier statistics and the degeneracy factors of the two dopant levels.
+namespace pnj {
+
+enum class TStatistics { Boltzmann, FermiDirac };
+
+struct TMaterial {
+  std::string key;               // the command line's name: "default", "si", "ge", "gaas", or "custom"
+  std::string name;              // shown to the user
+  double bandGapAtZero = 0;      // Eg(0) in eV
+  double varshniAlpha = 0;       // α in eV/K
+  double varshniBeta = 1;        // β in K
+  double electronMassRatio = 0;  // density-of-states mass over m0
+  double holeMassRatio = 0;
+
+  friend bool operator==(const TMaterial&, const TMaterial&) = default;
+};
+
+struct TModel {
+  TMaterial material;
+  TStatistics statistics = TStatistics::Boltzmann;
+  double donorDegeneracy = 1;     // g_d
+  double acceptorDegeneracy = 1;  // g_a
+
+  friend bool operator==(const TModel&, const TModel&) = default;
+};
+
+// Today's fixed model: Eg = 1.12 eV at every T, masses 0.33 / 0.55, Boltzmann, g_d = g_a = 1.
+TModel DefaultModel();
+
+// True when the model computes what the fixed model computes: its numbers (names aside) are the default's.
+bool IsDefaultModel(const TModel& model);
+
+// The material presets with their degeneracy factors, the default first. Boltzmann statistics.
+std::span<const TModel> ModelPresets();
+std::optional<TModel> FindModelPreset(std::string_view key);
+
+// Eg(T) = Eg(0) - α T² / (T + β), in eV.
+long double BandGap(const TMaterial& material, double temperature);
+
+enum class TModelProblem {
+  None,
+  DegeneracyNotPositive,  // g_d or g_a zero, negative or not a number
+  MassNotPositive,        // a density-of-states mass ratio
+  VarshniOutOfRange,      // α < 0 or β <= 0
+  GapNotPositive,         // Eg(T) <= 0 somewhere in 10 .. 1000 K (or Eg(0) not finite)
+};
+
+// The first problem found, in the order above; None for a model Calculate can use.
+TModelProblem CheckModel(const TModel& model);
+
+// Dopants of silicon with their ionisation energies, to fill the depth boxes.
+struct TDopantPreset {
+  const char* element;
+  bool donor;
+  double depthMeV;
+};
+std::span<const TDopantPreset> SiliconDopantPresets();
+
+}  // namespace pnj

@@ -1,0 +1,159 @@
+#include "core/model_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/errors.h"
+#include "core/fermi_dirac.h"
+
+namespace pnj {
+
+namespace {
+
+using C = TMaterialConstants;
+
+// How far past the band edges and levels the bracket starts, in kT, and how often it may double outward.
+constexpr long double kBracketMargin = 10;
+constexpr int kMostWidenings = 64;
+constexpr int kMostMidpoints = 4096;
+
+struct TDensities {
+  long double electrons = 0;
+  long double holes = 0;
+  long double ionisedDonors = 0;
+  long double ionisedAcceptors = 0;
+  long double residual = 0;
+};
+
+long double DensityOfStates(double massRatio, double temperature) {
+  const long double mt = static_cast<long double>(massRatio) * temperature;
+  return C::kDensityOfStatesPrefactor * mt * std::sqrt(mt);
+}
+
+// Occupation for the electrons at a level a fixed distance below Ec, or for the holes at a level above Ev,
+// from the band's exponential: exp((Ef - Ed)/kT) = exp((Ef - Ec)/kT) exp((Ec - Ed)/kT) saves two of the
+// four exponentials of a midpoint. Where a factor leaves the long double range the level's own is taken.
+struct TLevelFactor {
+  long double factor = 0;  // exp(distance / kT)
+  bool usable = false;
+};
+
+TLevelFactor MakeLevelFactor(long double distance, long double inverseKT) {
+  const long double factor = std::exp(distance * inverseKT);
+  return {factor, std::isnormal(factor)};
+}
+
+struct TEvaluator {
+  const TModelBands& bands;
+  const TDopingInput& input;
+  const TModel& model;
+  long double inverseKT;
+  TLevelFactor donor;     // exp((Ec - Ed1)/kT)
+  TLevelFactor acceptor;  // exp((Ea1 - Ev)/kT)
+
+  TEvaluator(const TModelBands& b, const TDopingInput& i, const TModel& m)
+      : bands(b),
+        input(i),
+        model(m),
+        inverseKT(1 / b.kT),
+        donor(MakeLevelFactor(b.conductionEdge - b.donorLevel, inverseKT)),
+        acceptor(MakeLevelFactor(b.acceptorLevel, inverseKT)) {}
+
+  // n / Nc (or p / Nv) at reduced energy η, given exp(η).
+  long double Occupation(long double eta, long double expEta) const {
+    return model.statistics == TStatistics::Boltzmann ? expEta : FermiDiracHalf(eta, expEta);
+  }
+
+  static long double LevelExp(long double bandExp, const TLevelFactor& level, long double direct) {
+    const long double product = bandExp * level.factor;
+    return level.usable && std::isnormal(bandExp) ? product : std::exp(direct);
+  }
+
+  TDensities operator()(long double fermiLevel) const {
+    TDensities d;
+    const long double etaN = (fermiLevel - bands.conductionEdge) * inverseKT;
+    const long double etaP = -fermiLevel * inverseKT;
+    const long double expN = std::exp(etaN);
+    const long double expP = std::exp(etaP);
+    d.electrons = bands.conduction * Occupation(etaN, expN);
+    d.holes = bands.valence * Occupation(etaP, expP);
+    const long double donorExp = LevelExp(expN, donor, (fermiLevel - bands.donorLevel) * inverseKT);
+    const long double acceptorExp = LevelExp(expP, acceptor, (bands.acceptorLevel - fermiLevel) * inverseKT);
+    d.ionisedDonors = input.donorDensity / (1 + model.donorDegeneracy * donorExp);
+    d.ionisedAcceptors = input.acceptorDensity / (1 + model.acceptorDegeneracy * acceptorExp);
+    d.residual = d.electrons + d.ionisedAcceptors - d.holes - d.ionisedDonors;
+    if (std::isnan(d.residual)) throw EInvalidOp();
+    return d;
+  }
+};
+
+double Store(long double value) {
+  const double stored = static_cast<double>(value);
+  if (std::isinf(stored) && !std::isinf(value)) throw EOverflow();
+  return stored;
+}
+
+}  // namespace
+
+TModelBands ComputeModelBands(double temperature, const TDopingInput& input, const TModel& model) {
+  TModelBands bands;
+  bands.kT = static_cast<long double>(C::kBoltzmann) * temperature;
+  bands.conductionEdge = BandGap(model.material, temperature);
+  bands.donorLevel = bands.conductionEdge - C::kMeVToEV * input.donorDepthMeV;
+  bands.acceptorLevel = C::kMeVToEV * input.acceptorDepthMeV;
+  bands.conduction = DensityOfStates(model.material.electronMassRatio, temperature);
+  bands.valence = DensityOfStates(model.material.holeMassRatio, temperature);
+  return bands;
+}
+
+TCarrierState SolveFermiLevelForModel(double temperature, const TDopingInput& input, const TModel& model,
+                                      TSolverStats* stats) {
+  TSolverStats localStats;
+  TSolverStats& out = stats ? *stats : localStats;
+  out.midpoints = 0;
+  out.converged = false;
+  const TModelBands bands = ComputeModelBands(temperature, input, model);
+  if (!(bands.kT > 0)) throw EZeroDivide();
+
+  const TEvaluator evaluate(bands, input, model);
+  const long double margin = kBracketMargin * bands.kT;
+  double lower = Store(std::min({0.0L, bands.donorLevel, bands.acceptorLevel}) - margin);
+  double upper = Store(std::max({bands.conductionEdge, bands.donorLevel, bands.acceptorLevel}) + margin);
+  // The residual rises with Ef: widen until it is negative at the lower end and positive at the upper.
+  for (int i = 0; i < kMostWidenings && evaluate(upper).residual < 0; ++i) {
+    upper = Store(upper + (static_cast<long double>(upper) - lower));
+  }
+  for (int i = 0; i < kMostWidenings && evaluate(lower).residual > 0; ++i) {
+    lower = Store(lower - (static_cast<long double>(upper) - lower));
+  }
+
+  double previousMid = std::numeric_limits<double>::quiet_NaN();
+  TCarrierState state;
+  while (out.midpoints < kMostMidpoints) {
+    const double mid = Store((static_cast<long double>(upper) + lower) * 0.5L);
+    if (mid == previousMid) break;  // the bracket stopped shrinking
+    previousMid = mid;
+    ++out.midpoints;
+    if (out.midpointTrace) out.midpointTrace->push_back(mid);
+    const TDensities d = evaluate(mid);
+    state.fermiLevel = mid;
+    state.electrons = Store(d.electrons);
+    state.holes = Store(d.holes);
+    state.ionisedDonors = Store(d.ionisedDonors);
+    state.ionisedAcceptors = Store(d.ionisedAcceptors);
+    state.residual = Store(d.residual);
+    if (d.residual > 0) {
+      upper = mid;
+    } else {
+      lower = mid;
+    }
+    if (std::fabs(d.residual) <= C::kResidualTolerance) {
+      out.converged = true;
+      break;
+    }
+  }
+  return state;
+}
+
+}  // namespace pnj

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/carrier_model.h"
+#include "core/model.h"
+
+// The Fermi level of any valid model (see CheckModel) by bisection of charge neutrality, with the band gap
+// of the temperature, the degeneracy factors and Boltzmann or Fermi-Dirac statistics. The fixed model has
+// its own, faster path (SolveFermiLevel); this one serves every other model.
+namespace pnj {
+
+// Band edges and densities of states of a model at one temperature; energies in eV above Ev = 0.
+struct TModelBands {
+  long double kT = 0;
+  long double conductionEdge = 0;  // Ec(T) = Eg(T)
+  long double donorLevel = 0;      // Ed1 = Ec(T) - ΔEd1: the donor level moves with Ec
+  long double acceptorLevel = 0;   // Ea1 = Ev + ΔEa1
+  long double conduction = 0;      // Nc = 4.83e15 (m_e T)^(3/2)
+  long double valence = 0;         // Nv = 4.83e15 (m_h T)^(3/2)
+};
+
+TModelBands ComputeModelBands(double temperature, const TDopingInput& input, const TModel& model);
+
+// Bisection on [min(Ev, levels) - 10 kT, max(Ec(T), levels) + 10 kT], widened while the root lies outside,
+// so that a degenerate Ef above Ec or below Ev is found. Converged as SolveFermiLevel: |residual| <= 1e10
+// cm^-3. Throws EOverflow when a density does not fit a double, EInvalidOp when the residual is not a number.
+TCarrierState SolveFermiLevelForModel(double temperature, const TDopingInput& input, const TModel& model,
+                                      TSolverStats* stats = nullptr);
+
+}  // namespace pnj

@@ -1,0 +1,126 @@
+// The model options of pnjunction-sweep: how they are read, what they calculate, the line that names a
+// model other than the fixed one, and the model values that calculate nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/sweep_options.h"
+#include "core/calculation.h"
+#include "core/messages.h"
+#include "results/result_table.h"
+#include "results/results_file.h"
+#include "tests/cli/sweep_run.h"
+#include "tests/results/results_test_support.h"
+
+namespace pnj {
+namespace {
+
+using testing::ReadBytes;
+using testing::RunSweep;
+using testing::TRun;
+using testing::TTempFolder;
+
+TResultTable TableOf(const TDopingInput& input, const TModel& model) {
+  TResultTable table;
+  table.ShowCalculation(Calculate(input, model), '.');
+  return table;
+}
+
+std::string TableText(const TResultTable& table) {
+  std::string text;
+  for (int row = 0; row < TResultTable::RowCount; ++row) {
+    text += table.GetCell(0, row) + "\t" + table.GetCell(1, row) + "\t" + table.GetCell(2, row) + "\t" +
+            table.GetCell(3, row) + "\n";
+  }
+  return text;
+}
+
+TEST(ModelOptions, AreReadInOrderAndNumbersAfterTheMaterialOverrideIt) {
+  const TOptionsParse parse = ParseSweepOptions({"--eg0", "9", "--material", "ge", "--statistics=fermi-dirac",
+                                                 "--me", "0.5", "--ga=3.5", "--beta", "200"});
+  ASSERT_EQ(parse.error, "");
+  const TModel& model = parse.options.model;
+  const TModel ge = *FindModelPreset("ge");
+  EXPECT_EQ(model.material.key, "custom");
+  EXPECT_EQ(model.material.bandGapAtZero, ge.material.bandGapAtZero);  // --eg0 came before --material
+  EXPECT_EQ(model.material.varshniAlpha, ge.material.varshniAlpha);
+  EXPECT_EQ(model.material.varshniBeta, 200);
+  EXPECT_EQ(model.material.electronMassRatio, 0.5);
+  EXPECT_EQ(model.material.holeMassRatio, ge.material.holeMassRatio);
+  EXPECT_EQ(model.statistics, TStatistics::FermiDirac);
+  EXPECT_EQ(model.donorDegeneracy, 2);
+  EXPECT_EQ(model.acceptorDegeneracy, 3.5);
+  EXPECT_EQ(ParseSweepOptions({}).options.model, DefaultModel());
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } wrong[] = {
+      {{"--material", "Si"}, "unknown material 'Si' (default, si, ge or gaas)"},
+      {{"--statistics", "fd"}, "unknown statistics 'fd' (boltzmann or fermi-dirac)"},
+      {{"--gd", "two"}, "option '--gd' needs a number, not 'two'"},
+      {{"--mh"}, "option '--mh' needs a value"},
+      {{"--show", "x.txt", "--material", "si"}, "--show takes no other option"},
+  };
+  for (const auto& c : wrong) EXPECT_EQ(ParseSweepOptions(c.arguments).error, c.error) << c.arguments[0];
+}
+
+TEST(ModelOptions, PrintTheModelLineAboveTheTableAndSaveTheUsualFile) {
+  const TRun fixed = RunSweep({"--material", "default", "--statistics", "boltzmann", "--gd", "1"});
+  EXPECT_EQ(fixed.exitStatus, 0);
+  EXPECT_EQ(fixed.out, RunSweep({}).out);  // the fixed model prints no model line
+
+  const TDopingInput input{0, 1e20, 45, 1e11};
+  TModel model = *FindModelPreset("si");
+  model.statistics = TStatistics::FermiDirac;
+  const std::vector<std::string> arguments = {"--ed",       "0",  "--nd",         "1e20",
+                                              "--material", "si", "--statistics", "fermi-dirac"};
+  const TRun run = RunSweep(arguments);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(
+      run.out,
+      "# model: material si, eg0 1.17 eV, alpha 0.000473 eV/K, beta 636 K, me 1.08, mh 0.81, statistics "
+      "fermi-dirac, gd 2, ga 4\n" +
+          TableText(TableOf(input, model)));
+
+  const TTempFolder folder;
+  std::vector<std::string> saving = arguments;
+  saving.insert(saving.end(), {"--output", folder / "results.txt"});
+  const TRun saved = RunSweep(saving);
+  EXPECT_EQ(saved.exitStatus, 0);
+  EXPECT_EQ(saved.out, "");
+  ASSERT_EQ(SaveResultsFile(TableOf(input, model), folder / "expected.txt", '.'), std::nullopt);
+  EXPECT_EQ(ReadBytes(folder / "results.txt"), ReadBytes(folder / "expected.txt"));
+}
+
+TEST(ModelOptions, BadModelValuesCalculateNothing) {
+  const struct {
+    std::vector<std::string> arguments;
+    TModelProblem problem;
+  } cases[] = {
+      {{"--gd", "0"}, TModelProblem::DegeneracyNotPositive},
+      {{"--material", "si", "--ga", "-4"}, TModelProblem::DegeneracyNotPositive},
+      {{"--me", "0"}, TModelProblem::MassNotPositive},
+      {{"--material", "gaas", "--mh", "-0.48"}, TModelProblem::MassNotPositive},
+      {{"--material", "si", "--alpha", "-1e-4"}, TModelProblem::VarshniOutOfRange},
+      {{"--material", "si", "--beta", "0"}, TModelProblem::VarshniOutOfRange},
+      {{"--material", "ge", "--eg0", "0.2"}, TModelProblem::GapNotPositive},
+      {{"--eg0", "-1"}, TModelProblem::GapNotPositive},
+  };
+  const TTempFolder folder;
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--output", folder / "never.txt"});
+    for (const auto& run : {RunSweep(c.arguments), RunSweep(arguments)}) {
+      EXPECT_EQ(run.exitStatus, 2) << c.arguments[1];
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, ModelProblemText(c.problem) + "\n") << c.arguments[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace pnj

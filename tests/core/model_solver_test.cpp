@@ -1,0 +1,177 @@
+// Sweeps of the non-default models against closed forms derived here: the fully ionised and the intrinsic
+// limits, Fermi-Dirac against Boltzmann where the carriers are not degenerate, a degenerate Ef above Ec,
+// and charge neutrality recomputed from Ef on every converged row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calculation.h"
+#include "core/model.h"
+#include "tests/core/fermi_dirac_quadrature.h"
+
+namespace pnj {
+namespace {
+
+constexpr long double kBoltzmann = 8.617000000000001e-05;  // eV/K, the model's
+constexpr long double kResidualTolerance = 1e10;           // cm^-3, the bisection's
+
+TModel Preset(const char* key, TStatistics statistics = TStatistics::Boltzmann) {
+  TModel model = *FindModelPreset(key);
+  model.statistics = statistics;
+  return model;
+}
+
+// Recomputed from the model's definitions, with F½ by quadrature.
+struct TRecomputed {
+  long double kT, ec, nc, nv, n, p, donors, acceptors;
+};
+
+TRecomputed Recompute(const TModel& model, const TDopingInput& input, double temperature, double ef) {
+  TRecomputed r;
+  const TMaterial& m = model.material;
+  const long double t = temperature;
+  r.kT = kBoltzmann * t;
+  r.ec = m.bandGapAtZero - m.varshniAlpha * t * t / (t + m.varshniBeta);  // Varshni
+  r.nc = 4.83e15L * std::pow(m.electronMassRatio * t, 1.5L);
+  r.nv = 4.83e15L * std::pow(m.holeMassRatio * t, 1.5L);
+  const long double etaN = (ef - r.ec) / r.kT, etaP = -ef / r.kT;
+  const bool fd = model.statistics == TStatistics::FermiDirac;
+  r.n = r.nc * (fd ? test::FermiDiracHalfByQuadrature(etaN) : std::exp(etaN));
+  r.p = r.nv * (fd ? test::FermiDiracHalfByQuadrature(etaP) : std::exp(etaP));
+  const long double ed = r.ec - input.donorDepthMeV / 1000.0L, ea = input.acceptorDepthMeV / 1000.0L;
+  r.donors = input.donorDensity / (1 + model.donorDegeneracy * std::exp((ef - ed) / r.kT));
+  r.acceptors = input.acceptorDensity / (1 + model.acceptorDegeneracy * std::exp((ea - ef) / r.kT));
+  return r;
+}
+
+TCalculation Sweep(const TDopingInput& input, const TModel& model) {
+  TCalculation calculation = Calculate(input, model);
+  EXPECT_FALSE(calculation.endedBy);
+  EXPECT_EQ(calculation.rows.size(), 100u);
+  return calculation;
+}
+
+TEST(ModelSweep, ChargeNeutralityHoldsOnConvergedRows) {
+  // The last two: levels outside the gap, and levels so far out (12 eV) that the exponential of their
+  // distance over kT leaves the long double range at low T.
+  const TDopingInput inputs[] = {{45, 1e16, 45, 1e11},   {45, 1e11, 45, 1e16},   {45, 1e16, 45, 9e15},
+                                 {350, 1e16, 400, 1e15}, {0, 0, 0, 0},           {45, 1e20, 45, 1e11},
+                                 {45, 1e11, 45, 3e19},   {-20, 1e19, -10, 1e12}, {12000, 1e16, 12000, 1e11}};
+  for (const char* key : {"si", "ge", "gaas"}) {
+    for (const TStatistics statistics : {TStatistics::Boltzmann, TStatistics::FermiDirac}) {
+      const TModel model = Preset(key, statistics);
+      for (const TDopingInput& input : inputs) {
+        int converged = 0;
+        for (const TResultRow& row : Sweep(input, model).rows) {
+          if (!row.converged) continue;
+          ++converged;
+          const TRecomputed r = Recompute(model, input, row.temperature, row.fermiLevel);
+          const long double largest = std::max({r.n, r.p, r.donors, r.acceptors});
+          // The rows are rounded to double and F½ is fitted to ~1e-12: 1e-9 of the largest term is ample.
+          EXPECT_LE(std::fabs(r.n + r.acceptors - r.p - r.donors), kResidualTolerance + 1e-9L * largest)
+              << key << " " << int(statistics) << " Nd " << input.donorDensity << " T " << row.temperature;
+          // Below the normal doubles n is stored as (nearly) 0.
+          if (r.n > 1e-290L) {
+            EXPECT_NEAR(row.electrons / r.n, 1, 1e-9);
+          }
+          EXPECT_NEAR(row.conductionEdge, static_cast<double>(r.ec), 1e-15);
+        }
+        EXPECT_GT(converged, 80) << key << " Nd " << input.donorDensity;
+      }
+    }
+  }
+}
+
+// n-type silicon in saturation, p (ni²/n < 1e-7 up to 400 K) and the neutral acceptors negligible: n + Na =
+// Nd / (1 + a n) with a = g_d exp(ΔEd / kT) / Nc, so a n² + (1 + a Na) n - (Nd - Na) = 0.
+TEST(ModelSweep, SaturationFollowsTheClosedFormWithTheDonorDegeneracy) {
+  const TDopingInput input{45, 1e16, 45, 1e14};
+  for (const double gd : {1.0, 2.0}) {
+    TModel model = Preset("si");
+    model.donorDegeneracy = gd;
+    for (const TResultRow& row : Sweep(input, model).rows) {
+      if (row.temperature < 200 || row.temperature > 400) continue;
+      const TRecomputed r = Recompute(model, input, row.temperature, row.fermiLevel);
+      const long double a = gd * std::exp(0.045L / r.kT) / r.nc;
+      const long double b = 1 + a * input.acceptorDensity;
+      const long double n = 2 * (input.donorDensity - input.acceptorDensity) /
+                            (b + std::sqrt(b * b + 4 * a * (input.donorDensity - input.acceptorDensity)));
+      // The bisection's tolerance is 1e10 of 1e16: 1e-6.
+      EXPECT_NEAR(row.electrons / n, 1, 2e-6) << "g_d " << gd << " T " << row.temperature;
+      EXPECT_GT(row.electrons, 0.98 * (input.donorDensity - input.acceptorDensity));
+    }
+  }
+}
+
+// Undoped: n = p = ni = sqrt(Nc Nv) exp(-Eg(T) / 2kT) with the Varshni gap; n - p is the residual.
+TEST(ModelSweep, IntrinsicDensityFollowsTheVarshniGap) {
+  for (const char* key : {"si", "ge", "gaas"}) {
+    for (const TResultRow& row : Sweep({45, 0, 45, 0}, Preset(key)).rows) {
+      const long double t = row.temperature;
+      const TMaterial m = Preset(key).material;
+      const long double gap = m.bandGapAtZero - m.varshniAlpha * t * t / (t + m.varshniBeta);
+      const long double kT = kBoltzmann * t;
+      const long double ni = 4.83e15L * std::pow(m.electronMassRatio * m.holeMassRatio * t * t, 0.75L) *
+                             std::exp(-gap / (2 * kT));
+      if (ni < 1e-140L) continue;  // n p is not a normal double
+      EXPECT_NEAR(row.electrons * static_cast<long double>(row.holes) / (ni * ni), 1, 1e-12)
+          << key << " " << t;
+      if (row.converged) {
+        EXPECT_LE(std::fabs(row.electrons - ni), kResidualTolerance) << key << " " << t;
+      }
+    }
+  }
+}
+
+// With Ef more than 5 kT inside the gap, Fermi-Dirac differs from Boltzmann by the series' next term,
+// F½(η) = e^η (1 - e^η / 2^(3/2) + ...): e^-5 / 2^(3/2) = 0.24 % at 5 kT, below 1e-6 once Ef is 13 kT
+// inside (checked on F½ itself in fermi_dirac_test.cpp: here the bisection's tolerance of 1e10 cm^-3
+// blurs the densities by more). Same sweeps in both statistics, compared row by row.
+TEST(ModelSweep, FermiDiracMeetsBoltzmannWhereTheCarriersAreNotDegenerate) {
+  const TDopingInput inputs[] = {{45, 1e15, 45, 1e11}, {45, 1e11, 45, 1e15}, {45, 1e16, 45, 1e15}};
+  int compared = 0;
+  for (const TDopingInput& input : inputs) {
+    const TCalculation boltzmann = Sweep(input, Preset("si"));
+    const TCalculation fermiDirac = Sweep(input, Preset("si", TStatistics::FermiDirac));
+    for (std::size_t i = 0; i < 100; ++i) {
+      const TResultRow& b = boltzmann.rows[i];
+      const TResultRow& f = fermiDirac.rows[i];
+      if (!b.converged || !f.converged) continue;
+      const long double kT = kBoltzmann * b.temperature;
+      const long double inside = std::min(b.conductionEdge - b.fermiLevel, b.fermiLevel) / kT;
+      // The majority density is pinned by neutrality to the tolerance 1e10 cm^-3; at least 1e13 here.
+      const long double majority = std::max(b.electrons, b.holes);
+      if (inside < 5 || majority < 1e13) continue;
+      ++compared;
+      const long double term = std::exp(-inside) / std::sqrt(8.0L);
+      const long double bound = 1.05L * term + 2 * kResidualTolerance / majority;
+      EXPECT_LE(std::fabs(f.fermiLevel - b.fermiLevel) / kT, bound) << b.temperature;
+      EXPECT_LE(std::fabs(std::max(f.electrons, f.holes) / majority - 1), bound) << b.temperature;
+    }
+  }
+  EXPECT_GT(compared, 100);
+}
+
+// Nd1 = 1e20 in silicon with Fermi-Dirac statistics and the donor level at Ec (a depth of 0: at this
+// density the impurity band has merged with the band): Ef lies above Ec up to 300 K (n > Nc there), and
+// n = Nc F½(η) stays below the Boltzmann Nc e^η.
+TEST(ModelSweep, HeavyDopingPutsEfAboveEc) {
+  const TDopingInput input{0, 1e20, 45, 1e11};
+  const TModel model = Preset("si", TStatistics::FermiDirac);
+  for (const TResultRow& row : Sweep(input, model).rows) {
+    ASSERT_TRUE(row.converged) << row.temperature;
+    if (row.temperature <= 300) {
+      EXPECT_GT(row.fermiLevel, row.conductionEdge) << row.temperature;
+    }
+    const TRecomputed r = Recompute(model, input, row.temperature, row.fermiLevel);
+    EXPECT_NEAR(row.electrons / r.n, 1, 1e-9) << row.temperature;
+    EXPECT_LT(row.electrons, r.nc * std::exp((row.fermiLevel - r.ec) / r.kT));
+  }
+  // The same sample with a 45 meV donor: the freeze-out holds most electrons and Ef stays below Ec at 300 K.
+  const TCalculation shallow = Sweep({45, 1e20, 45, 1e11}, model);
+  EXPECT_LT(shallow.rows[29].fermiLevel, shallow.rows[29].conductionEdge);
+}
+
+}  // namespace
+}  // namespace pnj
