@@ -227,7 +227,8 @@ void TChart::ShowWalls() {
       if (item->zValue() == kSeriesZ && dynamic_cast<QGraphicsObject*>(item) != nullptr) lineItem_ = item;
     }
   }
-  if (lineItem_ != nullptr) lineItem_->setPos(shift / 2);
+  // A transform, not a position: the chart places the item at the plot's corner itself.
+  if (lineItem_ != nullptr) lineItem_->setTransform(QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
 }
 
 void TChart::SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator) {
