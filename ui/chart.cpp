@@ -227,6 +227,14 @@ void TChart::ShowWalls() {
       if (item->zValue() == kSeriesZ && dynamic_cast<QGraphicsObject*>(item) != nullptr) lineItem_ = item;
     }
   }
+  // The title, which the chart lays out below the top margin, moves up into it, off the back wall.
+  if (titleItem_ == nullptr) {
+    for (QGraphicsItem* item : chart()->childItems()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->toPlainText() == chart()->title()) titleItem_ = text;
+    }
+  }
+  if (titleItem_ != nullptr) titleItem_->setTransform(QTransform::fromTranslate(0, shift.y()));
   // A transform, not a position: the chart places the item at the plot's corner itself.
   if (lineItem_ != nullptr) lineItem_->setTransform(QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
 }

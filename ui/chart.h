@@ -139,6 +139,7 @@ class TChart : public QChartView {
   std::vector<QPointer<TChart>> detached_;
   std::unique_ptr<TChartWalls> walls_;
   QGraphicsItem* lineItem_ = nullptr;
+  QGraphicsItem* titleItem_ = nullptr;
 };
 
 }  // namespace pnj

@@ -2,6 +2,7 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsTextItem>
 
 #include <cmath>
 #include <limits>
@@ -223,6 +224,16 @@ TEST_F(ChartTest, WallsFrameThePlotAndTheLineSitsHalfwayBack) {
   ASSERT_NE(chart.LineItem(), nullptr);
   EXPECT_EQ(chart.LineItem()->pos(), front.topLeft());  // where the chart puts it
   EXPECT_EQ(chart.LineItem()->transform(), QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
+
+  // The title stays clear of the back wall.
+  QGraphicsItem* title = nullptr;
+  for (QGraphicsItem* item : chart.chart()->childItems()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text != nullptr && text->toPlainText() == "TChart") title = text;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_LE(title->sceneBoundingRect().bottom(), front.top() + shift.y());
+  EXPECT_GE(title->sceneBoundingRect().top(), 0);
 
   // Resized, the walls follow.
   chart.resize(1600, 1000);
