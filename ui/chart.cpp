@@ -8,6 +8,7 @@
 #include <QtWidgets/QRubberBand>
 
 #include <optional>
+#include <utility>
 
 #include "ui/drawn_line.h"
 #include "ui/label_fitting.h"
@@ -66,6 +67,11 @@ TPixel PixelOf(const QMouseEvent& event) {
   return {event.pos().x(), event.pos().y()};
 }
 
+constexpr int kLeftMargin = 4;
+constexpr int kTopMargin = 2;
+constexpr int kRightMargin = 12;
+constexpr int kBottomMargin = 2;
+
 }  // namespace
 
 TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent) : QChartView(parent) {
@@ -80,7 +86,6 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   c->setBackgroundRoundness(0);
   c->setDropShadowEnabled(false);
   c->setBackgroundBrush(palette().window());
-  c->setMargins(QMargins(4, 2, 12, 2));
   // The layout's own 9-pixel border would cost the plot the height that one label per decade needs.
   c->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -90,6 +95,7 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   drawn_->setPen(pen);
   drawn_->setPointsVisible(false);
   c->addSeries(drawn_);
+  walls_ = std::make_unique<TChartWalls>(c);
 
   SetUpAxis(bottom_, bottom, Qt::Horizontal);
   SetUpAxis(left_, left, Qt::Vertical);
@@ -104,7 +110,9 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   contextMenu_ = new QMenu(this);
   saveImageAction_ = contextMenu_->addAction(QStringLiteral("画像として保存…"));
   resetZoomAction_ = contextMenu_->addAction(QStringLiteral("ズームを元に戻す"));
-  connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(); });
+  detachAction_ = contextMenu_->addAction(QStringLiteral("別ウィンドウで表示"));
+  connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
+  connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
 
   ApplyAutomaticRange(bottom_, {});
@@ -112,7 +120,11 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   RebuildDrawnLine();
   RelabelAll();
 
-  connect(c, &QChart::plotAreaChanged, this, [this] { RelabelAll(); });
+  FitDepth();
+  connect(c, &QChart::plotAreaChanged, this, [this] {
+    RelabelAll();
+    ShowWalls();
+  });
   connect(bottom_.axis, &QValueAxis::rangeChanged, this, [this] { OnRangeChanged(); });
   connect(left_.axis, &QValueAxis::rangeChanged, this, [this] { OnRangeChanged(); });
 }
@@ -133,10 +145,17 @@ void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientati
   a->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
   a->setGridLineVisible(true);
   a->setMinorGridLineVisible(false);
+  axis.marks = std::make_unique<TAxisMarks>(chart(), LabelFont());
+  if (settings.scale == TAxisScale::Logarithmic) {
+    // The chart draws these labels and grid lines itself; the axis' invisible labels keep their room.
+    a->setLabelsBrush(QBrush(Qt::transparent));
+    a->setGridLineVisible(false);
+  }
 }
 
 int TChart::AddPlotPoint(double x, double y) {
   dirty_ = true;
+  for (TChart* copy : DetachedCharts()) copy->AddPlotPoint(x, y);
   return series_.AddPlotPoint(x, y);
 }
 
@@ -153,11 +172,71 @@ void TChart::Flush() {
 
 void TChart::FlushWhenShown() {
   if (isVisible()) Flush();
+  for (TChart* copy : DetachedCharts()) copy->FlushWhenShown();
+}
+
+TChart* TChart::OpenDetachedWindow() {
+  // A child window: it goes with the main window, yet is shown, sized and closed on its own.
+  auto* copy = new TChart(bottom_.settings, left_.settings, this);
+  copy->setWindowFlags(Qt::Window);
+  copy->setAttribute(Qt::WA_DeleteOnClose);
+  copy->setWindowTitle(windowTitle());
+  copy->setObjectName(objectName());
+  copy->setFocusPolicy(Qt::StrongFocus);
+  copy->SetNumberSymbols(decimalSymbol_, thousandsSeparator_);
+  for (const TChartPoint& point : series_.Points()) copy->AddPlotPoint(point.x, point.y);
+  connect(copy, &TChart::SaveImageRequested, this, &TChart::SaveImageRequested);
+  detached_.emplace_back(copy);
+  copy->resize(800, 600);
+  copy->show();
+  return copy;
+}
+
+std::vector<TChart*> TChart::DetachedCharts() const {
+  std::vector<TChart*> open;
+  for (const QPointer<TChart>& copy : detached_)
+    if (!copy.isNull()) open.push_back(copy.data());
+  return open;
 }
 
 void TChart::showEvent(QShowEvent* event) {
   Flush();
   QChartView::showEvent(event);
+}
+
+void TChart::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  FitDepth();
+}
+
+void TChart::FitDepth() {
+  const QPointF shift = BackWallShift(size());
+  const QMargins margins(kLeftMargin, kTopMargin + static_cast<int>(-shift.y()),
+                         kRightMargin + static_cast<int>(shift.x()), kBottomMargin);
+  if (chart()->margins() != margins) chart()->setMargins(margins);
+  ShowWalls();
+}
+
+void TChart::ShowWalls() {
+  const QPointF shift = BackWallShift(size());
+  walls_->Show(chart()->plotArea(), shift);
+  if (lineItem_ == nullptr) {
+    // The chart makes the line's item once laid out; it alone of its items sits at this height.
+    constexpr double kSeriesZ = 4;
+    for (QGraphicsItem* item : chart()->childItems()) {
+      if (item->zValue() == kSeriesZ && dynamic_cast<QGraphicsObject*>(item) != nullptr) lineItem_ = item;
+    }
+  }
+  // The title, which the chart lays out below the top margin, moves up into it, off the back wall.
+  if (titleItem_ == nullptr) {
+    for (QGraphicsItem* item : chart()->childItems()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->toPlainText() == chart()->title()) titleItem_ = text;
+    }
+  }
+  if (titleItem_ != nullptr) titleItem_->setTransform(QTransform::fromTranslate(0, shift.y()));
+  // A transform, not a position: the chart places the item at the plot's corner itself.
+  if (lineItem_ != nullptr) lineItem_->setTransform(QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
 }
 
 void TChart::SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator) {
@@ -222,12 +301,34 @@ void TChart::Relabel(TAxis& axis) {
         FitLinearAxisLabels(a->min(), a->max(), axis.settings.increment, decimalSymbol_, thousandsSeparator_,
                             room, [this](const std::string& text) { return labelWidths_.Width(text); });
   }
-  if (labels == axis.shown && a->startValue() == a->min()) return;
-  axis.shown = labels;
-  QCategoryAxis* editable = axis.axis;
-  for (const QString& label : editable->categoriesLabels()) editable->remove(label);
-  editable->setStartValue(editable->min());
-  for (const TAxisLabel& label : labels) editable->append(QString::fromStdString(label.text), label.position);
+  if (!(labels == axis.shown && a->startValue() == a->min())) {
+    axis.shown = labels;
+    QCategoryAxis* editable = axis.axis;
+    for (const QString& label : editable->categoriesLabels()) editable->remove(label);
+    editable->setStartValue(editable->min());
+    for (const TAxisLabel& label : labels)
+      editable->append(QString::fromStdString(label.text), label.position);
+  }
+  ShowMarks(axis);
+}
+
+void TChart::ShowMarks(TAxis& axis) {
+  const QCategoryAxis* a = axis.axis;
+  TAxisMarkPlan plan{axis.orientation, chart()->plotArea(), a->min(), a->max(), {}, {}, {}};
+  if (axis.settings.scale != TAxisScale::Logarithmic) {
+    plan.minorTicks = MinorTickPositions(axis.shown);
+  } else if (!userRange_ && axis.extent.singleLabel) {
+    plan.labels = axis.shown;
+  } else {
+    const bool horizontal = axis.orientation == Qt::Horizontal;
+    TLogAxisMarks marks = FitLogarithmicAxisMarks(a->min(), a->max(),
+                                                  horizontal ? plan.plot.width() : plan.plot.height(),
+                                                  a->labelsFont().pixelSize(), decimalSymbol_);
+    plan.labels = std::move(marks.labels);
+    plan.gridLines = std::move(marks.gridLines);
+    plan.minorTicks = std::move(marks.minorTicks);
+  }
+  axis.marks->Show(plan);
 }
 
 void TChart::RelabelAll() {

@@ -4,14 +4,18 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRubberBand>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/axis_labels.h"
+#include "ui/chart_marks.h"
+#include "ui/chart_walls.h"
 #include "ui/chart_series.h"
 #include "ui/label_fitting.h"
 #include "ui/mouse_navigation.h"
@@ -58,18 +62,33 @@ class TChart : public QChartView {
   QMenu* ContextMenu() const { return contextMenu_; }
   QAction* SaveImageAction() const { return saveImageAction_; }
   QAction* ResetZoomAction() const { return resetZoomAction_; }
+  QAction* DetachAction() const { return detachAction_; }
+
+  // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
+  // windowTitle(). It gets every point this chart gets, so it follows later calculations; closing
+  // it deletes it and changes nothing else.
+  TChart* OpenDetachedWindow();
+  // The detached windows still open.
+  std::vector<TChart*> DetachedCharts() const;
 
   const TChartSeries& Series() const { return series_; }
   QLineSeries* DrawnSeries() const { return drawn_; }
   QCategoryAxis* BottomAxis() const { return bottom_.axis; }
   QCategoryAxis* LeftAxis() const { return left_.axis; }
+  // The labels, grid lines and minor ticks drawn by the chart itself (the labels of a logarithmic axis).
+  const TAxisMarks& BottomMarks() const { return *bottom_.marks; }
+  const TAxisMarks& LeftMarks() const { return *left_.marks; }
+  const TChartWalls& Walls() const { return *walls_; }
+  // The line's item, moved to the middle of the 3D frame's depth.
+  QGraphicsItem* LineItem() const { return lineItem_; }
 
  signals:
   // "画像として保存…" was chosen; the window asks for the file name.
-  void SaveImageRequested();
+  void SaveImageRequested(TChart* shown);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -82,13 +101,18 @@ class TChart : public QChartView {
     Qt::Orientation orientation = Qt::Horizontal;
     TAxisExtent extent;  // as the data or the fixed range set it, before any zoom
     std::vector<TAxisLabel> shown;
+    std::unique_ptr<TAxisMarks> marks;
   };
 
   void SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientation orientation);
   void ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values);
   void RebuildDrawnLine();
   void Relabel(TAxis& axis);
+  void ShowMarks(TAxis& axis);
   void RelabelAll();
+  // Room for the back wall, the walls themselves and the line at the middle of the depth.
+  void FitDepth();
+  void ShowWalls();
   void OnRangeChanged();
   void OpenContextMenu(const QPoint& globalPosition);
   // Carries out what the mouse navigation asks; false when the event is the view's own.
@@ -111,6 +135,11 @@ class TChart : public QChartView {
   QMenu* contextMenu_ = nullptr;
   QAction* saveImageAction_ = nullptr;
   QAction* resetZoomAction_ = nullptr;
+  QAction* detachAction_ = nullptr;
+  std::vector<QPointer<TChart>> detached_;
+  std::unique_ptr<TChartWalls> walls_;
+  QGraphicsItem* lineItem_ = nullptr;
+  QGraphicsItem* titleItem_ = nullptr;
 };
 
 }  // namespace pnj

@@ -1,6 +1,7 @@
 #include "ui/label_fitting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pnj {
@@ -14,6 +15,9 @@ constexpr int kEstimatedTopBottomRoom = 95;
 constexpr double kShortestPlausiblePlot = 20;
 constexpr int kShortestEstimatedPlot = 50;
 constexpr std::size_t kMostMeasuredLabels = 4096;
+// Closer grid lines than this merge into a grey area with a moire pattern.
+constexpr double kFewestPixelsBetweenGridLines = 4;
+constexpr int kMinorTicksBetweenLabels = 3;
 
 }  // namespace
 
@@ -57,6 +61,43 @@ std::vector<TAxisLabel> FitLinearAxisLabels(double min, double max, double incre
     return true;
   };
   return ChooseLinearAxisLabels(min, max, increment, decimalSymbol, thousandsSeparator, fits);
+}
+
+TLogAxisMarks FitLogarithmicAxisMarks(double logMin, double logMax, double length, double labelHeight,
+                                      char decimalSymbol) {
+  TLogAxisMarks marks;
+  const std::vector<TAxisLabel> decades = LogarithmicAxisLabels(logMin, logMax, decimalSymbol);
+  if (decades.empty()) return marks;
+  const double span = logMax - logMin;
+  const double pixelsPerDecade = span > 0 ? length / span : length;
+  const double needed = labelHeight + kVerticalLabelGap;
+  // 1, 2, 5, 10, 20, 50, ...: strides that keep the labelled exponents round numbers.
+  const auto fits = [&](double stride) { return stride * pixelsPerDecade >= needed; };
+  for (long decade = 1; !fits(marks.labelStride) && decade <= 1000; decade *= 10) {
+    for (long multiple : {1, 2, 5}) {
+      marks.labelStride = static_cast<int>(multiple * decade);
+      if (fits(marks.labelStride)) break;
+    }
+  }
+  const bool everyGridLine = pixelsPerDecade >= kFewestPixelsBetweenGridLines;
+  for (const TAxisLabel& decade : decades) {
+    const long exponent = std::lround(decade.position);  // clamped only by rounding
+    const bool labelled = exponent % marks.labelStride == 0;
+    if (labelled) marks.labels.push_back(decade);
+    if (labelled || everyGridLine) marks.gridLines.push_back(decade.position);
+  }
+  marks.minorTicks = MinorTickPositions(marks.labels);
+  return marks;
+}
+
+std::vector<double> MinorTickPositions(const std::vector<TAxisLabel>& labels) {
+  std::vector<double> ticks;
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    const double from = labels[i - 1].position;
+    const double step = (labels[i].position - from) / (kMinorTicksBetweenLabels + 1);
+    for (int k = 1; k <= kMinorTicksBetweenLabels; ++k) ticks.push_back(from + k * step);
+  }
+  return ticks;
 }
 
 }  // namespace pnj

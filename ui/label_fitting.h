@@ -48,4 +48,23 @@ std::vector<TAxisLabel> FitLinearAxisLabels(double min, double max, double incre
                                             std::string_view thousandsSeparator, const TLabelRoom& room,
                                             const std::function<double(const std::string&)>& width);
 
+// What a logarithmic axis marks, in drawn units (log10 of the values).
+struct TLogAxisMarks {
+  std::vector<TAxisLabel> labels;  // the labelled decades
+  std::vector<double> gridLines;
+  std::vector<double> minorTicks;  // three between neighbouring labels
+  int labelStride = 1;             // every labelStride-th power of ten carries a label
+  bool operator==(const TLogAxisMarks&) const = default;
+};
+
+// Labels every power of ten in [logMin, logMax] when a label's height and a small gap fit the
+// room of one decade; otherwise the powers whose exponent is a multiple of the first stride of
+// 2, 5, 10, 20, 50, ... that does. Grid lines at every power of ten while they stay a few pixels
+// apart, else at the labelled ones only. length is the plot's length along the axis in pixels.
+TLogAxisMarks FitLogarithmicAxisMarks(double logMin, double logMax, double length, double labelHeight,
+                                      char decimalSymbol);
+
+// Three positions evenly between each two neighbouring labels.
+std::vector<double> MinorTickPositions(const std::vector<TAxisLabel>& labels);
+
 }  // namespace pnj

@@ -135,7 +135,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   for (auto [chart, name] : {std::pair{fermiLevelChart, "Chart1"}, std::pair{electronChart, "Chart2"},
                              std::pair{holeChart, "Chart3"}}) {
     chart->setObjectName(QString::fromUtf8(name));
-    connect(chart, &TChart::SaveImageRequested, this, [this, chart] { SaveChartImage(chart); });
+    chart->setWindowTitle(pages->tabText(pages->indexOf(chart->parentWidget())));  // for its own window
+    connect(chart, &TChart::SaveImageRequested, this, [this](TChart* shown) { SaveChartImage(shown); });
   }
   resultGrid = new TResultGrid(table_, resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);

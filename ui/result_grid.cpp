@@ -1,11 +1,14 @@
 #include "ui/result_grid.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 
@@ -131,6 +134,7 @@ TResultGrid::TResultGrid(const TResultTable& table, QWidget* parent)
 
   QHeaderView* top = horizontalHeader();
   top->setFixedHeight(kRowHeight);
+  top->setSectionResizeMode(QHeaderView::Interactive);
   for (int column = 1; column < TResultTable::ColCount; ++column)
     top->resizeSection(column - 1, kColumnWidths[column]);
 
@@ -172,6 +176,27 @@ QString TResultGrid::SelectionText() const {
     text += QLatin1Char('\n');
   }
   return text;
+}
+
+QString TResultGrid::ClippedTextAt(const QPoint& viewportPosition) const {
+  const QModelIndex index = indexAt(viewportPosition);
+  if (!index.isValid()) return {};
+  const QString text = model_->CellText(index.column() + 1, index.row() + 1);
+  const double needed = kTextInset + QFontMetricsF(font()).horizontalAdvance(text);
+  return needed > visualRect(index).width() ? text : QString();
+}
+
+bool TResultGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = ClippedTextAt(help->pos());
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+  }
+  return true;
 }
 
 void TResultGrid::keyPressEvent(QKeyEvent* event) {

@@ -43,8 +43,9 @@ class TGridHeader : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
-// resultGrid: 4 x 101 cells, column widths 64, 109, 113, 121, rows 24 high (the fifth 22), fixed
-// first row and column, no editing, selection of one cell or a rectangle.
+// resultGrid: 4 x 101 cells, column widths 64, 109, 113, 121 to start with (the data columns widen
+// by dragging their header borders), rows 24 high (the fifth 22), fixed first row and column, no
+// editing, selection of one cell or a rectangle.
 class TResultGrid : public QTableView {
   Q_OBJECT
 
@@ -58,8 +59,12 @@ class TResultGrid : public QTableView {
   // The selected cells as tab-separated text, one line per row, each cell's text as shown; cells
   // of the selection's rectangle that are not selected give empty fields.
   QString SelectionText() const;
+  // The full text of the data cell under a viewport point when the cell clips it, else empty.
+  QString ClippedTextAt(const QPoint& viewportPosition) const;
 
  protected:
+  // A clipped cell tells its full text as a tooltip.
+  bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Ctrl+C (the platform's copy key) puts SelectionText() on the clipboard, for a spreadsheet.
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsTextItem>
 
 #include <cmath>
 #include <limits>
@@ -148,9 +149,10 @@ TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
   QWidget* viewport = chart.viewport();
   const QPoint centre = chart.chart()->plotArea().toRect().center();
   QMenu* menu = chart.ContextMenu();
-  ASSERT_EQ(menu->actions().size(), 2);
+  ASSERT_EQ(menu->actions().size(), 3);
   EXPECT_EQ(menu->actions()[0]->text().toStdString(), "画像として保存…");
   EXPECT_EQ(menu->actions()[1]->text().toStdString(), "ズームを元に戻す");
+  EXPECT_EQ(menu->actions()[2]->text().toStdString(), "別ウィンドウで表示");
 
   // A click with a little jitter: the menu, nothing scrolled, nothing to undo yet.
   QTest::mousePress(viewport, Qt::RightButton, {}, centre);
@@ -162,6 +164,7 @@ TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
   QSignalSpy saveRequests(&chart, &TChart::SaveImageRequested);
   chart.SaveImageAction()->trigger();
   EXPECT_EQ(saveRequests.count(), 1);
+  EXPECT_EQ(saveRequests.front().front().value<TChart*>(), &chart);
   menu->hide();
 
   // A drag scrolls and opens no menu.
@@ -181,6 +184,62 @@ TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
   EXPECT_FALSE(chart.IsUserRange());
   EXPECT_EQ(chart.BottomAxis()->min(), 1);
   EXPECT_EQ(chart.BottomAxis()->max(), 100);
+}
+
+TEST_F(ChartTest, DetachedWindowCopiesTheChartAndAsksToSaveItsOwnPicture) {
+  for (double t = 10; t <= 1000; t += 10) Add(1000 / t, std::pow(10.0, t / 100));
+  chart.Flush();
+  chart.setWindowTitle(QStringLiteral("正孔密度ｐ"));
+  chart.DetachAction()->trigger();
+  const std::vector<TChart*> open = chart.DetachedCharts();
+  ASSERT_EQ(open.size(), 1u);
+  TChart* copy = open.front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(copy));
+  EXPECT_TRUE(copy->isWindow());
+  EXPECT_EQ(copy->windowTitle(), chart.windowTitle());
+  EXPECT_EQ(copy->DrawnSeries()->points(), chart.DrawnSeries()->points());
+  EXPECT_EQ(copy->LeftAxis()->categoriesLabels(), chart.LeftAxis()->categoriesLabels());
+
+  // Its own menu saves its own picture, through the chart the window knows.
+  QSignalSpy saveRequests(&chart, &TChart::SaveImageRequested);
+  copy->SaveImageAction()->trigger();
+  ASSERT_EQ(saveRequests.count(), 1);
+  EXPECT_EQ(saveRequests.front().front().value<TChart*>(), copy);
+  copy->close();
+}
+
+TEST_F(ChartTest, WallsFrameThePlotAndTheLineSitsHalfwayBack) {
+  const QRectF front = chart.chart()->plotArea();
+  const QPointF shift = BackWallShift(chart.size());
+  EXPECT_EQ(shift, QPointF(19, -19));  // 15 % of the 361-pixel height, drawn obliquely
+  EXPECT_EQ(chart.Walls().LeftWall()->brush().color(), QColor(255, 255, 128));
+  EXPECT_EQ(chart.Walls().BottomWall()->brush().color(), QColor(Qt::white));
+  EXPECT_EQ(chart.Walls().BackWall()->brush().style(), Qt::NoBrush);
+  EXPECT_EQ(chart.Walls().BackWall()->polygon().boundingRect(), front.translated(shift));
+  EXPECT_EQ(chart.Walls().LeftWall()->polygon().boundingRect(),
+            QRectF(front.left(), front.top() + shift.y(), shift.x(), front.height() - shift.y()));
+  // The back wall stays inside the view.
+  EXPECT_GE(front.top() + shift.y(), 0);
+  EXPECT_LE(front.right() + shift.x(), chart.width());
+  ASSERT_NE(chart.LineItem(), nullptr);
+  EXPECT_EQ(chart.LineItem()->pos(), front.topLeft());  // where the chart puts it
+  EXPECT_EQ(chart.LineItem()->transform(), QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
+
+  // The title stays clear of the back wall.
+  QGraphicsItem* title = nullptr;
+  for (QGraphicsItem* item : chart.chart()->childItems()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text != nullptr && text->toPlainText() == "TChart") title = text;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_LE(title->sceneBoundingRect().bottom(), front.top() + shift.y());
+  EXPECT_GE(title->sceneBoundingRect().top(), 0);
+
+  // Resized, the walls follow.
+  chart.resize(1600, 1000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(chart.Walls().BackWall()->polygon().boundingRect(),
+            chart.chart()->plotArea().translated(BackWallShift(QSizeF(1600, 1000))));
 }
 
 }  // namespace

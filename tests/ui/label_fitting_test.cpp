@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,65 @@ TEST(ChartLabelFitting, WidthsMeasuredOncePerTextUntilTheFontChanges) {
 
   widths.UseFont("serif,24", [](const std::string& text) { return 2 * SevenPerCharacter(text); });
   EXPECT_EQ(widths.Width("100"), 42);
+}
+
+std::vector<long> Exponents(const std::vector<double>& positions) {
+  std::vector<long> exponents;
+  for (double p : positions) exponents.push_back(std::lround(p));
+  return exponents;
+}
+
+TEST(ChartLabelFitting, LogarithmicAxisLabelsEveryDecadeOrARegularSubset) {
+  // Labels 12 pixels high need 14 pixels per labelled decade.
+  const struct {
+    const char* name;
+    double logMin;
+    double logMax;
+    double length;
+    int stride;
+    std::vector<std::string> first;  // the first labels
+    bool gridAtEveryDecade;
+  } cases[] = {
+      {"18 decades in 290 pixels: all", -1.5, 16.8, 290, 1, {"1.0e-1", "1.0e+0", "1.0e+1"}, true},
+      {"exactly 14 pixels a decade", 0, 10, 140, 1, {"1.0e+0", "1.0e+1", "1.0e+2"}, true},
+      {"a pixel short: every second", 0, 10, 139, 2, {"1.0e+0", "1.0e+2", "1.0e+4"}, true},
+      {"every fifth, odd start", -7, 13, 100, 5, {"1.0e-5", "1.0e+0", "1.0e+5"}, true},
+      {"300 decades in 290 pixels", -285, 15, 290, 20, {"1.0e-280", "1.0e-260", "1.0e-240"}, false},
+      {"grid lines 4 pixels apart stay", -100, 0, 400, 5, {"1.0e-100", "1.0e-95", "1.0e-90"}, true},
+      {"3.9 pixels apart: only at labels", -100, 0, 390, 5, {"1.0e-100", "1.0e-95", "1.0e-90"}, false},
+  };
+  for (const auto& c : cases) {
+    const TLogAxisMarks marks = FitLogarithmicAxisMarks(c.logMin, c.logMax, c.length, 12, '.');
+    EXPECT_EQ(marks.labelStride, c.stride) << c.name;
+    const std::vector<std::string> texts = Texts(marks.labels);
+    ASSERT_GE(texts.size(), c.first.size()) << c.name;
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.first.size()), c.first) << c.name;
+    std::vector<double> labelled;
+    for (const auto& label : marks.labels) {
+      EXPECT_EQ(std::lround(label.position) % c.stride, 0) << c.name << " " << label.text;
+      EXPECT_NEAR(label.position, std::round(label.position), 1e-9) << c.name;
+      labelled.push_back(label.position);
+    }
+    // Neighbouring labels lie one stride apart: a regular pattern, none left out.
+    for (std::size_t i = 1; i < labelled.size(); ++i)
+      EXPECT_EQ(std::lround(labelled[i] - labelled[i - 1]), c.stride) << c.name;
+    const auto decades =
+        static_cast<std::size_t>(std::floor(c.logMax + 1e-9) - std::ceil(c.logMin - 1e-9) + 1);
+    EXPECT_EQ(marks.gridLines.size(), c.gridAtEveryDecade ? decades : labelled.size()) << c.name;
+    EXPECT_EQ(marks.minorTicks.size(), 3 * (labelled.size() - 1)) << c.name;
+  }
+}
+
+TEST(ChartLabelFitting, MinorTicksQuarterTheGapsBetweenLabels) {
+  EXPECT_EQ(MinorTickPositions({{0, "0"}, {1, "1"}, {3, "3"}}),
+            (std::vector<double>{0.25, 0.5, 0.75, 1.5, 2, 2.5}));
+  EXPECT_TRUE(MinorTickPositions({{0, "0"}}).empty());
+  // A range with no power of ten inside has nothing to mark.
+  EXPECT_EQ(FitLogarithmicAxisMarks(3.2, 3.8, 300, 12, '.'), TLogAxisMarks{});
+  const TLogAxisMarks marks = FitLogarithmicAxisMarks(-285, 15, 290, 12, ',');
+  EXPECT_EQ(Exponents(marks.gridLines), (std::vector<long>{-280, -260, -240, -220, -200, -180, -160, -140,
+                                                           -120, -100, -80, -60, -40, -20, 0}));
+  EXPECT_EQ(marks.labels.back().text, "1,0e+0");
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QHelpEvent>
 #include <QtWidgets/QGraphicsTextItem>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolTip>
 
 #include <cmath>
 
@@ -262,6 +265,136 @@ TEST_F(MainWindowTest, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen)
     ASSERT_GE(decades.size(), 15);
     for (const QString& label : decades) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
   }
+}
+
+// The decade a drawn label names, from its text "1.0e+16".
+int LabelExponent(const QGraphicsTextItem* label) {
+  const QString text = label->toPlainText();
+  return text.mid(text.indexOf(QLatin1Char('e')) + 1).toInt();
+}
+
+TEST_F(MainWindowTest, HoleAxisLabelsEveryDecadeThatFitsElseARegularSubset) {
+  const struct {
+    const char* donorDepth;
+    const char* donorDensity;
+    const char* acceptorDepth;
+    int firstLabel;  // exponents
+    int lastLabel;
+    bool everyDecade;
+  } cases[] = {
+      {"5000", "1e16", "45", -2, 16, true},
+      {"39", "-5", "5000", -280, 0, false},
+  };
+  for (const auto& c : cases) {
+    TMainWindow window(dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TChart* chart = window.holeChart;
+    window.donorDepthEdit->setText(c.donorDepth);
+    window.donorDensityEdit->setText(c.donorDensity);
+    window.acceptorDepthEdit->setText(c.acceptorDepth);
+    window.calculate();
+    QCoreApplication::processEvents();
+    const QRectF plot = chart->chart()->plotArea();
+    const double min = chart->LeftAxis()->min();
+    const double max = chart->LeftAxis()->max();
+    const auto& labels = chart->LeftMarks().Labels();
+    ASSERT_GE(labels.size(), 2u) << c.donorDepth;
+    EXPECT_EQ(LabelExponent(labels.front()), c.firstLabel) << c.donorDepth;
+    EXPECT_EQ(LabelExponent(labels.back()), c.lastLabel) << c.donorDepth;
+    const int stride = LabelExponent(labels[1]) - LabelExponent(labels[0]);
+    EXPECT_EQ(stride == 1, c.everyDecade) << c.donorDepth;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const int exponent = LabelExponent(labels[i]);
+      EXPECT_EQ(labels[i]->toPlainText().toStdString(), PowerOfTenLabel(exponent, '.'));
+      EXPECT_EQ(exponent - c.firstLabel, static_cast<int>(i) * stride) << "a regular pattern";
+      // Each label is drawn beside its decade, left of the plot, clear of its neighbour.
+      const QRectF box = labels[i]->sceneBoundingRect();
+      const double decadeY = plot.bottom() - (exponent - min) / (max - min) * plot.height();
+      EXPECT_NEAR(box.center().y(), decadeY, 0.5) << exponent;
+      EXPECT_LT(box.right(), plot.left());
+      EXPECT_TRUE(labels[i]->isVisible());
+      if (i > 0) {
+        EXPECT_FALSE(box.intersects(labels[i - 1]->sceneBoundingRect())) << exponent;
+      }
+    }
+    // A tick at every decade, grid lines a few pixels apart at least.
+    const double decades = std::floor(max) - std::ceil(min) + 1;
+    EXPECT_EQ(chart->LeftAxis()->categoriesLabels().size(), static_cast<qsizetype>(decades));
+    const double gridSpacing = plot.height() / (max - min) * (c.everyDecade ? 1 : stride);
+    EXPECT_EQ(chart->LeftMarks().GridLineCount(), c.everyDecade ? static_cast<int>(decades)
+                                                                : static_cast<int>(labels.size()));
+    EXPECT_GE(gridSpacing, 4);
+  }
+}
+
+TEST_F(MainWindowTest, DetachedChartWindowShowsTheSameChartAndFollowsCalculations) {
+  Show();
+  form.calculate();
+  TChart* detached = form.holeChart->OpenDetachedWindow();
+  QPointer<TChart> alive(detached);
+  ASSERT_TRUE(detached->isWindow());
+  EXPECT_EQ(detached->windowTitle().toStdString(), "正孔密度ｐ");
+  detached->resize(1600, 1000);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(detached->DrawnSeries()->points(), form.holeChart->DrawnSeries()->points());
+  EXPECT_EQ(detached->LeftAxis()->categoriesLabels(), form.holeChart->LeftAxis()->categoriesLabels());
+  QStringList big, small;
+  for (const auto* label : detached->LeftMarks().Labels()) big.append(label->toPlainText());
+  for (const auto* label : form.holeChart->LeftMarks().Labels()) small.append(label->toPlainText());
+  EXPECT_EQ(big, small);
+  EXPECT_GT(detached->chart()->plotArea().height(), 2 * form.holeChart->chart()->plotArea().height());
+
+  form.donorDensityEdit->setText("1e15");
+  form.calculate();
+  EXPECT_EQ(detached->Series().Count(), 200u);
+  EXPECT_EQ(detached->DrawnSeries()->points(), form.holeChart->DrawnSeries()->points());
+
+  // Closing it leaves the window's chart as it was, and later calculations still work.
+  detached->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(form.holeChart->DetachedCharts().empty());
+  form.calculate();
+  EXPECT_EQ(form.holeChart->Series().Count(), 300u);
+}
+
+TEST_F(MainWindowTest, GridColumnsWidenByDraggingAndClippedCellsTellTheirText) {
+  Show();
+  form.calculate();
+  form.pages->setCurrentWidget(form.resultsPage);
+  TResultGrid* grid = form.resultGrid;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
+
+  // Column 2 (n) is 113 wide; its long texts are cut, the temperatures of column 0 are not.
+  const TResultGridModel* model = grid->Model();
+  int longRow = -1;
+  for (int row = 0; row < model->rowCount() && longRow < 0; ++row) {
+    if (model->CellText(2, row + 1).size() >= 17) longRow = row;
+  }
+  ASSERT_GE(longRow, 0);
+  const QString longText = model->CellText(2, longRow + 1);
+  grid->scrollTo(model->index(longRow, 1));
+  const QPoint longCell = grid->visualRect(model->index(longRow, 1)).center();
+  const QPoint shortCell = grid->visualRect(model->index(longRow, 0)).center();
+  EXPECT_EQ(grid->ClippedTextAt(longCell), longText);
+  EXPECT_EQ(grid->ClippedTextAt(shortCell), QString());
+  QHelpEvent help(QEvent::ToolTip, longCell, grid->viewport()->mapToGlobal(longCell));
+  QApplication::sendEvent(grid->viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), longText);
+  QToolTip::hideText();
+
+  // Dragging the border right of the n header widens that column; then the text fits.
+  QHeaderView* header = grid->horizontalHeader();
+  const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+  const QPoint from(border, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(header->viewport(), from + QPoint(60, 0));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, from + QPoint(60, 0));
+  EXPECT_EQ(grid->ColWidth(2), 113 + 60);
+  EXPECT_EQ(grid->ColWidth(1), 109);
+  EXPECT_EQ(grid->ClippedTextAt(grid->visualRect(model->index(longRow, 1)).center()), QString());
 }
 
 TEST_F(MainWindowTest, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {

@@ -1,6 +1,8 @@
-// Opens the window, runs the calculate command and saves a picture of each page, for looking at.
+// Opens the window, runs the calculate command and saves a picture of each page, of the hole chart
+// of two extreme inputs and of a detached chart window, for looking at.
 // Usage: ui_screenshots [folder]   (default /tmp/pnj-shots)
 #include <QtCore/QDir>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -29,6 +31,35 @@ int main(int argc, char* argv[]) {
     QTest::qWait(50);
     form.grab().save(folder + QStringLiteral("/%1-page%2.png").arg(page + 1).arg(page + 1));
   }
+  // The hole axis of a deep donor level (every decade labelled) and of 300 decades (a subset).
+  const struct {
+    const char* name;
+    const char* donorDepth;
+    const char* donorDensity;
+    const char* acceptorDepth;
+  } holeCases[] = {{"5-holes-deep-donor", "5000", "1e16", "45"}, {"6-holes-300-decades", "39", "-5", "5000"}};
+  for (const auto& c : holeCases) {
+    pnj::TMainWindow window(dialogs);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    window.donorDepthEdit->setText(QString::fromUtf8(c.donorDepth));
+    window.donorDensityEdit->setText(QString::fromUtf8(c.donorDensity));
+    window.acceptorDepthEdit->setText(QString::fromUtf8(c.acceptorDepth));
+    window.calculate();
+    QTest::qWait(50);
+    window.holeChart->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(c.name)));
+  }
+
+  // The hole chart in its own window, maximised.
+  form.pages->setCurrentWidget(form.holePage);
+  pnj::TChart* detached = form.holeChart->OpenDetachedWindow();
+  detached->showMaximized();
+  // Xvfb has no window manager to maximise it: give it the screen as a maximised window gets it.
+  detached->setGeometry(detached->screen()->availableGeometry());
+  if (!QTest::qWaitForWindowExposed(detached)) return 1;
+  QTest::qWait(200);
+  detached->grab().save(folder + QStringLiteral("/7-detached-maximised.png"));
+
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());
   return 0;
