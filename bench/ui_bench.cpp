@@ -1,5 +1,6 @@
 // The calculate command as the user meets it: parse, sweep, 400 cells, 300 chart points and the
-// repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts.
+// repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts; and the
+// preview of the band-diagram page.
 #include <benchmark/benchmark.h>
 
 #include <QtTest/QTest>
@@ -44,6 +45,49 @@ BENCHMARK(BM_CalculateCommand)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
+
+// The same with the band-diagram page on screen, after 100 earlier calculations: the three charts,
+// the grid, and the two new pages with their curves, shading and caption.
+void BM_CalculateCommandWithBandDiagram(benchmark::State& state) {
+  TSilentDialogs dialogs;
+  for (auto _ : state) {
+    auto form = std::make_unique<TMainWindow>(dialogs);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+    form->pages->setCurrentWidget(form->physicsPages->bandPage);
+    for (int i = 0; i < 100; ++i) form->calculate();
+    CalculateAndRepaint(*form);
+
+    const auto start = std::chrono::steady_clock::now();
+    CalculateAndRepaint(*form);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+}
+BENCHMARK(BM_CalculateCommandWithBandDiagram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// One preview as the timer runs it (parse, sweep, both new pages) and the repaint of the band
+// diagram, with 100 calculations kept.
+void BM_PreviewUpdate(benchmark::State& state) {
+  TSilentDialogs dialogs;
+  auto form = std::make_unique<TMainWindow>(dialogs);
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+  form->pages->setCurrentWidget(form->physicsPages->bandPage);
+  for (int i = 0; i < 100; ++i) form->calculate();
+  int typed = 0;
+  for (auto _ : state) {
+    // A different text each time, as typing gives.
+    form->donorDensityEdit->setText(QStringLiteral("1e%1").arg(13 + typed++ % 5));
+    const auto start = std::chrono::steady_clock::now();
+    form->updatePreview();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(form->pages->currentWidget()->grab());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+}
+BENCHMARK(BM_PreviewUpdate)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pnj
