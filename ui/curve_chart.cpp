@@ -41,7 +41,6 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
                          QWidget* parent)
     : QChartView(parent), bottom_(bottom), top_(top) {
   setFocusPolicy(Qt::NoFocus);
-  setRenderHint(QPainter::Antialiasing);
   QChart* c = chart();
   c->setBackgroundRoundness(0);
   c->setDropShadowEnabled(false);
@@ -72,9 +71,9 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
   const struct {
     const char* name;
     QColor color;
-  } shades[] = {{"凍結領域", QColor(80, 120, 255, 40)},
-                {"飽和領域", QColor(60, 200, 90, 40)},
-                {"真性領域", QColor(255, 150, 40, 50)}};
+  } shades[] = {{"凍結", QColor(80, 120, 255, 40)},
+                {"飽和", QColor(60, 200, 90, 40)},
+                {"真性", QColor(255, 150, 40, 50)}};
   for (std::size_t i = 0; i < shades_.size(); ++i) {
     auto* area = new QAreaSeries(new QLineSeries(), new QLineSeries());
     area->setName(QString::fromUtf8(shades[i].name));

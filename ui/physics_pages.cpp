@@ -66,11 +66,11 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   acceptorLine = bandChart->AddCurve(QStringLiteral("Ea1"), Pen(QColor(180, 0, 180), Qt::DashDotLine));
   intrinsicCurve = bandChart->AddCurve(QStringLiteral("Ei"), Pen(Qt::darkGray, Qt::DashLine));
   previewFermiCurve =
-      bandChart->AddCurve(QStringLiteral("Ef (入力中)"), Pen(QColor(230, 120, 0), Qt::DashLine, 2));
-  previewDonorCurve = ionisationChart->AddCurve(QStringLiteral("Nd1⁺/Nd1 (入力中)"),
-                                                Pen(QColor(0, 110, 200), Qt::DashLine, 2));
-  previewAcceptorCurve = ionisationChart->AddCurve(QStringLiteral("Na1⁻/Na1 (入力中)"),
-                                                   Pen(QColor(180, 0, 180), Qt::DashLine, 2));
+      bandChart->AddCurve(QStringLiteral("Ef(入力中)"), Pen(QColor(230, 120, 0), Qt::DashLine, 2));
+  previewDonorCurve =
+      ionisationChart->AddCurve(QStringLiteral("Nd1⁺(入力中)"), Pen(QColor(0, 110, 200), Qt::DashLine, 2));
+  previewAcceptorCurve =
+      ionisationChart->AddCurve(QStringLiteral("Na1⁻(入力中)"), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
   bandChart->SetCurve(conductionLine, FlatLine(ec), true);
   bandChart->SetCurve(valenceLine, FlatLine(ev), true);
   // The dopant levels appear with the first calculation kept.
