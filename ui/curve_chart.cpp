@@ -154,7 +154,12 @@ void TCurveChart::SetRegimes(const std::vector<TRegimeBand>& bands) {
 
 void TCurveChart::RedrawShades() {
   const double axisMax = bottomAxis_->max();
-  for (QAreaSeries* area : shades_) area->setVisible(false);
+  // Each shade's visibility changes at most once: every change re-lays the legend.
+  std::array<bool, 3> shown{};
+  for (const TRegimeBand& band : bands_) shown[static_cast<int>(band.kind)] = true;
+  for (std::size_t i = 0; i < shades_.size(); ++i) {
+    if (!shown[i]) shades_[i]->setVisible(false);
+  }
   for (const TRegimeBand& band : bands_) {
     const double a = std::min(AxisPosition(band.from, axis_), axisMax);
     const double b = std::min(AxisPosition(band.to, axis_), axisMax);
