@@ -1,11 +1,13 @@
 // The calculate command as the user meets it: parse, sweep, 400 cells, 300 chart points and the
-// repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts.
+// repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts; and the
+// preview of the band-diagram page.
 #include <benchmark/benchmark.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "bench/silent_dialogs.h"
@@ -13,6 +15,14 @@
 
 namespace pnj {
 namespace {
+
+// This thread's CPU time in seconds: on a shared, busy machine the wall time also counts the waits
+// for a core, and the window does all its work on this one thread.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void CalculateAndRepaint(TMainWindow& form) {
   form.calculate();
@@ -24,6 +34,7 @@ void CalculateAndRepaint(TMainWindow& form) {
 void BM_CalculateCommand(benchmark::State& state) {
   const int earlier = static_cast<int>(state.range(0));
   TSilentDialogs dialogs;
+  double cpu = 0;
   for (auto _ : state) {
     auto form = std::make_unique<TMainWindow>(dialogs);
     form->show();
@@ -32,10 +43,13 @@ void BM_CalculateCommand(benchmark::State& state) {
     CalculateAndRepaint(*form);  // settles the first paint and the earlier points
 
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     CalculateAndRepaint(*form);
+    cpu += ThreadCpuSeconds() - cpuStart;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
   }
+  state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CalculateCommand)
     ->Arg(0)
@@ -44,6 +58,57 @@ BENCHMARK(BM_CalculateCommand)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
+
+// The same with the band-diagram page on screen, after 100 earlier calculations: the three charts,
+// the grid, and the two new pages with their curves, shading and caption.
+void BM_CalculateCommandWithBandDiagram(benchmark::State& state) {
+  TSilentDialogs dialogs;
+  double cpu = 0;
+  for (auto _ : state) {
+    auto form = std::make_unique<TMainWindow>(dialogs);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+    form->pages->setCurrentWidget(form->physicsPages->bandPage);
+    for (int i = 0; i < 100; ++i) form->calculate();
+    CalculateAndRepaint(*form);
+
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    CalculateAndRepaint(*form);
+    cpu += ThreadCpuSeconds() - cpuStart;
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+  state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CalculateCommandWithBandDiagram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// One preview as the timer runs it (parse, sweep, both new pages) and the repaint of the band
+// diagram, with 100 calculations kept.
+void BM_PreviewUpdate(benchmark::State& state) {
+  TSilentDialogs dialogs;
+  auto form = std::make_unique<TMainWindow>(dialogs);
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+  form->pages->setCurrentWidget(form->physicsPages->bandPage);
+  for (int i = 0; i < 100; ++i) form->calculate();
+  int typed = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    // A different text each time, as typing gives.
+    form->donorDensityEdit->setText(QStringLiteral("1e%1").arg(13 + typed++ % 5));
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    form->updatePreview();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(form->pages->currentWidget()->grab());
+    cpu += ThreadCpuSeconds() - cpuStart;
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+  }
+  state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PreviewUpdate)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pnj

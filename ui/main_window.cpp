@@ -12,6 +12,7 @@
 #include "results/results_file.h"
 #include "ui/application.h"
 #include "ui/chart_image.h"
+#include "ui/cursor_values.h"
 
 namespace pnj {
 namespace {
@@ -140,7 +141,19 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   }
   resultGrid = new TResultGrid(table_, resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
+  physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages);
+  physicsPages = physicsPagesOwner_.get();
   pages->setCurrentWidget(holePage);
+  fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
+  electronReadout = AddReadout(electronChart, "n");
+  holeReadout = AddReadout(holeChart, "p");
+
+  previewTimer = new QTimer(this);
+  previewTimer->setSingleShot(true);
+  previewTimer->setInterval(250);
+  connect(previewTimer, &QTimer::timeout, this, [this] { updatePreview(); });
+  for (QLineEdit* edit : {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit})
+    connect(edit, &QLineEdit::textChanged, previewTimer, qOverload<>(&QTimer::start));
 
   connect(calculateButton, &QPushButton::clicked, this, [this] { calculate(); });
   connect(closeButton, &QPushButton::clicked, this, [this] { closeWindow(); });
@@ -168,16 +181,22 @@ TMainWindow::~TMainWindow() {
   resultGrid = nullptr;
 }
 
+TInputTexts TMainWindow::InputTexts() const {
+  return {donorDepthEdit->text().toStdString(), donorDensityEdit->text().toStdString(),
+          acceptorDepthEdit->text().toStdString(), acceptorDensityEdit->text().toStdString()};
+}
+
 void TMainWindow::calculate() {
-  const TInputTexts texts{donorDepthEdit->text().toStdString(), donorDensityEdit->text().toStdString(),
-                          acceptorDepthEdit->text().toStdString(), acceptorDensityEdit->text().toStdString()};
-  const TParsedInput parsed = ParseDopingInput(texts, decimalSymbol_);
+  const TParsedInput parsed = ParseDopingInput(InputTexts(), decimalSymbol_);
   if (parsed.error) {
     ShowErrorDisplay(MessageText(*parsed.error));
     return;
   }
   const TCalculation calculation = Calculate(parsed.input);
+  // The calculation kept replaces any preview of the same texts still waiting.
+  previewTimer->stop();
   PlotCalculation(calculation);
+  physicsPages->Keep(calculation);
   table_.ShowCalculation(calculation, decimalSymbol_);
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
@@ -195,6 +214,37 @@ void TMainWindow::PlotCalculation(const TCalculation& calculation) {
     electronChart->AddPlotPoint(row.x, row.electrons);
     holeChart->AddPlotPoint(row.x, row.holes);
   }
+}
+
+void TMainWindow::updatePreview() {
+  previewTimer->stop();
+  const TParsedInput parsed = ParseDopingInput(InputTexts(), decimalSymbol_);
+  if (parsed.error) {
+    physicsPages->PreviewInvalid(MessageText(*parsed.error));
+    return;
+  }
+  physicsPages->Preview(Calculate(parsed.input));
+}
+
+TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
+  return new TCursorReadout(
+      chart, chart->DrawnSeries(), [this, chart, name](double x) -> std::optional<TReadoutAt> {
+        const auto& points = chart->Series().Points();
+        std::vector<double> xs;
+        xs.reserve(points.size());
+        for (const TChartPoint& p : points) xs.push_back(p.x);
+        const auto nearest = NearestIndex(xs, x);
+        if (!nearest) return std::nullopt;
+        const double at = xs[*nearest];
+        // One value per calculation drawn at this x, the latest last; at most the last four.
+        std::vector<TReadoutValue> values;
+        for (const TChartPoint& p : points) {
+          if (p.x == at) values.push_back({name, p.y});
+        }
+        constexpr std::size_t kMostValues = 4;
+        if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);
+        return TReadoutAt{at, QString::fromStdString(ReadoutText(1000.0 / at, values, decimalSymbol_))};
+      });
 }
 
 void TMainWindow::closeWindow() {
@@ -263,6 +313,7 @@ void TMainWindow::ReadRegionalSettings() {
   const std::string thousands = group.empty() ? std::string(1, ',') : group;
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart})
     chart->SetNumberSymbols(decimalSymbol_, thousands);
+  if (physicsPages) physicsPages->SetDecimalSymbol(decimalSymbol_);
 }
 
 void TMainWindow::changeEvent(QEvent* event) {

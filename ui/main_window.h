@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -8,11 +9,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/calculation.h"
 #include "results/result_table.h"
 #include "ui/chart.h"
+#include "ui/cursor_readout.h"
+#include "ui/physics_pages.h"
 #include "ui/result_grid.h"
 #include "ui/user_dialogs.h"
 
@@ -34,7 +38,8 @@ struct TFileDialogState {
   std::string fileName;
 };
 
-// The main window: four inputs, five commands, three charts and the result grid on four pages.
+// The main window: four inputs, five commands, three charts and the result grid on four pages, then
+// the band diagram and the ionised fractions on two more.
 // Every control sits at a fixed place; nothing moves when the window is resized.
 class TMainWindow : public QWidget {
   Q_OBJECT
@@ -53,6 +58,10 @@ class TMainWindow : public QWidget {
   const TResultTable& ResultTable() const { return table_; }
   // The decimal symbol of the input boxes and the table's cells, from the user's locale.
   char DecimalSymbol() const { return decimalSymbol_; }
+
+  // Calculates the input as typed for the preview on the band-diagram and ionisation pages; runs
+  // when previewTimer fires, 250 ms after the last change of an input box.
+  void updatePreview();
 
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
@@ -84,6 +93,11 @@ class TMainWindow : public QWidget {
   TChart* electronChart;
   TChart* holeChart;
   TResultGrid* resultGrid;
+  TPhysicsPages* physicsPages = nullptr;
+  QTimer* previewTimer;
+  TCursorReadout* fermiLevelReadout;
+  TCursorReadout* electronReadout;
+  TCursorReadout* holeReadout;
   TFileDialogState openDialog;
   TFileDialogState saveDialog;
 
@@ -100,12 +114,15 @@ class TMainWindow : public QWidget {
   void ShowErrorDisplay(const std::string& message);
   void ReadRegionalSettings();
   void FitOuterSize();
+  TInputTexts InputTexts() const;
+  TCursorReadout* AddReadout(TChart* chart, const char* name);
 
   IUserDialogs& dialogs_;
   TResultTable table_;
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
+  std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
 };
 
 // The window font: a Japanese UI font at 12 pixels.

@@ -60,6 +60,42 @@ int main(int argc, char* argv[]) {
   QTest::qWait(200);
   detached->grab().save(folder + QStringLiteral("/7-detached-maximised.png"));
 
+  // The band diagram and the ionised fractions, for the default input and then with Nd1 = 1e14 kept
+  // beside it, and that input's preview alone.
+  const auto grabPhysicsPages = [&](const QString& name) {
+    for (QWidget* page : {form.physicsPages->bandPage, form.physicsPages->ionisationPage}) {
+      form.pages->setCurrentWidget(page);
+      QTest::qWait(50);
+      form.grab().save(
+          folder + QStringLiteral("/%1-%2.png").arg(name, form.pages->tabText(form.pages->currentIndex())));
+    }
+  };
+  grabPhysicsPages(QStringLiteral("5-default"));
+  form.donorDensityEdit->setText(QStringLiteral("1e14"));
+  form.updatePreview();
+  grabPhysicsPages(QStringLiteral("6-preview-nd1e14"));
+  form.calculate();
+  grabPhysicsPages(QStringLiteral("7-kept-nd1e14"));
+  pnj::TScriptedDialogs freshDialogs;
+  pnj::TMainWindow fresh(freshDialogs);
+  fresh.donorDensityEdit->setText(QStringLiteral("1e14"));
+  fresh.show();
+  if (!QTest::qWaitForWindowExposed(&fresh)) return 1;
+  fresh.calculate();
+  for (QWidget* page : {fresh.physicsPages->bandPage, fresh.physicsPages->ionisationPage}) {
+    fresh.pages->setCurrentWidget(page);
+    QTest::qWait(50);
+    fresh.grab().save(folder + QStringLiteral("/8-only-nd1e14-%1.png").arg(fresh.pages->currentIndex()));
+  }
+  // The readout over the band diagram at 300 K.
+  fresh.pages->setCurrentWidget(fresh.physicsPages->bandPage);
+  pnj::TCurveChart* band = fresh.physicsPages->bandChart;
+  QChart* c = band->chart();
+  band->Readout()->ShowAt(band->mapFromScene(
+      c->mapToScene(c->mapToPosition(QPointF(300, 0.6), fresh.physicsPages->conductionLine))));
+  QTest::qWait(50);
+  fresh.grab().save(folder + QStringLiteral("/9-readout.png"));
+
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());
   return 0;

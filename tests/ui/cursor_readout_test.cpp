@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include "core/number_text.h"
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
+
+namespace pnj {
+namespace {
+
+// The viewport pixel of a value on a chart's axes.
+QPoint ViewportPoint(QChartView* view, QAbstractSeries* series, QPointF value) {
+  QChart* chart = view->chart();
+  return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, series)));
+}
+
+void Hover(QWidget* viewport, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+}
+
+class CursorReadoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.calculate();
+  }
+
+  TScriptedDialogs dialogs;
+  TMainWindow form{dialogs};
+  TCalculation calculation = Calculate({39, 1e16, 45, 1e11});
+};
+
+TEST_F(CursorReadoutTest, ExistingChartsTellTheNearestTemperatureAndChangeNothing) {
+  const struct {
+    int page;
+    TChart* chart;
+    TCursorReadout* readout;
+    const char* name;
+    double TResultRow::*value;
+  } charts[] = {{0, form.fermiLevelChart, form.fermiLevelReadout, "Ef", &TResultRow::fermiLevel},
+                {1, form.electronChart, form.electronReadout, "n", &TResultRow::electrons},
+                {2, form.holeChart, form.holeReadout, "p", &TResultRow::holes}};
+  for (const auto& c : charts) {
+    SCOPED_TRACE(c.name);
+    form.pages->setCurrentIndex(c.page);
+    QCoreApplication::processEvents();
+    const auto pointsBefore = c.chart->Series().Points();
+    const auto drawnBefore = c.chart->DrawnSeries()->points();
+    const QPointF bottomBefore(c.chart->BottomAxis()->min(), c.chart->BottomAxis()->max());
+    const QPointF leftBefore(c.chart->LeftAxis()->min(), c.chart->LeftAxis()->max());
+
+    // 1000/T = 50 is the row at 20 K; a little off it, midway up the plot.
+    const double middle = (c.chart->LeftAxis()->min() + c.chart->LeftAxis()->max()) / 2;
+    const QPoint at = ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(51, middle));
+    Hover(c.chart->viewport(), at);
+    ASSERT_TRUE(c.readout->IsShown());
+    const std::string value = FormatCellNumber(calculation.rows[1].*c.value, '.');
+    EXPECT_EQ(c.readout->Text().toStdString(),
+              "T = 20 K\n1000/T = 50\n" + std::string(c.name) + " = " + value);
+    EXPECT_NEAR(c.readout->LineX(), ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(50, middle)).x(),
+                1);
+
+    EXPECT_EQ(c.chart->Series().Points().size(), pointsBefore.size());
+    EXPECT_EQ(c.chart->DrawnSeries()->points(), drawnBefore);
+    EXPECT_EQ(QPointF(c.chart->BottomAxis()->min(), c.chart->BottomAxis()->max()), bottomBefore);
+    EXPECT_EQ(QPointF(c.chart->LeftAxis()->min(), c.chart->LeftAxis()->max()), leftBefore);
+    EXPECT_FALSE(c.chart->IsUserRange());
+
+    // Outside the plot the readout goes; a left drag still zooms, the readout hidden meanwhile.
+    Hover(c.chart->viewport(), QPoint(1, 1));
+    EXPECT_FALSE(c.readout->IsShown());
+    const QPoint centre = c.chart->chart()->plotArea().center().toPoint();
+    QTest::mousePress(c.chart->viewport(), Qt::LeftButton, {}, centre - QPoint(60, 60));
+    QTest::mouseMove(c.chart->viewport(), centre);
+    EXPECT_FALSE(c.readout->IsShown());
+    QTest::mouseRelease(c.chart->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(c.chart->IsUserRange());
+    c.chart->ResetZoom();
+  }
+}
+
+TEST_F(CursorReadoutTest, BandChartTellsEveryLineAtTheNearestTemperature) {
+  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  QCoreApplication::processEvents();
+  TCurveChart* chart = form.physicsPages->bandChart;
+  Hover(chart->viewport(), ViewportPoint(chart, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  ASSERT_TRUE(chart->Readout()->IsShown());
+  // Ei = (Ec + Ev)/2 + (kT/2) ln(Nv/Nc), Nv/Nc = (0.55/0.33)^1.5.
+  const double ei = 0.56 + 8.617000000000001e-05 * 300 / 2 * 1.5 * std::log(0.55 / 0.33);
+  EXPECT_EQ(chart->Readout()->Text().toStdString(),
+            "T = 300 K\n1000/T = 3.33333333333333\nEc = 1.12\nEv = 0\nEd1 = 1.081\nEa1 = 0.045\nEi = " +
+                FormatCellNumber(ei, '.') +
+                "\nEf = " + FormatCellNumber(calculation.rows[29].fermiLevel, '.'));
+
+  // On the 1000/T axis the same readout follows the switched abscissa.
+  chart->SwitchAxisAction()->trigger();
+  Hover(chart->viewport(), ViewportPoint(chart, form.physicsPages->conductionLine, QPointF(50, 0.6)));
+  EXPECT_TRUE(chart->Readout()->Text().startsWith("T = 20 K\n1000/T = 50\n"));
+}
+
+}  // namespace
+}  // namespace pnj

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include "core/messages.h"
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
+
+namespace pnj {
+namespace {
+
+std::vector<double> Ys(const QLineSeries* series) {
+  std::vector<double> ys;
+  for (const QPointF& p : series->points()) ys.push_back(p.y());
+  return ys;
+}
+
+void Retype(QLineEdit* edit, const char* text) {
+  edit->selectAll();
+  QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+class PhysicsPagesTest : public ::testing::Test {
+ protected:
+  void Show() {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+  void SetInput(const TDopingInput& input) {
+    for (auto [edit, value] : {std::pair{form.donorDepthEdit, input.donorDepthMeV},
+                               std::pair{form.donorDensityEdit, input.donorDensity},
+                               std::pair{form.acceptorDepthEdit, input.acceptorDepthMeV},
+                               std::pair{form.acceptorDensityEdit, input.acceptorDensity}})
+      edit->setText(QString::number(value, 'g', 17));
+  }
+
+  TScriptedDialogs dialogs;
+  TMainWindow form{dialogs};
+  TPhysicsPages& p = *form.physicsPages;
+};
+
+TEST_F(PhysicsPagesTest, CalculateDrawsLevelsEiEfAndTheIonisedFractions) {
+  Show();
+  const TDopingInput input{39, 1e16, 45, 1e11};
+  form.calculate();
+  const TCalculation calculation = Calculate(input);
+  const struct {
+    QLineSeries* line;
+    double level;
+  } lines[] = {{p.conductionLine, 1.12}, {p.valenceLine, 0}, {p.donorLine, 1.081}, {p.acceptorLine, 0.045}};
+  for (const auto& l : lines) {
+    ASSERT_EQ(l.line->count(), 2) << l.level;
+    EXPECT_NEAR(l.line->at(0).y(), l.level, 1e-15);
+    EXPECT_NEAR(l.line->at(1).y(), l.level, 1e-15);
+    EXPECT_TRUE(l.line->isVisible());
+  }
+  EXPECT_EQ(p.bandChart->BottomAxis()->min(), 0);
+  EXPECT_EQ(p.bandChart->BottomAxis()->max(), 1000);
+  EXPECT_LT(p.bandChart->LeftAxis()->min(), 0);
+  EXPECT_GT(p.bandChart->LeftAxis()->max(), 1.12);
+
+  ASSERT_EQ(p.fermiCurves.size(), 1u);
+  ASSERT_EQ(p.fermiCurves[0]->count(), 100);
+  ASSERT_EQ(p.intrinsicCurve->count(), 100);
+  ASSERT_EQ(p.donorCurves.size(), 1u);
+  ASSERT_EQ(p.acceptorCurves.size(), 1u);
+  for (int i = 0; i < 100; ++i) {
+    const TResultRow& row = calculation.rows[i];
+    SCOPED_TRACE(row.temperature);
+    EXPECT_EQ(p.fermiCurves[0]->at(i), QPointF(row.temperature, row.fermiLevel));
+    // Ei = (Ec + Ev)/2 + (kT/2) ln(Nv/Nc), Nv/Nc = (0.55/0.33)^1.5.
+    EXPECT_NEAR(p.intrinsicCurve->at(i).y(),
+                0.56 + 8.617000000000001e-05 * row.temperature / 2 * 1.5 * std::log(0.55 / 0.33), 1e-14);
+    EXPECT_DOUBLE_EQ(p.donorCurves[0]->at(i).y(), 100 * row.ionisedDonors / 1e16);
+    EXPECT_DOUBLE_EQ(p.acceptorCurves[0]->at(i).y(), 100 * row.ionisedAcceptors / 1e11);
+  }
+
+  // The context menu's entry turns the abscissa into 1000/T and back.
+  p.bandChart->SwitchAxisAction()->trigger();
+  EXPECT_EQ(p.bandChart->BottomAxis()->max(), 100);
+  EXPECT_EQ(p.fermiCurves[0]->at(29).x(), 1000.0 / 300);
+  EXPECT_EQ(p.donorLine->at(0).x(), 0);
+  EXPECT_EQ(p.donorLine->at(1).x(), 100);
+  p.bandChart->SwitchAxisAction()->trigger();
+  EXPECT_EQ(p.fermiCurves[0]->at(29).x(), 300);
+
+  // A second calculation keeps the first; a density of 0 draws no fraction.
+  SetInput({39, 1e15, 45, 0});
+  form.calculate();
+  EXPECT_EQ(p.fermiCurves.size(), 2u);
+  EXPECT_EQ(p.donorCurves.size(), 2u);
+  EXPECT_EQ(p.acceptorCurves.size(), 1u);
+  EXPECT_NEAR(p.donorLine->at(0).y(), 1.081, 1e-15);
+}
+
+// Boundaries worked out apart from this code (see tests/core/regimes_test.cpp): log-linear
+// interpolation of the recorded runs and of the closed-form ni.
+TEST_F(PhysicsPagesTest, CaptionAndShadingShowTheRegimesOfTheLatestCalculation) {
+  using K = TRegimeKind;
+  const struct {
+    const char* name;
+    TDopingInput input;
+    const char* caption;
+    std::vector<std::pair<K, std::pair<double, double>>> shades;
+  } cases[] = {
+      {"default",
+       {39, 1e16, 45, 1e11},
+       "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.8 K",
+       {{K::FreezeOut, {0, 149.5496859339314}},
+        {K::Extrinsic, {149.5496859339314, 808.7587817208763}},
+        {K::Intrinsic, {808.7587817208763, 1000}}}},
+      {"p-type",
+       {39, 1e11, 45, 1e16},
+       "p 型: 凍結領域の終わり 141.1 K、真性領域の始まり 808.8 K",
+       {{K::FreezeOut, {0, 141.08800665080406}},
+        {K::Extrinsic, {141.08800665080406, 808.7587817208763}},
+        {K::Intrinsic, {808.7587817208763, 1000}}}},
+      {"compensated", {39, 1e15, 45, 1e15}, "補償または無添加: 全温度で真性", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetInput(c.input);
+    form.calculate();
+    EXPECT_EQ(p.bandCaption->text().toStdString(), c.caption);
+    EXPECT_EQ(p.ionisationCaption->text().toStdString(), c.caption);
+    for (TCurveChart* chart : {p.bandChart, p.ionisationChart}) {
+      int shown = 0;
+      for (K kind : {K::FreezeOut, K::Extrinsic, K::Intrinsic})
+        shown += chart->Shade(kind)->isVisible() ? 1 : 0;
+      EXPECT_EQ(shown, static_cast<int>(c.shades.size()));
+      for (const auto& [kind, range] : c.shades) {
+        const QAreaSeries* shade = chart->Shade(kind);
+        ASSERT_TRUE(shade->isVisible());
+        ASSERT_EQ(shade->upperSeries()->count(), 2);
+        EXPECT_NEAR(shade->upperSeries()->at(0).x(), range.first, 1e-9);
+        EXPECT_NEAR(shade->upperSeries()->at(1).x(), range.second, 1e-9);
+        EXPECT_EQ(shade->upperSeries()->at(0).y(), chart->LeftAxis()->max());
+        EXPECT_EQ(shade->lowerSeries()->at(0).y(), chart->LeftAxis()->min());
+      }
+    }
+  }
+}
+
+TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
+  Show();
+  form.calculate();
+  form.pages->setCurrentWidget(form.fermiLevelPage);
+  QCoreApplication::processEvents();
+  const auto fermiBefore = form.fermiLevelChart->Series().Points();
+  const auto electronBefore = form.electronChart->Series().Points();
+  const auto holeBefore = form.holeChart->Series().Points();
+  const auto drawnBefore = form.fermiLevelChart->DrawnSeries()->points();
+  std::vector<std::string> cellsBefore;
+  for (int row = 0; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column)
+      cellsBefore.push_back(form.ResultTable().GetCell(column, row));
+  }
+  const auto keptFermi = Ys(p.fermiCurves[0]);
+
+  form.donorDensityEdit->setFocus();
+  Retype(form.donorDensityEdit, "1e14");
+  EXPECT_TRUE(form.previewTimer->isActive());
+  EXPECT_EQ(form.previewTimer->interval(), 250);
+  EXPECT_FALSE(p.previewFermiCurve->isVisible());
+  form.updatePreview();  // what the timer does when it fires
+
+  const TCalculation expected = Calculate({39, 1e14, 45, 1e11});
+  ASSERT_TRUE(p.previewFermiCurve->isVisible());
+  ASSERT_EQ(p.previewFermiCurve->count(), 100);
+  EXPECT_EQ(p.previewFermiCurve->pen().style(), Qt::DashLine);
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(p.previewFermiCurve->at(i).y(), expected.rows[i].fermiLevel);
+    EXPECT_DOUBLE_EQ(p.previewDonorCurve->at(i).y(), 100 * expected.rows[i].ionisedDonors / 1e14);
+  }
+  EXPECT_EQ(p.bandCaption->text().toStdString(), RegimeCaption(FindRegimes(expected)));
+  EXPECT_EQ(Ys(p.fermiCurves[0]), keptFermi);
+  EXPECT_EQ(p.fermiCurves.size(), 1u);
+
+  // A text that does not convert: no dialog, a hint, no preview curve.
+  Retype(form.acceptorDepthEdit, "4x5");
+  form.updatePreview();
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs.informations.empty());
+  const TParsedInput parsed = ParseDopingInput({"39", "1e14", "4x5", "1e11"}, '.');
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(p.bandHint->text().toStdString(), MessageText(*parsed.error));
+  EXPECT_EQ(p.ionisationHint->text(), p.bandHint->text());
+  EXPECT_FALSE(p.previewFermiCurve->isVisible());
+
+  // Neither preview touched the three charts, their drawing or the table.
+  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->points(), drawnBefore);
+  for (auto [chart, before] :
+       {std::pair{form.fermiLevelChart, &fermiBefore}, std::pair{form.electronChart, &electronBefore},
+        std::pair{form.holeChart, &holeBefore}}) {
+    const auto& now = chart->Series().Points();
+    ASSERT_EQ(now.size(), before->size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      EXPECT_EQ(now[i].x, (*before)[i].x);
+      EXPECT_EQ(now[i].y, (*before)[i].y);
+    }
+  }
+  std::size_t k = 0;
+  for (int row = 0; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column)
+      EXPECT_EQ(form.ResultTable().GetCell(column, row), cellsBefore[k++]);
+  }
+
+  // Fixed again, then kept by the calculate command: the preview becomes a kept calculation.
+  Retype(form.acceptorDepthEdit, "45");
+  form.updatePreview();
+  EXPECT_TRUE(p.bandHint->text().isEmpty());
+  EXPECT_TRUE(p.previewFermiCurve->isVisible());
+  form.calculate();
+  EXPECT_FALSE(form.previewTimer->isActive());
+  EXPECT_FALSE(p.previewFermiCurve->isVisible());
+  ASSERT_EQ(p.fermiCurves.size(), 2u);
+  EXPECT_EQ(p.fermiCurves[1]->at(0).y(), expected.rows[0].fermiLevel);
+  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 200u);
+}
+
+}  // namespace
+}  // namespace pnj
