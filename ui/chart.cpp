@@ -236,8 +236,13 @@ void TChart::ShowWalls() {
   }
   if (titleItem_ != nullptr) titleItem_->setTransform(QTransform::fromTranslate(0, shift.y()));
   // A transform, not a position: the chart places the item at the plot's corner itself.
-  if (lineItem_ != nullptr) lineItem_->setTransform(QTransform::fromTranslate(shift.x() / 2, shift.y() / 2));
+  if (lineItem_ != nullptr) {
+    const QPointF lineShift = DrawnLineShift();
+    lineItem_->setTransform(QTransform::fromTranslate(lineShift.x(), lineShift.y()));
+  }
 }
+
+QPointF TChart::DrawnLineShift() const { return BackWallShift(size()) / 2; }
 
 void TChart::SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator) {
   decimalSymbol_ = decimalSymbol;
@@ -389,7 +394,9 @@ bool TChart::Navigate(const TNavigationStep& step, QMouseEvent& event) {
       break;
     case TNavigation::ZoomIn: {
       rubberBand_->hide();
-      const QRectF area = QRectF(QRect(from, to).normalized()).intersected(chart()->plotArea());
+      // The band is drawn over the line, which sits at the middle of the depth.
+      const QRectF area =
+          QRectF(QRect(from, to).normalized()).translated(-DrawnLineShift()).intersected(chart()->plotArea());
       if (!area.isEmpty()) {
         userRange_ = true;
         chart()->zoomIn(area);

@@ -57,6 +57,8 @@ class TChart : public QChartView {
   void SetNumberSymbols(char decimalSymbol, const std::string& thousandsSeparator);
 
   bool IsUserRange() const { return userRange_; }
+  // The line is drawn at the middle of the depth: this far from the plot area, in chart pixels.
+  QPointF DrawnLineShift() const;
   void ResetZoom();
 
   QMenu* ContextMenu() const { return contextMenu_; }

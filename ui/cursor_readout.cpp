@@ -24,7 +24,8 @@ TCursorReadout::TCursorReadout(QChartView* view, QAbstractSeries* series, TReado
 
 void TCursorReadout::ShowAt(const QPoint& viewportPoint) {
   QChart* chart = view_->chart();
-  const QPointF inChart = chart->mapFromScene(view_->mapToScene(viewportPoint));
+  const QPointF shift = lineShift_ ? lineShift_() : QPointF();
+  const QPointF inChart = chart->mapFromScene(view_->mapToScene(viewportPoint)) - shift;
   const QRectF plot = chart->plotArea();
   if (!plot.contains(inChart)) return Hide();
   const auto at = provider_(chart->mapToValue(inChart, series_).x());
@@ -32,8 +33,8 @@ void TCursorReadout::ShowAt(const QPoint& viewportPoint) {
   const QPointF linePoint = chart->mapToPosition(QPointF(at->x, 0), series_);
   if (!std::isfinite(linePoint.x()) || linePoint.x() < plot.left() - 1 || linePoint.x() > plot.right() + 1)
     return Hide();
-  const QPoint top = view_->mapFromScene(chart->mapToScene(QPointF(linePoint.x(), plot.top())));
-  const QPoint bottom = view_->mapFromScene(chart->mapToScene(QPointF(linePoint.x(), plot.bottom())));
+  const QPoint top = view_->mapFromScene(chart->mapToScene(QPointF(linePoint.x(), plot.top()) + shift));
+  const QPoint bottom = view_->mapFromScene(chart->mapToScene(QPointF(linePoint.x(), plot.bottom()) + shift));
   line_->setGeometry(top.x(), top.y(), 1, bottom.y() - top.y());
   label_->setText(at->text);
   label_->adjustSize();

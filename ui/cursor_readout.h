@@ -29,6 +29,10 @@ class TCursorReadout : public QObject {
   // series: any series on the chart's axes, for mapping pixels to values.
   TCursorReadout(QChartView* view, QAbstractSeries* series, TReadoutProvider provider);
 
+  // Where the chart draws its line relative to its plot area (a chart with depth draws it at the
+  // middle of the depth); the readout reads and marks the line there.
+  void SetLineShift(std::function<QPointF()> shift) { lineShift_ = std::move(shift); }
+
   // As a mouse move without buttons at this viewport point would.
   void ShowAt(const QPoint& viewportPoint);
   void Hide();
@@ -43,6 +47,7 @@ class TCursorReadout : public QObject {
 
  private:
   QChartView* view_;
+  std::function<QPointF()> lineShift_;
   QAbstractSeries* series_;
   TReadoutProvider provider_;
   QFrame* line_;

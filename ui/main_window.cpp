@@ -227,7 +227,7 @@ void TMainWindow::updatePreview() {
 }
 
 TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
-  return new TCursorReadout(
+  auto* readout = new TCursorReadout(
       chart, chart->DrawnSeries(), [this, chart, name](double x) -> std::optional<TReadoutAt> {
         const auto& points = chart->Series().Points();
         std::vector<double> xs;
@@ -245,6 +245,8 @@ TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
         if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);
         return TReadoutAt{at, QString::fromStdString(ReadoutText(1000.0 / at, values, decimalSymbol_))};
       });
+  readout->SetLineShift([chart] { return chart->DrawnLineShift(); });
+  return readout;
 }
 
 void TMainWindow::closeWindow() {

@@ -143,6 +143,30 @@ TEST_F(ChartTest, ZoomAndScrollHoldTheRangesUntilTheZoomIsUndone) {
   EXPECT_DOUBLE_EQ(chart.LeftAxis()->max(), 30);
 }
 
+// The line is drawn at the middle of the depth: a band drawn around a stretch of the line zooms to
+// that stretch, not to what lies under the band on the front plane.
+TEST_F(ChartTest, ZoomTakesTheValuesDrawnUnderTheBand) {
+  for (double t = 10; t <= 1000; t += 10) Add(1000 / t, std::pow(10.0, t / 100));
+  chart.Flush();
+  const QPointF shift = chart.DrawnLineShift();
+  ASSERT_GT(shift.x(), 5);
+  QChart* c = chart.chart();
+  const auto drawnAt = [&](double x, double y) {
+    return chart.mapFromScene(c->mapToScene(c->mapToPosition({x, y}, chart.DrawnSeries()) + shift));
+  };
+  const QPoint from = drawnAt(20, 8);
+  const QPoint to = drawnAt(60, 2);
+  QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(chart.viewport(), to);
+  QTest::mouseRelease(chart.viewport(), Qt::LeftButton, {}, to);
+  ASSERT_TRUE(chart.IsUserRange());
+  // Within a pixel's worth of the axes.
+  EXPECT_NEAR(chart.BottomAxis()->min(), 20, 0.5);
+  EXPECT_NEAR(chart.BottomAxis()->max(), 60, 0.5);
+  EXPECT_NEAR(chart.LeftAxis()->min(), 2, 0.1);
+  EXPECT_NEAR(chart.LeftAxis()->max(), 8, 0.1);
+}
+
 TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
   for (double t = 10; t <= 1000; t += 10) Add(1000 / t, std::pow(10.0, t / 100));
   chart.Flush();

@@ -9,10 +9,10 @@
 namespace pnj {
 namespace {
 
-// The viewport pixel of a value on a chart's axes.
-QPoint ViewportPoint(QChartView* view, QAbstractSeries* series, QPointF value) {
+// The viewport pixel of a value on a chart's axes, shifted by where the chart draws its line.
+QPoint ViewportPoint(QChartView* view, QAbstractSeries* series, QPointF value, QPointF lineShift = {}) {
   QChart* chart = view->chart();
-  return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, series)));
+  return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, series) + lineShift));
 }
 
 void Hover(QWidget* viewport, QPoint at) {
@@ -55,14 +55,17 @@ TEST_F(CursorReadoutTest, ExistingChartsTellTheNearestTemperatureAndChangeNothin
 
     // 1000/T = 50 is the row at 20 K; a little off it, midway up the plot.
     const double middle = (c.chart->LeftAxis()->min() + c.chart->LeftAxis()->max()) / 2;
-    const QPoint at = ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(51, middle));
+    // The readout reads the line where it is drawn, at the middle of the chart's depth.
+    const QPointF shift = c.chart->DrawnLineShift();
+    ASSERT_GT(shift.x(), 5);
+    const QPoint at = ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(51, middle), shift);
     Hover(c.chart->viewport(), at);
     ASSERT_TRUE(c.readout->IsShown());
     const std::string value = FormatCellNumber(calculation.rows[1].*c.value, '.');
     EXPECT_EQ(c.readout->Text().toStdString(),
               "T = 20 K\n1000/T = 50\n" + std::string(c.name) + " = " + value);
-    EXPECT_NEAR(c.readout->LineX(), ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(50, middle)).x(),
-                1);
+    EXPECT_NEAR(c.readout->LineX(),
+                ViewportPoint(c.chart, c.chart->DrawnSeries(), QPointF(50, middle), shift).x(), 1);
 
     EXPECT_EQ(c.chart->Series().Points().size(), pointsBefore.size());
     EXPECT_EQ(c.chart->DrawnSeries()->points(), drawnBefore);
