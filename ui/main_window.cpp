@@ -144,7 +144,12 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   resultGrid->setGeometry(8, 8, 433, 353);
   physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages);
   physicsPages = physicsPagesOwner_.get();
-  modelPanel = new TModelPanel([this](const TModel& model) { SetModel(model); }, this);
+  modelPanel = new TModelPanel(
+      [this](const TModel& model) { SetModel(model); },
+      [this](const TDopantPreset& dopant) {
+        (dopant.donor ? donorDepthEdit : acceptorDepthEdit)->setText(QString::number(dopant.depthMeV));
+      },
+      this);
   modelPanel->hide();
   for (auto [button, page, hint] :
        {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},

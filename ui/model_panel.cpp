@@ -18,8 +18,9 @@ QString Number(double value, char decimalSymbol) {
 
 }  // namespace
 
-TModelPanel::TModelPanel(std::function<void(const TModel&)> apply, QWidget* parent)
-    : QWidget(parent, Qt::Tool), apply_(std::move(apply)) {
+TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
+                         std::function<void(const TDopantPreset&)> chooseDopant, QWidget* parent)
+    : QWidget(parent, Qt::Tool), apply_(std::move(apply)), chooseDopant_(std::move(chooseDopant)) {
   setWindowTitle(QStringLiteral("モデル"));
   auto* form = new QFormLayout();
   presetBox = new QComboBox(this);
@@ -43,6 +44,15 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply, QWidget* pare
   form->addRow(QStringLiteral("統計"), statisticsBox);
   donorDegeneracyEdit = addEdit("g_d");
   acceptorDegeneracyEdit = addEdit("g_a");
+  dopantBox = new QComboBox(this);
+  dopantBox->addItem(QStringLiteral("—"));
+  for (const TDopantPreset& dopant : SiliconDopantPresets()) {
+    dopantBox->addItem(QStringLiteral("%1 (%2, %3 meV)")
+                           .arg(QString::fromUtf8(dopant.element),
+                                dopant.donor ? QStringLiteral("ドナー") : QStringLiteral("アクセプタ"))
+                           .arg(dopant.depthMeV));
+  }
+  form->addRow(QStringLiteral("Si のドーパント"), dopantBox);
   problemLabel = new QLabel(this);
   problemLabel->setWordWrap(true);
   problemLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -55,6 +65,10 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply, QWidget* pare
   connect(presetBox, &QComboBox::activated, this, [this](int index) {
     if (const auto preset = FindModelPreset(presetBox->itemData(index).toString().toStdString()))
       Fill(*preset);
+  });
+  connect(dopantBox, &QComboBox::activated, this, [this](int index) {
+    const auto dopants = SiliconDopantPresets();
+    if (index >= 1 && static_cast<std::size_t>(index) <= dopants.size()) chooseDopant_(dopants[index - 1]);
   });
   connect(applyButton, &QPushButton::clicked, this, [this] { ApplyFields(); });
   Fill(DefaultModel());

@@ -78,6 +78,24 @@ TEST_F(ModelPanelTest, ChoosingAPresetFillsTheFieldsWithItsNumbers) {
   EXPECT_EQ(panel.acceptorDegeneracyEdit->text().toDouble(), 1);
 }
 
+TEST_F(ModelPanelTest, ADopantOfSiliconFillsItsDepthBox) {
+  const struct {
+    const char* element;
+    QLineEdit* edit;
+    const char* depth;
+  } cases[] = {{"As", form.donorDepthEdit, "54"}, {"In", form.acceptorDepthEdit, "160"}};
+  for (const auto& c : cases) {
+    const int index = panel.dopantBox->findText(QString::fromUtf8(c.element), Qt::MatchStartsWith);
+    ASSERT_GE(index, 1) << c.element;
+    panel.dopantBox->setCurrentIndex(index);
+    emit panel.dopantBox->activated(index);
+    EXPECT_EQ(c.edit->text().toStdString(), c.depth) << c.element;
+  }
+  // Each dopant fills its own box only.
+  EXPECT_EQ(form.donorDepthEdit->text().toStdString(), "54");
+  EXPECT_EQ(form.Model(), DefaultModel());
+}
+
 TEST_F(ModelPanelTest, AnAppliedModelCarriesIntoTheCalculationsAndTheBandDiagram) {
   Choose("si");
   ChooseFermiDirac();
