@@ -141,4 +141,13 @@ std::string ModelProblemText(TModelProblem problem) {
   return {};
 }
 
+std::string StatisticsName(TStatistics statistics) {
+  return statistics == TStatistics::FermiDirac ? "フェルミ・ディラック" : "ボルツマン";
+}
+
+std::string ModelLabel(const TModel& model) {
+  if (IsDefaultModel(model)) return {};
+  return model.material.name + ", " + StatisticsName(model.statistics);
+}
+
 }  // namespace pnj

@@ -43,4 +43,11 @@ std::string RegimeCaption(const TRegimes& regimes);
 // Why a model cannot be calculated; empty for TModelProblem::None.
 std::string ModelProblemText(TModelProblem problem);
 
+// "ボルツマン" or "フェルミ・ディラック".
+std::string StatisticsName(TStatistics statistics);
+
+// How the pages name a model beside their curves: "Si, フェルミ・ディラック"; empty for a model that
+// computes what the fixed model computes.
+std::string ModelLabel(const TModel& model);
+
 }  // namespace pnj

@@ -152,6 +152,13 @@ void TCurveChart::SetRegimes(const std::vector<TRegimeBand>& bands) {
   RedrawShades();
 }
 
+void TCurveChart::SetValueTop(double top) {
+  if (top == top_) return;
+  top_ = top;
+  leftAxis_->setMax(top);
+  RedrawShades();
+}
+
 void TCurveChart::RedrawShades() {
   const double axisMax = bottomAxis_->max();
   // Each shade's visibility changes at most once: every change re-lays the legend.

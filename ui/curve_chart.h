@@ -34,6 +34,8 @@ class TCurveChart : public QChartView {
   void SetInLegend(QLineSeries* series, bool inLegend);
 
   void SetRegimes(const std::vector<TRegimeBand>& bands);
+  // The top of the value axis, for a model whose band gap is wider than the fixed one.
+  void SetValueTop(double top);
   QAreaSeries* Shade(TRegimeKind kind) const { return shades_[static_cast<int>(kind)]; }
 
   void SetAxis(TTemperatureAxis axis);

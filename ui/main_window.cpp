@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 
 #include <optional>
+#include <tuple>
 
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -143,6 +144,21 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   resultGrid->setGeometry(8, 8, 433, 353);
   physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages);
   physicsPages = physicsPagesOwner_.get();
+  modelPanel = new TModelPanel(
+      [this](const TModel& model) { SetModel(model); },
+      [this](const TDopantPreset& dopant) {
+        (dopant.donor ? donorDepthEdit : acceptorDepthEdit)->setText(QString::number(dopant.depthMeV));
+      },
+      this);
+  modelPanel->hide();
+  for (auto [button, page, hint] :
+       {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},
+        std::tuple{&ionisationModelButton, physicsPages->ionisationPage, physicsPages->ionisationHint}}) {
+    *button = new TButton(QStringLiteral("モデル…"), page);
+    (*button)->setGeometry(425, 354, 84, 22);
+    hint->resize(410, hint->height());
+    connect(*button, &QPushButton::clicked, this, [this] { showModelPanel(); });
+  }
   pages->setCurrentWidget(holePage);
   fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
   electronReadout = AddReadout(electronChart, "n");
@@ -192,7 +208,7 @@ void TMainWindow::calculate() {
     ShowErrorDisplay(MessageText(*parsed.error));
     return;
   }
-  const TCalculation calculation = Calculate(parsed.input);
+  const TCalculation calculation = Calculate(parsed.input, model_);
   // The calculation kept replaces any preview of the same texts still waiting.
   previewTimer->stop();
   PlotCalculation(calculation);
@@ -223,7 +239,19 @@ void TMainWindow::updatePreview() {
     physicsPages->PreviewInvalid(MessageText(*parsed.error));
     return;
   }
-  physicsPages->Preview(Calculate(parsed.input));
+  physicsPages->Preview(Calculate(parsed.input, model_));
+}
+
+void TMainWindow::SetModel(const TModel& model) {
+  model_ = model;
+  // The preview shows the input under the model now chosen.
+  previewTimer->start();
+}
+
+void TMainWindow::showModelPanel() {
+  modelPanel->Fill(model_);
+  modelPanel->show();
+  modelPanel->raise();
 }
 
 TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
@@ -316,6 +344,7 @@ void TMainWindow::ReadRegionalSettings() {
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart})
     chart->SetNumberSymbols(decimalSymbol_, thousands);
   if (physicsPages) physicsPages->SetDecimalSymbol(decimalSymbol_);
+  if (modelPanel) modelPanel->SetDecimalSymbol(decimalSymbol_);
 }
 
 void TMainWindow::changeEvent(QEvent* event) {

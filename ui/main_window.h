@@ -16,6 +16,7 @@
 #include "results/result_table.h"
 #include "ui/chart.h"
 #include "ui/cursor_readout.h"
+#include "ui/model_panel.h"
 #include "ui/physics_pages.h"
 #include "ui/result_grid.h"
 #include "ui/user_dialogs.h"
@@ -63,6 +64,12 @@ class TMainWindow : public QWidget {
   // when previewTimer fires, 250 ms after the last change of an input box.
   void updatePreview();
 
+  // The model of the calculations to come: the fixed one until the model panel applies another.
+  const TModel& Model() const { return model_; }
+  void SetModel(const TModel& model);
+  // "モデル…" on the band-diagram and ionisation pages: shows the model panel, not modal.
+  void showModelPanel();
+
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
 
@@ -94,6 +101,9 @@ class TMainWindow : public QWidget {
   TChart* holeChart;
   TResultGrid* resultGrid;
   TPhysicsPages* physicsPages = nullptr;
+  TModelPanel* modelPanel = nullptr;
+  TButton* bandModelButton;
+  TButton* ionisationModelButton;
   QTimer* previewTimer;
   TCursorReadout* fermiLevelReadout;
   TCursorReadout* electronReadout;
@@ -119,6 +129,7 @@ class TMainWindow : public QWidget {
 
   IUserDialogs& dialogs_;
   TResultTable table_;
+  TModel model_ = DefaultModel();
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was

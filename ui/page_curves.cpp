@@ -27,12 +27,26 @@ TCurve CurveOf(const TCalculation& calculation, Value value) {
 
 }  // namespace
 
+TCurve ConductionEdgeCurve(const TCalculation& calculation) {
+  return CurveOf(calculation, [](const TResultRow& row) { return row.conductionEdge; });
+}
+
+TCurve DonorLevelCurve(const TCalculation& calculation) {
+  // levels.donorLevel lies ΔEd1 below Ec(0) = Eg(0).
+  const double depth = calculation.model.material.bandGapAtZero - calculation.levels.donorLevel;
+  return CurveOf(calculation, [depth](const TResultRow& row) { return row.conductionEdge - depth; });
+}
+
 TCurve FermiLevelCurve(const TCalculation& calculation) {
   return CurveOf(calculation, [](const TResultRow& row) { return row.fermiLevel; });
 }
 
 TCurve IntrinsicLevelCurve(const TCalculation& calculation) {
-  return CurveOf(calculation, [](const TResultRow& row) { return IntrinsicLevel(row.temperature); });
+  if (IsDefaultModel(calculation.model))
+    return CurveOf(calculation, [](const TResultRow& row) { return IntrinsicLevel(row.temperature); });
+  return CurveOf(calculation, [&model = calculation.model](const TResultRow& row) {
+    return IntrinsicLevel(row.temperature, model);
+  });
 }
 
 std::optional<TCurve> DonorIonisationCurve(const TCalculation& calculation) {

@@ -30,9 +30,13 @@ struct TBandLevels {
 };
 TBandLevels BandLevels(const TCalculation& calculation);
 
+// Ec(T) at each row, and Ed1 moving with it: for a model whose gap changes with T.
+TCurve ConductionEdgeCurve(const TCalculation& calculation);
+TCurve DonorLevelCurve(const TCalculation& calculation);
+
 // Ef at each row.
 TCurve FermiLevelCurve(const TCalculation& calculation);
-// Ei at each row's temperature.
+// Ei at each row's temperature, for the calculation's model.
 TCurve IntrinsicLevelCurve(const TCalculation& calculation);
 // Nd1+/Nd1 and Na1-/Na1 in percent at each row; none for a density of 0.
 std::optional<TCurve> DonorIonisationCurve(const TCalculation& calculation);

@@ -1,5 +1,7 @@
 #include "ui/physics_pages.h"
 
+#include <algorithm>
+
 #include "core/messages.h"
 #include "core/regimes.h"
 
@@ -18,6 +20,14 @@ QPen Pen(QColor color, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5) {
 
 TCurve FlatLine(double value) {
   return {{0, value}, {kHighestTemperature, value}};
+}
+
+// A legend name with the model appended, "Ef (Si, フェルミ・ディラック)"; the name alone for the fixed model.
+QString Named(const char* name, const TModel& model) {
+  const std::string label = ModelLabel(model);
+  QString text = QString::fromUtf8(name);
+  if (!label.empty()) text += QStringLiteral(" (%1)").arg(QString::fromStdString(label));
+  return text;
 }
 
 struct TPageParts {
@@ -78,7 +88,7 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   HidePreview();
 }
 
-QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, std::vector<QLineSeries*>& kept, const char* name,
+QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, std::vector<QLineSeries*>& kept, const QString& name,
                                     QColor color, const TCurve& points) {
   if (!kept.empty()) {
     // Earlier calculations stay as thin, pale lines without a legend entry.
@@ -86,7 +96,7 @@ QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, std::vector<QLineSeries*
     chart->SetInLegend(before, false);
     before->setPen(Pen(color.lighter(160), Qt::SolidLine, 1));
   }
-  QLineSeries* series = chart->AddCurve(QString::fromUtf8(name), Pen(color, Qt::SolidLine, 2));
+  QLineSeries* series = chart->AddCurve(name, Pen(color, Qt::SolidLine, 2));
   chart->SetCurve(series, points);
   kept.push_back(series);
   return series;
@@ -94,24 +104,46 @@ QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, std::vector<QLineSeries*
 
 void TPhysicsPages::Keep(const TCalculation& calculation) {
   HidePreview();
-  const TBandLevels levels = BandLevels(calculation);
-  bandChart->SetCurve(donorLine, FlatLine(levels.donorLevel), true);
-  bandChart->SetCurve(acceptorLine, FlatLine(levels.acceptorLevel), true);
-  // Ei depends on T alone in this model, so one curve serves every calculation.
+  ShowModel(calculation);
+  // Ei depends on T and the model alone, so one curve serves every calculation of the model.
   bandChart->SetCurve(intrinsicCurve, IntrinsicLevelCurve(calculation));
   for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(true);
-  AddKept(bandChart, fermiCurves, "Ef", Qt::red, FermiLevelCurve(calculation));
+  const TModel& model = calculation.model;
+  AddKept(bandChart, fermiCurves, Named("Ef", model), Qt::red, FermiLevelCurve(calculation));
   if (auto donors = DonorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, donorCurves, "Nd1⁺/Nd1", QColor(0, 110, 200), *donors);
+    AddKept(ionisationChart, donorCurves, Named("Nd1⁺/Nd1", model), QColor(0, 110, 200), *donors);
   }
   if (auto acceptors = AcceptorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, acceptorCurves, "Na1⁻/Na1", QColor(180, 0, 180), *acceptors);
+    AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model), QColor(180, 0, 180), *acceptors);
   }
   ShowRegimes(calculation);
 }
 
+void TPhysicsPages::ShowModel(const TCalculation& calculation) {
+  const TBandLevels levels = BandLevels(calculation);
+  const TModel& model = calculation.model;
+  if (IsDefaultModel(model)) {
+    bandChart->SetCurve(conductionLine, FlatLine(levels.conductionEdge), true);
+    bandChart->SetCurve(donorLine, FlatLine(levels.donorLevel), true);
+  } else {
+    bandChart->SetCurve(conductionLine, ConductionEdgeCurve(calculation));
+    bandChart->SetCurve(donorLine, DonorLevelCurve(calculation));
+  }
+  bandChart->SetCurve(acceptorLine, FlatLine(levels.acceptorLevel), true);
+  // Room for Ec(0) of a gap wider than the fixed one.
+  bandChart->SetValueTop(
+      std::max(TMaterialConstants::kConductionBandEdge, model.material.bandGapAtZero) + kEnergyMargin);
+  const std::string label = ModelLabel(model);
+  bandChart->chart()->setTitle(label.empty() ? QString()
+                                             : QStringLiteral("モデル: %1").arg(QString::fromStdString(label)));
+}
+
 void TPhysicsPages::Preview(const TCalculation& calculation) {
   ShowHint({});
+  const TModel& model = calculation.model;
+  previewFermiCurve->setName(Named("Ef(入力中)", model));
+  previewDonorCurve->setName(Named("Nd1⁺(入力中)", model));
+  previewAcceptorCurve->setName(Named("Na1⁻(入力中)", model));
   bandChart->SetCurve(previewFermiCurve, FermiLevelCurve(calculation));
   previewFermiCurve->setVisible(true);
   bandChart->SetInLegend(previewFermiCurve, true);

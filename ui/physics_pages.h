@@ -15,7 +15,8 @@ namespace pnj {
 
 // The pages "バンド図" and "電離率": band edges, dopant levels, Ei and Ef against T, and the ionised
 // fractions of the dopants, with the regimes of the calculation shown last shaded and named in a
-// caption. A preview (the input being typed) is drawn dashed until the next kept calculation.
+// caption. A preview (the input being typed) is drawn dashed until the next kept calculation. A model
+// other than the fixed one is named in the legend and the band diagram's title, and its Ec(T) drawn.
 class TPhysicsPages {
  public:
   explicit TPhysicsPages(QTabWidget* pages);
@@ -54,8 +55,10 @@ class TPhysicsPages {
   void ShowHint(const QString& hint);
   void HidePreview();
   // Appends a kept curve and moves the legend entry to it from the one before.
-  QLineSeries* AddKept(TCurveChart* chart, std::vector<QLineSeries*>& kept, const char* name, QColor color,
+  QLineSeries* AddKept(TCurveChart* chart, std::vector<QLineSeries*>& kept, const QString& name, QColor color,
                        const TCurve& points);
+  // Ec, Ed1 and the model's name for the model of a kept calculation.
+  void ShowModel(const TCalculation& calculation);
 };
 
 }  // namespace pnj

@@ -96,6 +96,24 @@ int main(int argc, char* argv[]) {
   QTest::qWait(50);
   fresh.grab().save(folder + QStringLiteral("/9-readout.png"));
 
+  // The band diagram under Si with Fermi-Dirac statistics, beside the model panel that chose it.
+  pnj::TScriptedDialogs siDialogs;
+  pnj::TMainWindow si(siDialogs);
+  si.show();
+  if (!QTest::qWaitForWindowExposed(&si)) return 1;
+  si.pages->setCurrentWidget(si.physicsPages->bandPage);
+  si.showModelPanel();
+  pnj::TModelPanel* panel = si.modelPanel;
+  const int silicon = panel->presetBox->findData(QStringLiteral("si"));
+  panel->presetBox->setCurrentIndex(silicon);
+  emit panel->presetBox->activated(silicon);
+  panel->statisticsBox->setCurrentIndex(1);
+  panel->ApplyFields();
+  si.calculate();
+  QTest::qWait(50);
+  si.grab().save(folder + QStringLiteral("/10-band-si-fermi-dirac.png"));
+  panel->grab().save(folder + QStringLiteral("/10-model-panel.png"));
+
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());
   return 0;

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include "core/messages.h"
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/main_window.h"
+
+namespace pnj {
+namespace {
+
+std::vector<double> Ys(const QLineSeries* series) {
+  std::vector<double> ys;
+  for (const QPointF& p : series->points()) ys.push_back(p.y());
+  return ys;
+}
+
+std::vector<double> FermiLevels(const TCalculation& calculation) {
+  std::vector<double> ys;
+  for (const TResultRow& row : calculation.rows) ys.push_back(row.fermiLevel);
+  return ys;
+}
+
+// The y of a curve drawn against T, at a row's temperature.
+double At(const QLineSeries* series, double temperature) {
+  for (const QPointF& p : series->points()) {
+    if (p.x() == temperature) return p.y();
+  }
+  ADD_FAILURE() << "no point at " << temperature << " K";
+  return 0;
+}
+
+class ModelPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.bandModelButton, Qt::LeftButton);
+    ASSERT_TRUE(panel.isVisible());
+  }
+  void Choose(const char* key) {
+    const int index = panel.presetBox->findData(QString::fromUtf8(key));
+    ASSERT_GE(index, 0) << key;
+    panel.presetBox->setCurrentIndex(index);
+    emit panel.presetBox->activated(index);
+  }
+  void ChooseFermiDirac() {
+    panel.statisticsBox->setCurrentIndex(
+        panel.statisticsBox->findData(static_cast<int>(TStatistics::FermiDirac)));
+  }
+
+  TScriptedDialogs dialogs;
+  TMainWindow form{dialogs};
+  TModelPanel& panel = *form.modelPanel;
+  TPhysicsPages& p = *form.physicsPages;
+  const TDopingInput input{39, 1e16, 45, 1e11};  // the window's starting texts
+};
+
+TEST_F(ModelPanelTest, ChoosingAPresetFillsTheFieldsWithItsNumbers) {
+  EXPECT_FALSE(panel.isModal());
+  Choose("si");
+  // Si: Eg(0) = 1.170 eV, α = 4.73e-4 eV/K, β = 636 K, m_e = 1.08, m_h = 0.81, g_d = 2, g_a = 4.
+  const struct {
+    QLineEdit* edit;
+    double value;
+  } si[] = {{panel.gapEdit, 1.170},           {panel.alphaEdit, 4.73e-4}, {panel.betaEdit, 636},
+            {panel.electronMassEdit, 1.08},   {panel.holeMassEdit, 0.81}, {panel.donorDegeneracyEdit, 2},
+            {panel.acceptorDegeneracyEdit, 4}};
+  for (const auto& field : si)
+    EXPECT_EQ(field.edit->text().toDouble(), field.value) << field.edit->text().toStdString();
+
+  Choose("default");
+  const TMaterial fixed = DefaultModel().material;
+  EXPECT_EQ(panel.gapEdit->text().toDouble(), 1.12);
+  EXPECT_EQ(panel.alphaEdit->text().toDouble(), 0);
+  EXPECT_EQ(panel.electronMassEdit->text().toDouble(), fixed.electronMassRatio);
+  EXPECT_EQ(panel.donorDegeneracyEdit->text().toDouble(), 1);
+  EXPECT_EQ(panel.acceptorDegeneracyEdit->text().toDouble(), 1);
+}
+
+TEST_F(ModelPanelTest, ADopantOfSiliconFillsItsDepthBox) {
+  const struct {
+    const char* element;
+    QLineEdit* edit;
+    const char* depth;
+  } cases[] = {{"As", form.donorDepthEdit, "54"}, {"In", form.acceptorDepthEdit, "160"}};
+  for (const auto& c : cases) {
+    const int index = panel.dopantBox->findText(QString::fromUtf8(c.element), Qt::MatchStartsWith);
+    ASSERT_GE(index, 1) << c.element;
+    panel.dopantBox->setCurrentIndex(index);
+    emit panel.dopantBox->activated(index);
+    EXPECT_EQ(c.edit->text().toStdString(), c.depth) << c.element;
+  }
+  // Each dopant fills its own box only.
+  EXPECT_EQ(form.donorDepthEdit->text().toStdString(), "54");
+  EXPECT_EQ(form.Model(), DefaultModel());
+}
+
+TEST_F(ModelPanelTest, AnAppliedModelCarriesIntoTheCalculationsAndTheBandDiagram) {
+  Choose("si");
+  ChooseFermiDirac();
+  QTest::mouseClick(panel.applyButton, Qt::LeftButton);
+  TModel expected = *FindModelPreset("si");
+  expected.statistics = TStatistics::FermiDirac;
+  ASSERT_EQ(form.Model(), expected);
+  EXPECT_TRUE(panel.problemLabel->text().isEmpty());
+
+  const TCalculation reference = Calculate(input, expected);
+  ASSERT_EQ(reference.rows.size(), 100u);
+  ASSERT_NE(FermiLevels(reference), FermiLevels(Calculate(input)));
+  form.updatePreview();
+  EXPECT_EQ(Ys(p.previewFermiCurve), FermiLevels(reference));
+  EXPECT_EQ(p.previewFermiCurve->name().toStdString(), "Ef(入力中) (Si, フェルミ・ディラック)");
+
+  form.calculate();
+  EXPECT_EQ(Ys(p.fermiCurves.back()), FermiLevels(reference));
+  // The Ef chart holds its points in increasing 1000/T.
+  std::vector<double> chartEf;
+  for (const TChartPoint& point : form.fermiLevelChart->Series().Points())
+    chartEf.insert(chartEf.begin(), point.y);
+  EXPECT_EQ(chartEf, FermiLevels(reference));
+
+  // Varshni: Eg(T) = 1.170 - 4.73e-4 T² / (T + 636), Ec = Eg with Ev = 0; Ed1 stays 39 meV below Ec.
+  for (double t : {10.0, 300.0, 1000.0}) {
+    const double gap = 1.170 - 4.73e-4 * t * t / (t + 636);
+    EXPECT_NEAR(At(p.conductionLine, t), gap, 1e-12) << t;
+    EXPECT_NEAR(At(p.donorLine, t), gap - 0.039, 1e-12) << t;
+  }
+  EXPECT_EQ(p.fermiCurves.back()->name().toStdString(), "Ef (Si, フェルミ・ディラック)");
+  EXPECT_EQ(p.donorCurves.back()->name().toStdString(), "Nd1⁺/Nd1 (Si, フェルミ・ディラック)");
+  EXPECT_TRUE(p.bandChart->chart()->title().contains(QStringLiteral("Si, フェルミ・ディラック")));
+  EXPECT_GE(p.bandChart->LeftAxis()->max(), 1.17);
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(ModelPanelTest, ChangedNumbersMakeAModelOfTheUsersOwn) {
+  Choose("si");
+  panel.gapEdit->setText(QStringLiteral("1.2"));
+  QTest::mouseClick(panel.applyButton, Qt::LeftButton);
+  EXPECT_EQ(form.Model().material.bandGapAtZero, 1.2);
+  EXPECT_NE(form.Model().material.name, "Si");
+  form.calculate();
+  EXPECT_NEAR(At(p.conductionLine, 300), 1.2 - 4.73e-4 * 300 * 300 / (300 + 636), 1e-12);
+}
+
+TEST_F(ModelPanelTest, AnInvalidModelIsNamedInThePanelAndNotApplied) {
+  const struct {
+    QLineEdit* TModelPanel::*edit;
+    const char* text;
+    TModelProblem problem;  // None: the text is not a number
+  } cases[] = {
+      {&TModelPanel::donorDegeneracyEdit, "0", TModelProblem::DegeneracyNotPositive},
+      {&TModelPanel::donorDegeneracyEdit, "-2", TModelProblem::DegeneracyNotPositive},
+      {&TModelPanel::donorDegeneracyEdit, "zwei", TModelProblem::None},
+      {&TModelPanel::holeMassEdit, "0", TModelProblem::MassNotPositive},
+      {&TModelPanel::betaEdit, "0", TModelProblem::VarshniOutOfRange},
+      {&TModelPanel::gapEdit, "0.1", TModelProblem::GapNotPositive},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Choose("si");
+    (panel.*c.edit)->setText(QString::fromUtf8(c.text));
+    QTest::mouseClick(panel.applyButton, Qt::LeftButton);
+    EXPECT_EQ(form.Model(), DefaultModel());
+    const std::string shown = panel.problemLabel->text().toStdString();
+    if (c.problem == TModelProblem::None) {
+      EXPECT_NE(shown.find("zwei"), std::string::npos) << shown;
+    } else {
+      EXPECT_EQ(shown, ModelProblemText(c.problem));
+    }
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs.informations.empty());
+  form.calculate();
+  EXPECT_EQ(Ys(p.fermiCurves.back()), FermiLevels(Calculate(input)));
+  EXPECT_EQ(p.fermiCurves.back()->name(), QStringLiteral("Ef"));
+}
+
+TEST_F(ModelPanelTest, GoingBackToTheFixedModelDrawsAsBefore) {
+  Choose("si");
+  QTest::mouseClick(panel.applyButton, Qt::LeftButton);
+  form.calculate();
+  Choose("default");
+  QTest::mouseClick(panel.applyButton, Qt::LeftButton);
+  EXPECT_TRUE(IsDefaultModel(form.Model()));
+  form.calculate();
+  EXPECT_EQ(Ys(p.fermiCurves.back()), FermiLevels(Calculate(input)));
+  EXPECT_EQ(p.fermiCurves.back()->name(), QStringLiteral("Ef"));
+  for (auto [line, level] : {std::pair{p.conductionLine, 1.12}, std::pair{p.donorLine, 1.12 - 0.039}}) {
+    ASSERT_EQ(line->count(), 2);
+    for (const QPointF& point : line->points()) EXPECT_NEAR(point.y(), level, 1e-15);
+  }
+  EXPECT_TRUE(p.bandChart->chart()->title().isEmpty());
+  EXPECT_DOUBLE_EQ(p.bandChart->LeftAxis()->max(), 1.12 + 0.1);
+}
+
+}  // namespace
+}  // namespace pnj
