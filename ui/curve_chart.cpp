@@ -75,7 +75,8 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
                 {"飽和", QColor(60, 200, 90, 40)},
                 {"真性", QColor(255, 150, 40, 50)}};
   for (std::size_t i = 0; i < shades_.size(); ++i) {
-    auto* area = new QAreaSeries(new QLineSeries(), new QLineSeries());
+    // The area does not own its edges: the chart does, so they go with it.
+    auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
     area->setName(QString::fromUtf8(shades[i].name));
     area->setBrush(shades[i].color);
     area->setPen(Qt::NoPen);
