@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QtCore/QLibraryInfo>
+#include <QtCore/QRegularExpression>
 
 namespace pnj {
 
@@ -17,6 +18,17 @@ QString ApplicationTitleFor(const QString& executablePath) {
 bool LoadQtTranslation(QTranslator& translator, const QLocale& locale) {
   return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool PrefersEnglish(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return false;
+  const QString first = uiLanguages.first();
+  const QString language = first.left(first.indexOf(QRegularExpression(QStringLiteral("[-_.@]"))));
+  return language.compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0;
+}
+
+bool LoadEnglishTranslation(QTranslator& translator) {
+  return translator.load(QStringLiteral(":/i18n/pnjunction_en.qm"));
 }
 
 QIcon ApplicationIcon() {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QTranslator>
 #include <QtGui/QIcon>
 
@@ -14,6 +15,14 @@ QString ApplicationTitleFor(const QString& executablePath);
 // Loads Qt's own texts for the locale (the buttons and labels of its file dialogs and message boxes)
 // from Qt's translations folder; false when none is installed for that language.
 bool LoadQtTranslation(QTranslator& translator, const QLocale& locale);
+
+// Whether the window speaks English: when the first of the user's interface languages (as
+// QLocale::uiLanguages gives them, "en-GB" or "en_GB") is English. Japanese, the source language,
+// otherwise, and always for the "C" and "POSIX" locales.
+bool PrefersEnglish(const QStringList& uiLanguages);
+
+// Loads the program's own English texts, built into the program; false when they are missing.
+bool LoadEnglishTranslation(QTranslator& translator);
 
 // The program's icon in every size it is drawn at (16 to 256 pixels), for the title bar and taskbar.
 QIcon ApplicationIcon();

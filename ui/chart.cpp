@@ -108,9 +108,9 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   rubberBand_->hide();
 
   contextMenu_ = new QMenu(this);
-  saveImageAction_ = contextMenu_->addAction(QStringLiteral("画像として保存…"));
-  resetZoomAction_ = contextMenu_->addAction(QStringLiteral("ズームを元に戻す"));
-  detachAction_ = contextMenu_->addAction(QStringLiteral("別ウィンドウで表示"));
+  saveImageAction_ = contextMenu_->addAction(tr("画像として保存…"));
+  resetZoomAction_ = contextMenu_->addAction(tr("ズームを元に戻す"));
+  detachAction_ = contextMenu_->addAction(tr("別ウィンドウで表示"));
   connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
   connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });

@@ -1,5 +1,6 @@
 #include "ui/chart_image.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -16,19 +17,23 @@ constexpr int kPngScale = 2;
 constexpr int kScreenDotsPerInch = 96;
 constexpr double kMetresPerInch = 0.0254;
 
+QString Tr(const char* source) {
+  return QCoreApplication::translate("pnj::ChartImage", source);
+}
+
 std::string CannotSave(const QString& reason) {
-  return "画像を保存できませんでした: " + reason.toStdString();
+  return Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "画像を保存できませんでした: %1")).arg(reason).toStdString();
 }
 
 // Why fileName cannot be written, in the user's terms.
 std::string WriteFailure(const QString& fileName) {
   const QFileInfo target(fileName);
-  if (target.isDir()) return CannotSave(QStringLiteral("「%1」はフォルダです").arg(fileName));
+  if (target.isDir()) return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」はフォルダです")).arg(fileName));
   if (!target.dir().exists()) {
     return CannotSave(
-        QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(target.path())));
+        Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "フォルダ「%1」がありません")).arg(QDir::toNativeSeparators(target.path())));
   }
-  return CannotSave(QStringLiteral("「%1」に書き込めません").arg(fileName));
+  return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」に書き込めません")).arg(fileName));
 }
 
 bool WritePng(QGraphicsView& view, QSaveFile& file) {
@@ -73,7 +78,7 @@ std::optional<TImageFormat> ImageFormatFor(const std::string& fileName) {
 
 std::optional<std::string> SaveViewImage(QGraphicsView& view, const std::string& fileName) {
   const auto format = ImageFormatFor(fileName);
-  if (!format) return CannotSave(QStringLiteral("ファイル名の拡張子は .png か .svg にしてください"));
+  if (!format) return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "ファイル名の拡張子は .png か .svg にしてください")));
   const QString name = QString::fromStdString(fileName);
   if (QFileInfo(name).isDir()) return WriteFailure(name);
   QSaveFile file(name);

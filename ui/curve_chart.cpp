@@ -22,7 +22,7 @@ struct TAxisLook {
 };
 
 TAxisLook LookOf(TTemperatureAxis axis) {
-  if (axis == TTemperatureAxis::Temperature) return {kHighestTemperature, 100, "温度 T [K]"};
+  if (axis == TTemperatureAxis::Temperature) return {kHighestTemperature, 100, QT_TRANSLATE_NOOP("pnj::TCurveChart", "温度 T [K]")};
   return {100, 10, "1000/T [1/K]"};
 }
 
@@ -71,13 +71,13 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
   const struct {
     const char* name;
     QColor color;
-  } shades[] = {{"凍結", QColor(80, 120, 255, 40)},
-                {"飽和", QColor(60, 200, 90, 40)},
-                {"真性", QColor(255, 150, 40, 50)}};
+  } shades[] = {{QT_TR_NOOP("凍結"), QColor(80, 120, 255, 40)},
+                {QT_TR_NOOP("飽和"), QColor(60, 200, 90, 40)},
+                {QT_TR_NOOP("真性"), QColor(255, 150, 40, 50)}};
   for (std::size_t i = 0; i < shades_.size(); ++i) {
     // The area does not own its edges: the chart does, so they go with it.
     auto* area = new QAreaSeries(new QLineSeries(c), new QLineSeries(c));
-    area->setName(QString::fromUtf8(shades[i].name));
+    area->setName(tr(shades[i].name));
     area->setBrush(shades[i].color);
     area->setPen(Qt::NoPen);
     c->addSeries(area);
@@ -89,7 +89,7 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
 
   contextMenu_ = new QMenu(this);
   if (switchable) {
-    switchAxisAction_ = contextMenu_->addAction(QStringLiteral("横軸を 1000/T に切り替え"));
+    switchAxisAction_ = contextMenu_->addAction(tr("横軸を 1000/T に切り替え"));
     connect(switchAxisAction_, &QAction::triggered, this, [this] {
       SetAxis(axis_ == TTemperatureAxis::Temperature ? TTemperatureAxis::InverseTemperature
                                                      : TTemperatureAxis::Temperature);
@@ -185,11 +185,11 @@ void TCurveChart::SetAxis(TTemperatureAxis axis) {
   const TAxisLook look = LookOf(axis);
   bottomAxis_->setRange(0, look.max);
   bottomAxis_->setTickInterval(look.interval);
-  bottomAxis_->setTitleText(QString::fromUtf8(look.title));
+  bottomAxis_->setTitleText(tr(look.title));
   if (switchAxisAction_) {
     switchAxisAction_->setText(axis == TTemperatureAxis::Temperature
-                                   ? QStringLiteral("横軸を 1000/T に切り替え")
-                                   : QStringLiteral("横軸を T に切り替え"));
+                                   ? tr("横軸を 1000/T に切り替え")
+                                   : tr("横軸を T に切り替え"));
   }
   for (const TCurveEntry& entry : curves_) Redraw(entry);
   RedrawShades();

@@ -16,6 +16,10 @@ int main(int argc, char* argv[]) {
   // Qt's own dialog buttons in the user's language where Qt ships it; English otherwise.
   QTranslator qtTexts;
   if (pnj::LoadQtTranslation(qtTexts, QLocale::system())) QCoreApplication::installTranslator(&qtTexts);
+  // The program's own texts are Japanese; English replaces them for a user whose language is English.
+  QTranslator programTexts;
+  if (pnj::PrefersEnglish(QLocale::system().uiLanguages()) && pnj::LoadEnglishTranslation(programTexts))
+    QCoreApplication::installTranslator(&programTexts);
   const QString title = pnj::ApplicationTitleFor(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("pnjunction"));

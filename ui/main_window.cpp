@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/chart_image.h"
 #include "ui/cursor_values.h"
+#include "ui/display_text.h"
 
 namespace pnj {
 namespace {
@@ -25,8 +26,8 @@ constexpr int kOuterHeight = 480;
 
 // Labels size themselves to their text: the sizes given are those of the original font, and a
 // wider or taller text in ours grows the label instead of being cut.
-QLabel* MakeLabel(QWidget* parent, const char* caption, int left, int top, int width, int height) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+  auto* label = new QLabel(caption, parent);
   const QSize text = label->sizeHint();
   label->setGeometry(left, top, std::max(width, text.width()), std::max(height, text.height()));
   return label;
@@ -38,29 +39,29 @@ QLineEdit* MakeEdit(QWidget* parent, const char* text, int left, int top) {
   return edit;
 }
 
-TButton* MakeButton(QWidget* parent, const char* caption, int top) {
-  auto* button = new TButton(QString::fromUtf8(caption), parent);
+TButton* MakeButton(QWidget* parent, const QString& caption, int top) {
+  auto* button = new TButton(caption, parent);
   button->setGeometry(32, top, 121, 41);
   return button;
 }
 
-QWidget* MakePage(QTabWidget* pages, const char* caption) {
+QWidget* MakePage(QTabWidget* pages, const QString& caption) {
   auto* page = new QWidget();
-  pages->addTab(page, QString::fromUtf8(caption));
+  pages->addTab(page, caption);
   return page;
 }
 
-TAxisSettings LinearAxis(const char* title, double increment) {
+TAxisSettings LinearAxis(const QString& title, double increment) {
   TAxisSettings settings;
   settings.increment = increment;
-  settings.title = QString::fromUtf8(title);
+  settings.title = title;
   return settings;
 }
 
-TAxisSettings LogarithmicAxis(const char* title) {
+TAxisSettings LogarithmicAxis(const QString& title) {
   TAxisSettings settings;
   settings.scale = TAxisScale::Logarithmic;
-  settings.title = QString::fromUtf8(title);
+  settings.title = title;
   return settings;
 }
 
@@ -97,7 +98,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   setWindowIcon(ApplicationIcon());
   setFont(WindowFont());
 
-  titleLabel = MakeLabel(this, "pn接合半導体の温度依存性", 80, 16, 144, 12);
+  titleLabel = MakeLabel(this, tr("pn接合半導体の温度依存性"), 80, 16, 144, 12);
   donorDepthLabel = MakeLabel(this, "ΔEd1=Ec-Ed1=", 0, 56, 81, 12);
   donorDepthEdit = MakeEdit(this, "39", 88, 48);
   donorDepthUnitLabel = MakeLabel(this, "[meV]", 176, 56, 31, 12);
@@ -110,21 +111,21 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   acceptorDensityLabel = MakeLabel(this, "Na1=", 56, 160, 26, 12);
   acceptorDensityEdit = MakeEdit(this, "1e11", 88, 152);
   acceptorDensityUnitLabel = MakeLabel(this, "[cm^-3]", 168, 160, 40, 12);
-  calculateButton = MakeButton(this, "計算", 192);
-  closeButton = MakeButton(this, "閉じる", 240);
-  saveButton = MakeButton(this, "ファイルの保存", 288);
-  loadButton = MakeButton(this, "結果ファイルの表示", 336);
-  clearButton = MakeButton(this, "クリア", 392);
+  calculateButton = MakeButton(this, tr("計算"), 192);
+  closeButton = MakeButton(this, tr("閉じる"), 240);
+  saveButton = MakeButton(this, tr("ファイルの保存"), 288);
+  loadButton = MakeButton(this, tr("結果ファイルの表示"), 336);
+  clearButton = MakeButton(this, tr("クリア"), 392);
 
   pages = new QTabWidget(this);
   pages->setTabPosition(QTabWidget::North);
   pages->setGeometry(240, 16, 521, 409);
-  fermiLevelPage = MakePage(pages, "フェルミ準位Ef");
-  electronPage = MakePage(pages, "電子密度ｎ");
-  holePage = MakePage(pages, "正孔密度ｐ");
-  resultsPage = MakePage(pages, "計算結果");
+  fermiLevelPage = MakePage(pages, tr("フェルミ準位Ef"));
+  electronPage = MakePage(pages, tr("電子密度ｎ"));
+  holePage = MakePage(pages, tr("正孔密度ｐ"));
+  resultsPage = MakePage(pages, tr("計算結果"));
 
-  TAxisSettings fixedBottom = LinearAxis("温度1000/T [1/K]", 10);
+  TAxisSettings fixedBottom = LinearAxis(tr("温度1000/T [1/K]"), 10);
   fixedBottom.fixedRange = true;
   fixedBottom.fixedMin = 0;
   fixedBottom.fixedMax = 100;
@@ -154,7 +155,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   for (auto [button, page, hint] :
        {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},
         std::tuple{&ionisationModelButton, physicsPages->ionisationPage, physicsPages->ionisationHint}}) {
-    *button = new TButton(QStringLiteral("モデル…"), page);
+    *button = new TButton(tr("モデル…"), page);
     (*button)->setGeometry(425, 354, 84, 22);
     hint->resize(410, hint->height());
     connect(*button, &QPushButton::clicked, this, [this] { showModelPanel(); });
@@ -205,7 +206,7 @@ TInputTexts TMainWindow::InputTexts() const {
 void TMainWindow::calculate() {
   const TParsedInput parsed = ParseDopingInput(InputTexts(), decimalSymbol_);
   if (parsed.error) {
-    ShowErrorDisplay(MessageText(*parsed.error));
+    ShowErrorDisplay(DisplayText(*parsed.error));
     return;
   }
   const TCalculation calculation = Calculate(parsed.input, model_);
@@ -217,11 +218,11 @@ void TMainWindow::calculate() {
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
   const TSweepReport& report = calculation.report;
-  if (report.rangeErrors > 0) dialogs_.ShowError(RangeErrorMessage(report.rangeErrors));
+  if (report.rangeErrors > 0) dialogs_.ShowError(RangeErrorDisplayText(report.rangeErrors).toStdString());
   if (!report.unconvergedTemperatures.empty()) {
-    dialogs_.ShowInformation(UnconvergedMessage(report.unconvergedTemperatures));
+    dialogs_.ShowInformation(UnconvergedDisplayText(report.unconvergedTemperatures).toStdString());
   }
-  if (calculation.endedBy) ShowErrorDisplay(MessageText(*calculation.endedBy));
+  if (calculation.endedBy) ShowErrorDisplay(DisplayText(*calculation.endedBy));
 }
 
 void TMainWindow::PlotCalculation(const TCalculation& calculation) {
@@ -236,7 +237,7 @@ void TMainWindow::updatePreview() {
   previewTimer->stop();
   const TParsedInput parsed = ParseDopingInput(InputTexts(), decimalSymbol_);
   if (parsed.error) {
-    physicsPages->PreviewInvalid(MessageText(*parsed.error));
+    physicsPages->PreviewInvalid(DisplayText(*parsed.error).toStdString());
     return;
   }
   physicsPages->Preview(Calculate(parsed.input, model_));
@@ -310,7 +311,7 @@ void TMainWindow::SaveChartImage(TChart* chart) {
   const auto name = dialogs_.AskImageFileName(suggestion.toStdString());
   if (!name) return;
   if (const auto failure = SaveViewImage(*chart, *name)) {
-    ShowErrorDisplay(*failure);
+    ShowErrorDisplay(QString::fromStdString(*failure));
     return;
   }
   lastImageFileName_ = *name;
@@ -321,9 +322,9 @@ void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
   if (!error) return;
   // An open failure is told as information; every other failure through the error display.
   if (error->code == TErrorCode::FileOpenFailed) {
-    dialogs_.ShowInformation(MessageText(*error));
+    dialogs_.ShowInformation(DisplayText(*error).toStdString());
   } else {
-    ShowErrorDisplay(MessageText(*error));
+    ShowErrorDisplay(DisplayText(*error));
   }
 }
 
@@ -332,8 +333,8 @@ void TMainWindow::ShowChanges() {
   resultGrid->Model()->Refresh();
 }
 
-void TMainWindow::ShowErrorDisplay(const std::string& message) {
-  dialogs_.ShowError(ErrorDisplayText(message));
+void TMainWindow::ShowErrorDisplay(const QString& message) {
+  dialogs_.ShowError(ErrorDisplayText(message.toStdString()));
 }
 
 void TMainWindow::ReadRegionalSettings() {

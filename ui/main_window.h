@@ -121,7 +121,7 @@ class TMainWindow : public QWidget {
   // Brings the file command's changes to the screen, then tells its failure, if any.
   void ShowFileResult(const std::optional<TError>& error);
   void ShowChanges();
-  void ShowErrorDisplay(const std::string& message);
+  void ShowErrorDisplay(const QString& message);
   void ReadRegionalSettings();
   void FitOuterSize();
   TInputTexts InputTexts() const;

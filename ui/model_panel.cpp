@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "ui/display_text.h"
 
 namespace pnj {
 namespace {
@@ -21,13 +22,13 @@ QString Number(double value, char decimalSymbol) {
 TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
                          std::function<void(const TDopantPreset&)> chooseDopant, QWidget* parent)
     : QWidget(parent, Qt::Tool), apply_(std::move(apply)), chooseDopant_(std::move(chooseDopant)) {
-  setWindowTitle(QStringLiteral("モデル"));
+  setWindowTitle(tr("モデル"));
   auto* form = new QFormLayout();
   presetBox = new QComboBox(this);
   for (const TModel& preset : ModelPresets())
-    presetBox->addItem(QString::fromStdString(preset.material.name),
+    presetBox->addItem(MaterialDisplayName(preset.material),
                        QString::fromStdString(preset.material.key));
-  form->addRow(QStringLiteral("材料"), presetBox);
+  form->addRow(tr("材料"), presetBox);
   const auto addEdit = [&](const char* caption) {
     auto* edit = new QLineEdit(this);
     form->addRow(QString::fromUtf8(caption), edit);
@@ -40,8 +41,8 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   holeMassEdit = addEdit("m_h / m0");
   statisticsBox = new QComboBox(this);
   for (TStatistics s : {TStatistics::Boltzmann, TStatistics::FermiDirac})
-    statisticsBox->addItem(QString::fromStdString(StatisticsName(s)), static_cast<int>(s));
-  form->addRow(QStringLiteral("統計"), statisticsBox);
+    statisticsBox->addItem(StatisticsDisplayName(s), static_cast<int>(s));
+  form->addRow(tr("統計"), statisticsBox);
   donorDegeneracyEdit = addEdit("g_d");
   acceptorDegeneracyEdit = addEdit("g_a");
   dopantBox = new QComboBox(this);
@@ -49,14 +50,14 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   for (const TDopantPreset& dopant : SiliconDopantPresets()) {
     dopantBox->addItem(QStringLiteral("%1 (%2, %3 meV)")
                            .arg(QString::fromUtf8(dopant.element),
-                                dopant.donor ? QStringLiteral("ドナー") : QStringLiteral("アクセプタ"))
+                                dopant.donor ? tr("ドナー") : tr("アクセプタ"))
                            .arg(dopant.depthMeV));
   }
-  form->addRow(QStringLiteral("Si のドーパント"), dopantBox);
+  form->addRow(tr("Si のドーパント"), dopantBox);
   problemLabel = new QLabel(this);
   problemLabel->setWordWrap(true);
   problemLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
-  applyButton = new QPushButton(QStringLiteral("適用"), this);
+  applyButton = new QPushButton(tr("適用"), this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(problemLabel);
@@ -100,12 +101,12 @@ bool TModelPanel::ApplyFields() {
           std::pair{acceptorDegeneracyEdit, &model.acceptorDegeneracy}})
       *value = ParseNumberText(edit->text().toStdString(), decimalSymbol_);
   } catch (const Exception& error) {
-    problemLabel->setText(QString::fromStdString(ErrorDisplayText(MessageText(error.Error()))));
+    problemLabel->setText(QString::fromStdString(ErrorDisplayText(DisplayText(error.Error()).toStdString())));
     return false;
   }
   model.statistics = static_cast<TStatistics>(statisticsBox->currentData().toInt());
   if (const TModelProblem problem = CheckModel(model); problem != TModelProblem::None) {
-    problemLabel->setText(QString::fromStdString(ModelProblemText(problem)));
+    problemLabel->setText(ModelProblemDisplayText(problem));
     return false;
   }
   // Numbers changed from the preset's make a material of the user's own.

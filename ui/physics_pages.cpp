@@ -1,9 +1,12 @@
 #include "ui/physics_pages.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 
 #include "core/messages.h"
 #include "core/regimes.h"
+#include "ui/display_text.h"
 
 namespace pnj {
 namespace {
@@ -11,6 +14,10 @@ namespace {
 constexpr double kHighestTemperature = 1000;
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
+
+QString Tr(const char* source) {
+  return QCoreApplication::translate("pnj::TPhysicsPages", source);
+}
 
 QPen Pen(QColor color, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5) {
   QPen pen(color, width, style);
@@ -23,10 +30,10 @@ TCurve FlatLine(double value) {
 }
 
 // A legend name with the model appended, "Ef (Si, フェルミ・ディラック)"; the name alone for the fixed model.
-QString Named(const char* name, const TModel& model) {
-  const std::string label = ModelLabel(model);
-  QString text = QString::fromUtf8(name);
-  if (!label.empty()) text += QStringLiteral(" (%1)").arg(QString::fromStdString(label));
+QString Named(const QString& name, const TModel& model) {
+  const QString label = ModelDisplayLabel(model);
+  QString text = name;
+  if (!label.isEmpty()) text += QStringLiteral(" (%1)").arg(label);
   return text;
 }
 
@@ -37,9 +44,9 @@ struct TPageParts {
   QLabel* hint;
 };
 
-TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
+TPageParts MakePage(QTabWidget* pages, const QString& title, TCurveChart* chart) {
   auto* page = new QWidget();
-  pages->addTab(page, QString::fromUtf8(title));
+  pages->addTab(page, title);
   auto* caption = new QLabel(page);
   caption->setFont(PageFont(12));
   caption->setGeometry(8, 2, 500, 18);
@@ -58,13 +65,14 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   const double ec = TMaterialConstants::kConductionBandEdge;
   const double ev = TMaterialConstants::kValenceBandEdge;
   auto band = MakePage(
-      pages, "バンド図",
-      new TCurveChart(QStringLiteral("エネルギー [eV]"), ev - kEnergyMargin, ec + kEnergyMargin, true));
+      pages, Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "バンド図")),
+      new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "エネルギー [eV]")), ev - kEnergyMargin, ec + kEnergyMargin, true));
   bandPage = band.page;
   bandCaption = band.caption;
   bandChart = band.chart;
   bandHint = band.hint;
-  auto ionisation = MakePage(pages, "電離率", new TCurveChart(QStringLiteral("電離率 [%]"), 0, 105, false));
+  auto ionisation = MakePage(pages, Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率")),
+                             new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率 [%]")), 0, 105, false));
   ionisationPage = ionisation.page;
   ionisationCaption = ionisation.caption;
   ionisationChart = ionisation.chart;
@@ -76,11 +84,11 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   acceptorLine = bandChart->AddCurve(QStringLiteral("Ea1"), Pen(QColor(180, 0, 180), Qt::DashDotLine));
   intrinsicCurve = bandChart->AddCurve(QStringLiteral("Ei"), Pen(Qt::darkGray, Qt::DashLine));
   previewFermiCurve =
-      bandChart->AddCurve(QStringLiteral("Ef(入力中)"), Pen(QColor(230, 120, 0), Qt::DashLine, 2));
+      bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")), Pen(QColor(230, 120, 0), Qt::DashLine, 2));
   previewDonorCurve =
-      ionisationChart->AddCurve(QStringLiteral("Nd1⁺(入力中)"), Pen(QColor(0, 110, 200), Qt::DashLine, 2));
+      ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")), Pen(QColor(0, 110, 200), Qt::DashLine, 2));
   previewAcceptorCurve =
-      ionisationChart->AddCurve(QStringLiteral("Na1⁻(入力中)"), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
+      ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
   bandChart->SetCurve(conductionLine, FlatLine(ec), true);
   bandChart->SetCurve(valenceLine, FlatLine(ev), true);
   // The dopant levels appear with the first calculation kept.
@@ -109,12 +117,12 @@ void TPhysicsPages::Keep(const TCalculation& calculation) {
   bandChart->SetCurve(intrinsicCurve, IntrinsicLevelCurve(calculation));
   for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(true);
   const TModel& model = calculation.model;
-  AddKept(bandChart, fermiCurves, Named("Ef", model), Qt::red, FermiLevelCurve(calculation));
+  AddKept(bandChart, fermiCurves, Named(QStringLiteral("Ef"), model), Qt::red, FermiLevelCurve(calculation));
   if (auto donors = DonorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, donorCurves, Named("Nd1⁺/Nd1", model), QColor(0, 110, 200), *donors);
+    AddKept(ionisationChart, donorCurves, Named(QStringLiteral("Nd1⁺/Nd1"), model), QColor(0, 110, 200), *donors);
   }
   if (auto acceptors = AcceptorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model), QColor(180, 0, 180), *acceptors);
+    AddKept(ionisationChart, acceptorCurves, Named(QStringLiteral("Na1⁻/Na1"), model), QColor(180, 0, 180), *acceptors);
   }
   ShowRegimes(calculation);
 }
@@ -133,17 +141,17 @@ void TPhysicsPages::ShowModel(const TCalculation& calculation) {
   // Room for Ec(0) of a gap wider than the fixed one.
   bandChart->SetValueTop(
       std::max(TMaterialConstants::kConductionBandEdge, model.material.bandGapAtZero) + kEnergyMargin);
-  const std::string label = ModelLabel(model);
-  bandChart->chart()->setTitle(label.empty() ? QString()
-                                             : QStringLiteral("モデル: %1").arg(QString::fromStdString(label)));
+  const QString label = ModelDisplayLabel(model);
+  bandChart->chart()->setTitle(
+      label.isEmpty() ? QString() : Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "モデル: %1")).arg(label));
 }
 
 void TPhysicsPages::Preview(const TCalculation& calculation) {
   ShowHint({});
   const TModel& model = calculation.model;
-  previewFermiCurve->setName(Named("Ef(入力中)", model));
-  previewDonorCurve->setName(Named("Nd1⁺(入力中)", model));
-  previewAcceptorCurve->setName(Named("Na1⁻(入力中)", model));
+  previewFermiCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")), model));
+  previewDonorCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")), model));
+  previewAcceptorCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), model));
   bandChart->SetCurve(previewFermiCurve, FermiLevelCurve(calculation));
   previewFermiCurve->setVisible(true);
   bandChart->SetInLegend(previewFermiCurve, true);
@@ -179,7 +187,7 @@ void TPhysicsPages::HidePreview() {
 
 void TPhysicsPages::ShowRegimes(const TCalculation& calculation) {
   const TRegimes regimes = FindRegimes(calculation);
-  const QString caption = QString::fromStdString(RegimeCaption(regimes));
+  const QString caption = RegimeDisplayText(regimes);
   const auto bands = RegimeBands(regimes, 0, kHighestTemperature);
   for (auto [chart, label] :
        {std::pair{bandChart, bandCaption}, std::pair{ionisationChart, ionisationCaption}}) {

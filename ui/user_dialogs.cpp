@@ -1,5 +1,6 @@
 #include "ui/user_dialogs.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 
@@ -34,8 +35,8 @@ std::optional<std::string> TQtUserDialogs::AskOpenFileName(const std::string& cu
 }
 
 std::optional<std::string> TQtUserDialogs::AskImageFileName(const std::string& currentName) {
-  const QString png = QStringLiteral("PNG 画像 (*.png)");
-  const QString svg = QStringLiteral("SVG 画像 (*.svg)");
+  const QString png = QCoreApplication::translate("pnj::TQtUserDialogs", "PNG 画像 (*.png)");
+  const QString svg = QCoreApplication::translate("pnj::TQtUserDialogs", "SVG 画像 (*.svg)");
   QFileDialog dialog(dialogParent_);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

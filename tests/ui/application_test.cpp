@@ -31,5 +31,37 @@ TEST(QtTranslation, DialogButtonsInJapaneseAndNothingForALanguageWithoutOne) {
   EXPECT_FALSE(LoadQtTranslation(none, QLocale::c()));
 }
 
+TEST(ProgramLanguage, EnglishOnlyWhenTheFirstInterfaceLanguageIsEnglish) {
+  const struct {
+    QStringList languages;
+    bool english;
+  } cases[] = {
+      {{"en-US", "en"}, true},
+      {{"en_US"}, true},
+      {{"en-GB", "en"}, true},
+      {{"en"}, true},
+      {{"EN-us"}, true},
+      {{"en_US.UTF-8"}, true},
+      {{"en-Latn-US"}, true},
+      {{"ja-JP", "ja"}, false},
+      {{"ja_JP"}, false},
+      {{"de-DE", "en-US"}, false},
+      {{"eng"}, false},
+      {{"C"}, false},
+      {{"POSIX"}, false},
+      {{""}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PrefersEnglish(c.languages), c.english) << c.languages.join(',').toStdString();
+}
+
+TEST(ProgramLanguage, EnglishTextsAreBuiltIntoTheProgram) {
+  QTranslator english;
+  ASSERT_TRUE(LoadEnglishTranslation(english));
+  EXPECT_EQ(english.translate("pnj::TMainWindow", "計算").toStdString(), "Calculate");
+  EXPECT_EQ(english.language().toStdString(), "en");
+}
+
 }  // namespace
 }  // namespace pnj

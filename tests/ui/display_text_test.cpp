@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+
+#include <cerrno>
+
+#include "core/messages.h"
+#include "ui/application.h"
+#include "ui/display_text.h"
+
+namespace pnj {
+namespace {
+
+TError FileError(TErrorCode code, int numbersRead, std::string text = {}) {
+  TError error = MakeError(code, std::move(text));
+  error.numbersRead = numbersRead;
+  return error;
+}
+
+// Every error code, with each reason a failed write or read can give.
+const struct {
+  TError error;
+  const char* english;
+} kErrors[] = {
+    {MakeError(TErrorCode::NotANumber, "1e16x"), "'1e16x' is not a valid floating-point number"},
+    {MakeError(TErrorCode::Overflow), "Floating-point overflow"},
+    {MakeError(TErrorCode::InvalidOperation), "Invalid floating-point operation"},
+    {MakeError(TErrorCode::ZeroDivide), "Floating-point division by zero"},
+    {MakeFileError(TErrorCode::FileOpenFailed, "/tmp/a.txt"), "The file could not be opened"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "/tmp/a.txt", ENOSPC),
+     "Could not write to the file '/tmp/a.txt' (not enough disk space)"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "/tmp/a.txt", EDQUOT),
+     "Could not write to the file '/tmp/a.txt' (disk quota exceeded)"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "/tmp/a.txt", EFBIG),
+     "Could not write to the file '/tmp/a.txt' (file too large)"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "/tmp/%1.txt", EIO),
+     "Could not write to the file '/tmp/%1.txt' (input/output error)"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "a.txt", EPERM),
+     "Could not write to the file 'a.txt' (access denied)"},
+    {MakeFileError(TErrorCode::FileWriteFailed, "a.txt", EROFS),
+     "Could not write to the file 'a.txt' (read-only file system)"},
+    {MakeFileError(TErrorCode::FileReadFailed, "結果.txt", EACCES),
+     "Could not read the file '結果.txt' (access denied)"},
+    {MakeFileError(TErrorCode::FileReadFailed, "a.txt", 71),
+     "Could not read the file 'a.txt' (error number 71)"},
+    {FileError(TErrorCode::FileDataEnded, 17),
+     "Could not read the results file: after 17 numbers, the data ended (400 are needed)"},
+    {FileError(TErrorCode::FileTextNotANumber, 0, "abc"),
+     "Could not read the results file: after 0 numbers, the text 'abc' is not a number (400 are needed)"},
+    {FileError(TErrorCode::FileReadLimit, 399),
+     "Could not read the results file: after 399 numbers, the reading limit of 16 MiB was reached (400 are "
+     "needed)"},
+};
+
+TRegimes Regimes(TCarrierType type, TBoundary freezeOutEnd, TBoundary intrinsicStart) {
+  TRegimes regimes;
+  regimes.type = type;
+  regimes.freezeOutEnd = freezeOutEnd;
+  regimes.intrinsicStart = intrinsicStart;
+  return regimes;
+}
+
+const TBoundary kAt149{TBoundary::TWhere::Inside, 149.55};
+const TBoundary kBelow{TBoundary::TWhere::BelowRange, 0};
+const TBoundary kAbove{TBoundary::TWhere::AboveRange, 0};
+
+const struct {
+  TRegimes regimes;
+  const char* english;
+} kRegimes[] = {
+    {Regimes(TCarrierType::NType, kAt149, {TBoundary::TWhere::Inside, 808.76}),
+     "n-type: freeze-out ends at 149.6 K, intrinsic range begins at 808.8 K"},
+    {Regimes(TCarrierType::PType, kBelow, kAbove),
+     "p-type: freeze-out ends at out of range (below 10 K), intrinsic range begins at out of range (above "
+     "1000 K)"},
+    {Regimes(TCarrierType::Intrinsic, kBelow, kBelow),
+     "Compensated or undoped: intrinsic at all temperatures"},
+};
+
+const struct {
+  std::vector<double> temperatures;
+  const char* english;
+} kUnconverged[] = {
+    {{650},
+     "The bisection did not reach its tolerance at these temperatures; the Ef shown is the end of the "
+     "search interval: 650 K"},
+    {{60, 70, 80, 100, 990, 1000},
+     "The bisection did not reach its tolerance at these temperatures; the Ef shown is the end of the search "
+     "interval: 60–80, 100, 990–1000 K"},
+};
+
+const struct {
+  TModelProblem problem;
+  const char* english;
+} kProblems[] = {
+    {TModelProblem::None, ""},
+    {TModelProblem::DegeneracyNotPositive, "The degeneracy factors g_d and g_a must be positive"},
+    {TModelProblem::MassNotPositive, "The density-of-states mass ratios must be positive"},
+    {TModelProblem::VarshniOutOfRange, "The Varshni coefficients must be α ≥ 0 eV/K and β > 0 K"},
+    {TModelProblem::GapNotPositive, "The band gap Eg(T) falls to 0 eV or below somewhere in 10–1000 K"},
+};
+
+TModel Custom() {
+  TModel model = *FindModelPreset("ge");
+  model.material.key = "custom";
+  model.material.name = "ユーザー定義";
+  model.material.varshniBeta = 1;
+  return model;
+}
+
+// Without a translation the window shows core's Japanese texts exactly; with the English one
+// installed, the English texts built from the fields.
+TEST(DisplayText, CoreJapaneseTextsUnchangedWithoutATranslation) {
+  for (const auto& c : kErrors)
+    EXPECT_EQ(DisplayText(c.error).toStdString(), MessageText(c.error)) << c.english;
+  for (long count : {1L, 37L})
+    EXPECT_EQ(RangeErrorDisplayText(count).toStdString(), RangeErrorMessage(count));
+  for (const auto& c : kUnconverged)
+    EXPECT_EQ(UnconvergedDisplayText(c.temperatures).toStdString(), UnconvergedMessage(c.temperatures));
+  for (const auto& c : kRegimes)
+    EXPECT_EQ(RegimeDisplayText(c.regimes).toStdString(), RegimeCaption(c.regimes));
+  for (const auto& c : kProblems)
+    EXPECT_EQ(ModelProblemDisplayText(c.problem).toStdString(), ModelProblemText(c.problem));
+  for (TStatistics s : {TStatistics::Boltzmann, TStatistics::FermiDirac})
+    EXPECT_EQ(StatisticsDisplayName(s).toStdString(), StatisticsName(s));
+  for (const TModel& model : {DefaultModel(), *FindModelPreset("si"), Custom()}) {
+    EXPECT_EQ(MaterialDisplayName(model.material).toStdString(), model.material.name);
+    EXPECT_EQ(ModelDisplayLabel(model).toStdString(), ModelLabel(model));
+  }
+}
+
+TEST(DisplayText, EnglishBuiltFromTheCodeAndItsFields) {
+  QTranslator english;
+  ASSERT_TRUE(LoadEnglishTranslation(english));
+  QCoreApplication::installTranslator(&english);
+  for (const auto& c : kErrors) EXPECT_EQ(DisplayText(c.error).toStdString(), c.english);
+  EXPECT_EQ(RangeErrorDisplayText(37).toStdString(), "exp: OVERFLOW error (37 times)");
+  for (const auto& c : kUnconverged)
+    EXPECT_EQ(UnconvergedDisplayText(c.temperatures).toStdString(), c.english);
+  for (const auto& c : kRegimes) EXPECT_EQ(RegimeDisplayText(c.regimes).toStdString(), c.english);
+  for (const auto& c : kProblems) EXPECT_EQ(ModelProblemDisplayText(c.problem).toStdString(), c.english);
+  EXPECT_EQ(StatisticsDisplayName(TStatistics::Boltzmann).toStdString(), "Boltzmann");
+  EXPECT_EQ(ModelDisplayLabel(DefaultModel()).toStdString(), "");
+  EXPECT_EQ(MaterialDisplayName(DefaultModel().material).toStdString(), "Fixed model");
+  TModel si = *FindModelPreset("si");
+  si.statistics = TStatistics::FermiDirac;
+  EXPECT_EQ(ModelDisplayLabel(si).toStdString(), "Si, Fermi-Dirac");
+  EXPECT_EQ(ModelDisplayLabel(Custom()).toStdString(), "User-defined, Boltzmann");
+  QCoreApplication::removeTranslator(&english);
+}
+
+}  // namespace
+}  // namespace pnj

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QtCharts/QLegendMarker>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+#include <QtTest/QTest>
+#include <QtWidgets/QFormLayout>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+
+namespace pnj {
+namespace {
+
+using TTexts = std::vector<std::pair<std::string, std::string>>;
+
+void Add(TTexts& texts, const std::string& where, const QString& text) {
+  texts.emplace_back(where, text.toStdString());
+}
+
+void AddLegend(TTexts& texts, const std::string& where, TCurveChart* chart) {
+  // The legend lays out the markers of newly added curves from the event loop.
+  QCoreApplication::processEvents();
+  std::string shown;
+  for (QLegendMarker* marker : chart->chart()->legend()->markers()) {
+    if (!marker->isVisible()) continue;
+    shown += (shown.empty() ? "" : " | ") + marker->label().toStdString();
+  }
+  texts.emplace_back(where, shown);
+}
+
+// The names the readout lists at 300 K, without their numbers.
+void AddReadoutNames(TTexts& texts, const std::string& where, TCurveChart* chart, QLineSeries* on) {
+  QChart* c = chart->chart();
+  chart->Readout()->ShowAt(chart->mapFromScene(c->mapToScene(c->mapToPosition(QPointF(300, 0.6), on))));
+  std::string names;
+  for (const QString& line : chart->Readout()->Text().split(QLatin1Char('\n'))) {
+    names += (names.empty() ? "" : " | ") + line.left(line.indexOf(QStringLiteral(" = "))).toStdString();
+  }
+  texts.emplace_back(where, names);
+}
+
+// Every text the window shows, in a fixed order, after going through the steps that bring each one
+// up: the start, a preview, an invalid input, a calculation, the model panel with a bad and a good
+// model, the axis switch.
+TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
+  TTexts texts;
+  for (auto [where, label] :
+       {std::pair{"title", form.titleLabel}, std::pair{"donor depth", form.donorDepthLabel},
+        std::pair{"donor depth unit", form.donorDepthUnitLabel},
+        std::pair{"donor density", form.donorDensityLabel},
+        std::pair{"donor density unit", form.donorDensityUnitLabel},
+        std::pair{"acceptor depth", form.acceptorDepthLabel},
+        std::pair{"acceptor depth unit", form.acceptorDepthUnitLabel},
+        std::pair{"acceptor density", form.acceptorDensityLabel},
+        std::pair{"acceptor density unit", form.acceptorDensityUnitLabel}})
+    Add(texts, where, label->text());
+  for (auto [where, button] :
+       {std::pair{"calculate", form.calculateButton}, std::pair{"close", form.closeButton},
+        std::pair{"save", form.saveButton}, std::pair{"load", form.loadButton},
+        std::pair{"clear", form.clearButton}, std::pair{"band model", form.bandModelButton},
+        std::pair{"ionisation model", form.ionisationModelButton}})
+    Add(texts, where, button->text());
+  for (int i = 0; i < form.pages->count(); ++i)
+    Add(texts, "tab " + std::to_string(i), form.pages->tabText(i));
+  for (auto [where, chart] :
+       {std::pair{"Ef chart", form.fermiLevelChart}, std::pair{"n chart", form.electronChart},
+        std::pair{"p chart", form.holeChart}}) {
+    const std::string name = where;
+    Add(texts, name + " title", chart->chart()->title());
+    Add(texts, name + " bottom axis", chart->BottomAxis()->titleText());
+    Add(texts, name + " left axis", chart->LeftAxis()->titleText());
+    for (QAction* action : chart->ContextMenu()->actions()) Add(texts, name + " menu", action->text());
+  }
+  for (int column = 0; column < form.resultGrid->Model()->columnCount(); ++column)
+    Add(texts, "grid header",
+        form.resultGrid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+
+  TPhysicsPages& p = *form.physicsPages;
+  for (auto [where, chart] :
+       {std::pair{"band chart", p.bandChart}, std::pair{"ionisation chart", p.ionisationChart}}) {
+    const std::string name = where;
+    Add(texts, name + " bottom axis", chart->BottomAxis()->titleText());
+    Add(texts, name + " left axis", chart->LeftAxis()->titleText());
+    for (QAction* action : chart->ContextMenu()->actions()) Add(texts, name + " menu", action->text());
+  }
+
+  form.updatePreview();
+  AddLegend(texts, "band legend, preview", p.bandChart);
+  AddLegend(texts, "ionisation legend, preview", p.ionisationChart);
+  Add(texts, "regimes, preview", p.bandCaption->text());
+  AddReadoutNames(texts, "band readout, preview", p.bandChart, p.conductionLine);
+
+  form.donorDepthEdit->setText(QStringLiteral("abc"));
+  form.updatePreview();
+  Add(texts, "hint, invalid input", p.bandHint->text());
+  form.calculate();
+  Add(texts, "error, invalid input",
+      QString::fromStdString(dialogs.errors.empty() ? "" : dialogs.errors.back()));
+  form.donorDepthEdit->setText(QStringLiteral("39"));
+
+  form.calculate();
+  AddLegend(texts, "band legend", p.bandChart);
+  AddLegend(texts, "ionisation legend", p.ionisationChart);
+  Add(texts, "ionisation regimes", p.ionisationCaption->text());
+  AddReadoutNames(texts, "ionisation readout", p.ionisationChart, p.donorCurves.back());
+
+  form.showModelPanel();
+  TModelPanel& panel = *form.modelPanel;
+  Add(texts, "model panel", panel.windowTitle());
+  auto* form_ = panel.findChild<QFormLayout*>();
+  for (int row = 0; row < form_->rowCount(); ++row) {
+    if (auto* label = qobject_cast<QLabel*>(form_->itemAt(row, QFormLayout::LabelRole)->widget()))
+      Add(texts, "model panel row", label->text());
+  }
+  for (auto [where, box] :
+       {std::pair{"material", panel.presetBox}, std::pair{"statistics", panel.statisticsBox},
+        std::pair{"dopant", panel.dopantBox}}) {
+    for (int i = 0; i < box->count(); ++i) Add(texts, where, box->itemText(i));
+  }
+  Add(texts, "apply", panel.applyButton->text());
+  panel.donorDegeneracyEdit->setText(QStringLiteral("0"));
+  panel.ApplyFields();
+  Add(texts, "model problem", panel.problemLabel->text());
+  panel.gapEdit->setText(QStringLiteral("x"));
+  panel.ApplyFields();
+  Add(texts, "model field error", panel.problemLabel->text());
+
+  panel.presetBox->setCurrentIndex(panel.presetBox->findData(QStringLiteral("si")));
+  emit panel.presetBox->activated(panel.presetBox->currentIndex());
+  panel.statisticsBox->setCurrentIndex(1);
+  panel.ApplyFields();
+  form.updatePreview();
+  AddLegend(texts, "band legend, Si preview", p.bandChart);
+  form.calculate();
+  Add(texts, "band chart title", p.bandChart->chart()->title());
+  AddLegend(texts, "band legend, Si", p.bandChart);
+  panel.betaEdit->setText(QStringLiteral("1"));
+  panel.ApplyFields();
+  form.calculate();
+  AddLegend(texts, "ionisation legend, user-defined", p.ionisationChart);
+
+  p.bandChart->SwitchAxisAction()->trigger();
+  Add(texts, "band chart bottom axis, switched", p.bandChart->BottomAxis()->titleText());
+  Add(texts, "band chart menu, switched", p.bandChart->SwitchAxisAction()->text());
+  return texts;
+}
+
+// What each step shows, in Japanese (the source texts, unchanged) and in English.
+const struct {
+  const char* where;
+  const char* ja;
+  const char* en;
+} kExpected[] = {
+    {"title", "pn接合半導体の温度依存性", "pn junction vs. temperature"},
+    {"donor depth", "ΔEd1=Ec-Ed1=", "ΔEd1=Ec-Ed1="},
+    {"donor depth unit", "[meV]", "[meV]"},
+    {"donor density", "Nd1=", "Nd1="},
+    {"donor density unit", "[cm^-3]", "[cm^-3]"},
+    {"acceptor depth", "ΔEa1=Ea1-Ev=", "ΔEa1=Ea1-Ev="},
+    {"acceptor depth unit", "[meV]", "[meV]"},
+    {"acceptor density", "Na1=", "Na1="},
+    {"acceptor density unit", "[cm^-3]", "[cm^-3]"},
+    {"calculate", "計算", "Calculate"},
+    {"close", "閉じる", "Close"},
+    {"save", "ファイルの保存", "Save to file"},
+    {"load", "結果ファイルの表示", "Open results file"},
+    {"clear", "クリア", "Clear"},
+    {"band model", "モデル…", "Model…"},
+    {"ionisation model", "モデル…", "Model…"},
+    {"tab 0", "フェルミ準位Ef", "Fermi level Ef"},
+    {"tab 1", "電子密度ｎ", "Electrons n"},
+    {"tab 2", "正孔密度ｐ", "Holes p"},
+    {"tab 3", "計算結果", "Results"},
+    {"tab 4", "バンド図", "Band diagram"},
+    {"tab 5", "電離率", "Ionization"},
+    {"Ef chart title", "TChart", "TChart"},
+    {"Ef chart bottom axis", "温度1000/T [1/K]", "Temperature 1000/T [1/K]"},
+    {"Ef chart left axis", "Ef(T)[eV]", "Ef(T)[eV]"},
+    {"Ef chart menu", "画像として保存…", "Save as image…"},
+    {"Ef chart menu", "ズームを元に戻す", "Reset zoom"},
+    {"Ef chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"n chart title", "TChart", "TChart"},
+    {"n chart bottom axis", "1000/T [1/K]", "1000/T [1/K]"},
+    {"n chart left axis", "n(T)[cm^-3]", "n(T)[cm^-3]"},
+    {"n chart menu", "画像として保存…", "Save as image…"},
+    {"n chart menu", "ズームを元に戻す", "Reset zoom"},
+    {"n chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"p chart title", "TChart", "TChart"},
+    {"p chart bottom axis", "1000/T [1/K]", "1000/T [1/K]"},
+    {"p chart left axis", "p(T)[cm^-3]", "p(T)[cm^-3]"},
+    {"p chart menu", "画像として保存…", "Save as image…"},
+    {"p chart menu", "ズームを元に戻す", "Reset zoom"},
+    {"p chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"grid header", "Ef[eV]", "Ef[eV]"},
+    {"grid header", "n[cm^-3]", "n[cm^-3]"},
+    {"grid header", "p[cm^-3]", "p[cm^-3]"},
+    {"band chart bottom axis", "温度 T [K]", "Temperature T [K]"},
+    {"band chart left axis", "エネルギー [eV]", "Energy [eV]"},
+    {"band chart menu", "横軸を 1000/T に切り替え", "Switch x-axis to 1000/T"},
+    {"ionisation chart bottom axis", "温度 T [K]", "Temperature T [K]"},
+    {"ionisation chart left axis", "電離率 [%]", "Ionized fraction [%]"},
+    {"band legend, preview", "凍結 | 飽和 | 真性 | Ec | Ev | Ei | Ef(入力中)",
+     "Freeze-out | Saturation | Intrinsic | Ec | Ev | Ei | Ef (preview)"},
+    {"ionisation legend, preview", "凍結 | 飽和 | 真性 | Nd1⁺(入力中) | Na1⁻(入力中)",
+     "Freeze-out | Saturation | Intrinsic | Nd1⁺ (preview) | Na1⁻ (preview)"},
+    {"regimes, preview", "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.8 K",
+     "n-type: freeze-out ends at 149.5 K, intrinsic range begins at 808.8 K"},
+    {"band readout, preview", "T | 1000/T | Ec | Ev | Ei | Ef(入力中)",
+     "T | 1000/T | Ec | Ev | Ei | Ef (preview)"},
+    {"hint, invalid input", "'abc' は浮動小数点数ではありません",
+     "'abc' is not a valid floating-point number"},
+    {"error, invalid input", "'abc' は浮動小数点数ではありません.",
+     "'abc' is not a valid floating-point number."},
+    {"band legend", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef",
+     "Freeze-out | Saturation | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef"},
+    {"ionisation legend", "凍結 | 飽和 | 真性 | Nd1⁺/Nd1 | Na1⁻/Na1",
+     "Freeze-out | Saturation | Intrinsic | Nd1⁺/Nd1 | Na1⁻/Na1"},
+    {"ionisation regimes", "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.8 K",
+     "n-type: freeze-out ends at 149.5 K, intrinsic range begins at 808.8 K"},
+    {"ionisation readout", "T | 1000/T | Nd1⁺/Nd1 | Na1⁻/Na1", "T | 1000/T | Nd1⁺/Nd1 | Na1⁻/Na1"},
+    {"model panel", "モデル", "Model"},
+    {"model panel row", "材料", "Material"},
+    {"model panel row", "Eg(0) [eV]", "Eg(0) [eV]"},
+    {"model panel row", "α [eV/K]", "α [eV/K]"},
+    {"model panel row", "β [K]", "β [K]"},
+    {"model panel row", "m_e / m0", "m_e / m0"},
+    {"model panel row", "m_h / m0", "m_h / m0"},
+    {"model panel row", "統計", "Statistics"},
+    {"model panel row", "g_d", "g_d"},
+    {"model panel row", "g_a", "g_a"},
+    {"model panel row", "Si のドーパント", "Dopant in Si"},
+    {"material", "固定モデル", "Fixed model"},
+    {"material", "Si", "Si"},
+    {"material", "Ge", "Ge"},
+    {"material", "GaAs", "GaAs"},
+    {"statistics", "ボルツマン", "Boltzmann"},
+    {"statistics", "フェルミ・ディラック", "Fermi-Dirac"},
+    {"dopant", "—", "—"},
+    {"dopant", "P (ドナー, 45 meV)", "P (donor, 45 meV)"},
+    {"dopant", "As (ドナー, 54 meV)", "As (donor, 54 meV)"},
+    {"dopant", "Sb (ドナー, 39 meV)", "Sb (donor, 39 meV)"},
+    {"dopant", "B (アクセプタ, 45 meV)", "B (acceptor, 45 meV)"},
+    {"dopant", "Al (アクセプタ, 67 meV)", "Al (acceptor, 67 meV)"},
+    {"dopant", "Ga (アクセプタ, 72 meV)", "Ga (acceptor, 72 meV)"},
+    {"dopant", "In (アクセプタ, 160 meV)", "In (acceptor, 160 meV)"},
+    {"apply", "適用", "Apply"},
+    {"model problem", "縮退因子 g_d と g_a は正の数でなければなりません",
+     "The degeneracy factors g_d and g_a must be positive"},
+    {"model field error", "'x' は浮動小数点数ではありません.", "'x' is not a valid floating-point number."},
+    {"band legend, Si preview",
+     "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef(入力中) (Si, フェルミ・ディラック) | Ef",
+     "Freeze-out | Saturation | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef (preview) (Si, Fermi-Dirac) | Ef"},
+    {"band chart title", "モデル: Si, フェルミ・ディラック", "Model: Si, Fermi-Dirac"},
+    {"band legend, Si", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef (Si, フェルミ・ディラック)",
+     "Freeze-out | Saturation | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef (Si, Fermi-Dirac)"},
+    {"ionisation legend, user-defined",
+     "凍結 | 飽和 | 真性 | Nd1⁺/Nd1 (ユーザー定義, フェルミ・ディラック) | Na1⁻/Na1 (ユーザー定義, "
+     "フェルミ・ディラック)",
+     "Freeze-out | Saturation | Intrinsic | Nd1⁺/Nd1 (User-defined, Fermi-Dirac) | Na1⁻/Na1 (User-defined, "
+     "Fermi-Dirac)"},
+    {"band chart bottom axis, switched", "1000/T [1/K]", "1000/T [1/K]"},
+    {"band chart menu, switched", "横軸を T に切り替え", "Switch x-axis to T"},
+};
+
+class WindowLanguageTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      ASSERT_TRUE(LoadEnglishTranslation(english));
+      QCoreApplication::installTranslator(&english);
+    }
+    form = std::make_unique<TMainWindow>(dialogs);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    QCoreApplication::removeTranslator(&english);
+  }
+
+  QTranslator english;
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TMainWindow> form;
+};
+
+TEST_P(WindowLanguageTest, EveryVisibleTextIsTheExpectedOne) {
+  const bool inEnglish = GetParam();
+  const TTexts shown = VisibleTexts(*form, dialogs);
+  const std::size_t count = std::size(kExpected);
+  for (std::size_t i = 0; i < std::min(shown.size(), count); ++i) {
+    EXPECT_EQ(shown[i].first, kExpected[i].where) << "entry " << i;
+    EXPECT_EQ(shown[i].second, inEnglish ? kExpected[i].en : kExpected[i].ja) << kExpected[i].where;
+  }
+  EXPECT_EQ(shown.size(), count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
+}  // namespace
+}  // namespace pnj

@@ -1,0 +1,336 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>pnj::ChartImage</name>
+    <message>
+        <source>画像を保存できませんでした: %1</source>
+        <translation>Could not save the picture: %1</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダです</source>
+        <translation>&quot;%1&quot; is a folder</translation>
+    </message>
+    <message>
+        <source>フォルダ「%1」がありません</source>
+        <translation>the folder &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込めません</source>
+        <translation>cannot write to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ファイル名の拡張子は .png か .svg にしてください</source>
+        <translation>the file name must end in .png or .svg</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::DisplayText</name>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>not enough disk space</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限に達しました</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさが上限を超えました</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>入出力エラーが起きました</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>エラー番号 %1</source>
+        <translation>error number %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は浮動小数点数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid floating-point number</translation>
+    </message>
+    <message>
+        <source>浮動小数点数のオーバーフロー</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+    <message>
+        <source>不正な浮動小数点数演算命令</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>0 による浮動小数点数除算</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>ファイルのオープンに失敗しました</source>
+        <translation>The file could not be opened</translation>
+    </message>
+    <message>
+        <source>ファイル &apos;%1&apos; に書き込めませんでした（%2）</source>
+        <translation>Could not write to the file &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>ファイル &apos;%1&apos; を読み込めませんでした（%2）</source>
+        <translation>Could not read the file &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>結果ファイルを読み込めませんでした: 数値を %1 個読んだところで%2（%3 個が必要です）</source>
+        <translation>Could not read the results file: after %1 numbers, %2 (%3 are needed)</translation>
+    </message>
+    <message>
+        <source>数値でないテキスト &apos;%1&apos; がありました</source>
+        <translation>the text &apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>読み取りの上限 16 MiB に達しました</source>
+        <translation>the reading limit of 16 MiB was reached</translation>
+    </message>
+    <message>
+        <source>データが終わりました</source>
+        <translation>the data ended</translation>
+    </message>
+    <message>
+        <source>範囲外（10 K 未満）</source>
+        <translation>out of range (below 10 K)</translation>
+    </message>
+    <message>
+        <source>範囲外（1000 K 超）</source>
+        <translation>out of range (above 1000 K)</translation>
+    </message>
+    <message>
+        <source>exp: OVERFLOW error (%1 回)</source>
+        <translation>exp: OVERFLOW error (%1 times)</translation>
+    </message>
+    <message>
+        <source>次の温度では二分法が許容誤差に達しませんでした。表示の Ef は探索区間の端の値です: %1 K</source>
+        <translation>The bisection did not reach its tolerance at these temperatures; the Ef shown is the end of the search interval: %1 K</translation>
+    </message>
+    <message>
+        <source>補償または無添加: 全温度で真性</source>
+        <translation>Compensated or undoped: intrinsic at all temperatures</translation>
+    </message>
+    <message>
+        <source>%1: 凍結領域の終わり %2、真性領域の始まり %3</source>
+        <translation>%1: freeze-out ends at %2, intrinsic range begins at %3</translation>
+    </message>
+    <message>
+        <source>n 型</source>
+        <translation>n-type</translation>
+    </message>
+    <message>
+        <source>p 型</source>
+        <translation>p-type</translation>
+    </message>
+    <message>
+        <source>縮退因子 g_d と g_a は正の数でなければなりません</source>
+        <translation>The degeneracy factors g_d and g_a must be positive</translation>
+    </message>
+    <message>
+        <source>状態密度有効質量の比は正の数でなければなりません</source>
+        <translation>The density-of-states mass ratios must be positive</translation>
+    </message>
+    <message>
+        <source>Varshni の係数は α ≥ 0 eV/K、β &gt; 0 K でなければなりません</source>
+        <translation>The Varshni coefficients must be α ≥ 0 eV/K and β &gt; 0 K</translation>
+    </message>
+    <message>
+        <source>バンドギャップ Eg(T) が 10〜1000 K のどこかで 0 eV 以下になります</source>
+        <translation>The band gap Eg(T) falls to 0 eV or below somewhere in 10–1000 K</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック</source>
+        <translation>Fermi-Dirac</translation>
+    </message>
+    <message>
+        <source>ボルツマン</source>
+        <translation>Boltzmann</translation>
+    </message>
+    <message>
+        <source>固定モデル</source>
+        <translation>Fixed model</translation>
+    </message>
+    <message>
+        <source>ユーザー定義</source>
+        <translation>User-defined</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TChart</name>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
+    <message>
+        <source>ズームを元に戻す</source>
+        <translation>Reset zoom</translation>
+    </message>
+    <message>
+        <source>別ウィンドウで表示</source>
+        <translation>Show in a separate window</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TCurveChart</name>
+    <message>
+        <source>温度 T [K]</source>
+        <translation>Temperature T [K]</translation>
+    </message>
+    <message>
+        <source>凍結</source>
+        <translation>Freeze-out</translation>
+    </message>
+    <message>
+        <source>飽和</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>真性</source>
+        <translation>Intrinsic</translation>
+    </message>
+    <message>
+        <source>横軸を 1000/T に切り替え</source>
+        <translation>Switch x-axis to 1000/T</translation>
+    </message>
+    <message>
+        <source>横軸を T に切り替え</source>
+        <translation>Switch x-axis to T</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TMainWindow</name>
+    <message>
+        <source>pn接合半導体の温度依存性</source>
+        <translation>pn junction vs. temperature</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ファイルの保存</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>結果ファイルの表示</source>
+        <translation>Open results file</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>フェルミ準位Ef</source>
+        <translation>Fermi level Ef</translation>
+    </message>
+    <message>
+        <source>電子密度ｎ</source>
+        <translation>Electrons n</translation>
+    </message>
+    <message>
+        <source>正孔密度ｐ</source>
+        <translation>Holes p</translation>
+    </message>
+    <message>
+        <source>計算結果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>温度1000/T [1/K]</source>
+        <translation>Temperature 1000/T [1/K]</translation>
+    </message>
+    <message>
+        <source>モデル…</source>
+        <translation>Model…</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TModelPanel</name>
+    <message>
+        <source>モデル</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>ドナー</source>
+        <translation>donor</translation>
+    </message>
+    <message>
+        <source>アクセプタ</source>
+        <translation>acceptor</translation>
+    </message>
+    <message>
+        <source>Si のドーパント</source>
+        <translation>Dopant in Si</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TPhysicsPages</name>
+    <message>
+        <source>バンド図</source>
+        <translation>Band diagram</translation>
+    </message>
+    <message>
+        <source>エネルギー [eV]</source>
+        <translation>Energy [eV]</translation>
+    </message>
+    <message>
+        <source>電離率</source>
+        <translation>Ionization</translation>
+    </message>
+    <message>
+        <source>電離率 [%]</source>
+        <translation>Ionized fraction [%]</translation>
+    </message>
+    <message>
+        <source>Ef(入力中)</source>
+        <translation>Ef (preview)</translation>
+    </message>
+    <message>
+        <source>Nd1⁺(入力中)</source>
+        <translation>Nd1⁺ (preview)</translation>
+    </message>
+    <message>
+        <source>Na1⁻(入力中)</source>
+        <translation>Na1⁻ (preview)</translation>
+    </message>
+    <message>
+        <source>モデル: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TQtUserDialogs</name>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <vector>
+
+#include "core/error.h"
+#include "core/model.h"
+#include "core/regimes.h"
+
+// core/messages builds every message in Japanese, free of Qt. The window shows them through these:
+// with no translation loaded each returns core's Japanese text exactly; with one, the translated text
+// built from the error code and its fields.
+namespace pnj {
+
+// The message of an error value (no closing "." — the error display adds it).
+QString DisplayText(const TError& error);
+
+// The one message for all exponential range errors of a calculation.
+QString RangeErrorDisplayText(long count);
+
+// The temperatures (K, increasing) at which the bisection missed its tolerance, 10 K steps joined.
+QString UnconvergedDisplayText(const std::vector<double>& temperatures);
+
+// The caption above the regime shading.
+QString RegimeDisplayText(const TRegimes& regimes);
+
+// Why a model cannot be calculated; empty for TModelProblem::None.
+QString ModelProblemDisplayText(TModelProblem problem);
+
+QString StatisticsDisplayName(TStatistics statistics);
+QString MaterialDisplayName(const TMaterial& material);
+
+// How the pages name a model beside their curves; empty for a model that computes what the fixed one does.
+QString ModelDisplayLabel(const TModel& model);
+
+}  // namespace pnj
