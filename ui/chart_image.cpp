@@ -28,10 +28,11 @@ std::string CannotSave(const QString& reason) {
 // Why fileName cannot be written, in the user's terms.
 std::string WriteFailure(const QString& fileName) {
   const QFileInfo target(fileName);
-  if (target.isDir()) return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」はフォルダです")).arg(fileName));
+  if (target.isDir())
+    return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」はフォルダです")).arg(fileName));
   if (!target.dir().exists()) {
-    return CannotSave(
-        Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "フォルダ「%1」がありません")).arg(QDir::toNativeSeparators(target.path())));
+    return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "フォルダ「%1」がありません"))
+                          .arg(QDir::toNativeSeparators(target.path())));
   }
   return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」に書き込めません")).arg(fileName));
 }
@@ -78,7 +79,9 @@ std::optional<TImageFormat> ImageFormatFor(const std::string& fileName) {
 
 std::optional<std::string> SaveViewImage(QGraphicsView& view, const std::string& fileName) {
   const auto format = ImageFormatFor(fileName);
-  if (!format) return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "ファイル名の拡張子は .png か .svg にしてください")));
+  if (!format)
+    return CannotSave(
+        Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "ファイル名の拡張子は .png か .svg にしてください")));
   const QString name = QString::fromStdString(fileName);
   if (QFileInfo(name).isDir()) return WriteFailure(name);
   QSaveFile file(name);

@@ -22,7 +22,8 @@ struct TAxisLook {
 };
 
 TAxisLook LookOf(TTemperatureAxis axis) {
-  if (axis == TTemperatureAxis::Temperature) return {kHighestTemperature, 100, QT_TRANSLATE_NOOP("pnj::TCurveChart", "温度 T [K]")};
+  if (axis == TTemperatureAxis::Temperature)
+    return {kHighestTemperature, 100, QT_TRANSLATE_NOOP("pnj::TCurveChart", "温度 T [K]")};
   return {100, 10, "1000/T [1/K]"};
 }
 
@@ -187,9 +188,8 @@ void TCurveChart::SetAxis(TTemperatureAxis axis) {
   bottomAxis_->setTickInterval(look.interval);
   bottomAxis_->setTitleText(tr(look.title));
   if (switchAxisAction_) {
-    switchAxisAction_->setText(axis == TTemperatureAxis::Temperature
-                                   ? tr("横軸を 1000/T に切り替え")
-                                   : tr("横軸を T に切り替え"));
+    switchAxisAction_->setText(axis == TTemperatureAxis::Temperature ? tr("横軸を 1000/T に切り替え")
+                                                                     : tr("横軸を T に切り替え"));
   }
   for (const TCurveEntry& entry : curves_) Redraw(entry);
   RedrawShades();

@@ -26,8 +26,7 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   auto* form = new QFormLayout();
   presetBox = new QComboBox(this);
   for (const TModel& preset : ModelPresets())
-    presetBox->addItem(MaterialDisplayName(preset.material),
-                       QString::fromStdString(preset.material.key));
+    presetBox->addItem(MaterialDisplayName(preset.material), QString::fromStdString(preset.material.key));
   form->addRow(tr("材料"), presetBox);
   const auto addEdit = [&](const char* caption) {
     auto* edit = new QLineEdit(this);
@@ -48,10 +47,10 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   dopantBox = new QComboBox(this);
   dopantBox->addItem(QStringLiteral("—"));
   for (const TDopantPreset& dopant : SiliconDopantPresets()) {
-    dopantBox->addItem(QStringLiteral("%1 (%2, %3 meV)")
-                           .arg(QString::fromUtf8(dopant.element),
-                                dopant.donor ? tr("ドナー") : tr("アクセプタ"))
-                           .arg(dopant.depthMeV));
+    dopantBox->addItem(
+        QStringLiteral("%1 (%2, %3 meV)")
+            .arg(QString::fromUtf8(dopant.element), dopant.donor ? tr("ドナー") : tr("アクセプタ"))
+            .arg(dopant.depthMeV));
   }
   form->addRow(tr("Si のドーパント"), dopantBox);
   problemLabel = new QLabel(this);

@@ -30,9 +30,9 @@ TCurve FlatLine(double value) {
 }
 
 // A legend name with the model appended, "Ef (Si, フェルミ・ディラック)"; the name alone for the fixed model.
-QString Named(const QString& name, const TModel& model) {
+QString Named(const char* name, const TModel& model) {
   const QString label = ModelDisplayLabel(model);
-  QString text = name;
+  QString text = Tr(name);
   if (!label.isEmpty()) text += QStringLiteral(" (%1)").arg(label);
   return text;
 }
@@ -44,9 +44,9 @@ struct TPageParts {
   QLabel* hint;
 };
 
-TPageParts MakePage(QTabWidget* pages, const QString& title, TCurveChart* chart) {
+TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   auto* page = new QWidget();
-  pages->addTab(page, title);
+  pages->addTab(page, Tr(title));
   auto* caption = new QLabel(page);
   caption->setFont(PageFont(12));
   caption->setGeometry(8, 2, 500, 18);
@@ -64,15 +64,16 @@ TPageParts MakePage(QTabWidget* pages, const QString& title, TCurveChart* chart)
 TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   const double ec = TMaterialConstants::kConductionBandEdge;
   const double ev = TMaterialConstants::kValenceBandEdge;
-  auto band = MakePage(
-      pages, Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "バンド図")),
-      new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "エネルギー [eV]")), ev - kEnergyMargin, ec + kEnergyMargin, true));
+  auto band = MakePage(pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "バンド図"),
+                       new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "エネルギー [eV]")),
+                                       ev - kEnergyMargin, ec + kEnergyMargin, true));
   bandPage = band.page;
   bandCaption = band.caption;
   bandChart = band.chart;
   bandHint = band.hint;
-  auto ionisation = MakePage(pages, Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率")),
-                             new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率 [%]")), 0, 105, false));
+  auto ionisation =
+      MakePage(pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率"),
+               new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率 [%]")), 0, 105, false));
   ionisationPage = ionisation.page;
   ionisationCaption = ionisation.caption;
   ionisationChart = ionisation.chart;
@@ -83,12 +84,12 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   donorLine = bandChart->AddCurve(QStringLiteral("Ed1"), Pen(QColor(0, 110, 200), Qt::DashDotLine));
   acceptorLine = bandChart->AddCurve(QStringLiteral("Ea1"), Pen(QColor(180, 0, 180), Qt::DashDotLine));
   intrinsicCurve = bandChart->AddCurve(QStringLiteral("Ei"), Pen(Qt::darkGray, Qt::DashLine));
-  previewFermiCurve =
-      bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")), Pen(QColor(230, 120, 0), Qt::DashLine, 2));
-  previewDonorCurve =
-      ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")), Pen(QColor(0, 110, 200), Qt::DashLine, 2));
-  previewAcceptorCurve =
-      ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
+  previewFermiCurve = bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")),
+                                          Pen(QColor(230, 120, 0), Qt::DashLine, 2));
+  previewDonorCurve = ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")),
+                                                Pen(QColor(0, 110, 200), Qt::DashLine, 2));
+  previewAcceptorCurve = ionisationChart->AddCurve(
+      Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
   bandChart->SetCurve(conductionLine, FlatLine(ec), true);
   bandChart->SetCurve(valenceLine, FlatLine(ev), true);
   // The dopant levels appear with the first calculation kept.
@@ -117,12 +118,12 @@ void TPhysicsPages::Keep(const TCalculation& calculation) {
   bandChart->SetCurve(intrinsicCurve, IntrinsicLevelCurve(calculation));
   for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(true);
   const TModel& model = calculation.model;
-  AddKept(bandChart, fermiCurves, Named(QStringLiteral("Ef"), model), Qt::red, FermiLevelCurve(calculation));
+  AddKept(bandChart, fermiCurves, Named("Ef", model), Qt::red, FermiLevelCurve(calculation));
   if (auto donors = DonorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, donorCurves, Named(QStringLiteral("Nd1⁺/Nd1"), model), QColor(0, 110, 200), *donors);
+    AddKept(ionisationChart, donorCurves, Named("Nd1⁺/Nd1", model), QColor(0, 110, 200), *donors);
   }
   if (auto acceptors = AcceptorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, acceptorCurves, Named(QStringLiteral("Na1⁻/Na1"), model), QColor(180, 0, 180), *acceptors);
+    AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model), QColor(180, 0, 180), *acceptors);
   }
   ShowRegimes(calculation);
 }
@@ -149,9 +150,9 @@ void TPhysicsPages::ShowModel(const TCalculation& calculation) {
 void TPhysicsPages::Preview(const TCalculation& calculation) {
   ShowHint({});
   const TModel& model = calculation.model;
-  previewFermiCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")), model));
-  previewDonorCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")), model));
-  previewAcceptorCurve->setName(Named(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), model));
+  previewFermiCurve->setName(Named(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)"), model));
+  previewDonorCurve->setName(Named(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)"), model));
+  previewAcceptorCurve->setName(Named(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)"), model));
   bandChart->SetCurve(previewFermiCurve, FermiLevelCurve(calculation));
   previewFermiCurve->setVisible(true);
   bandChart->SetInLegend(previewFermiCurve, true);
