@@ -29,7 +29,11 @@ endforeach()
 
 file(READ "${PREFIX}/share/applications/pnjunction.desktop" entry)
 string(REPLACE ";" "," entry "${entry}")  # one string, not a CMake list
-foreach(line "Name=pn接合半導体の温度依存性" "Exec=pnjunction" "Icon=pnjunction"
+# The menu shows the English name and comment, and the Japanese ones in a Japanese session.
+foreach(line "Name=pn Junction vs. Temperature" "Name[ja]=pn接合半導体の温度依存性"
+             "Comment=Fermi level and carrier densities of a doped semiconductor from 10 to 1000 K"
+             "Comment[ja]=ドナーとアクセプタを含む半導体のフェルミ準位とキャリア密度の温度依存性"
+             "Exec=pnjunction" "Icon=pnjunction"
              "Categories=Education,Science,Physics,")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
