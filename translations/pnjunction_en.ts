@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>範囲外（10 K 未満）</source>
-        <translation>out of range (below 10 K)</translation>
+        <translation>below 10 K</translation>
     </message>
     <message>
         <source>範囲外（1000 K 超）</source>
-        <translation>out of range (above 1000 K)</translation>
+        <translation>above 1000 K</translation>
     </message>
     <message>
         <source>exp: OVERFLOW error (%1 回)</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>%1: 凍結領域の終わり %2、真性領域の始まり %3</source>
-        <translation>%1: freeze-out ends at %2, intrinsic range begins at %3</translation>
+        <translation>%1: freeze-out ends %2, intrinsic range begins %3</translation>
     </message>
     <message>
         <source>n 型</source>
@@ -162,6 +162,10 @@
         <source>ユーザー定義</source>
         <translation>User-defined</translation>
     </message>
+    <message>
+        <source>%1 K</source>
+        <translation>at %1 K</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TChart</name>
@@ -186,11 +190,11 @@
     </message>
     <message>
         <source>凍結</source>
-        <translation>Freeze-out</translation>
+        <translation>Frozen</translation>
     </message>
     <message>
         <source>飽和</source>
-        <translation>Saturation</translation>
+        <translation>Extrinsic</translation>
     </message>
     <message>
         <source>真性</source>
@@ -307,15 +311,15 @@
     </message>
     <message>
         <source>Ef(入力中)</source>
-        <translation>Ef (preview)</translation>
+        <translation>Ef(new)</translation>
     </message>
     <message>
         <source>Nd1⁺(入力中)</source>
-        <translation>Nd1⁺ (preview)</translation>
+        <translation>Nd1⁺(new)</translation>
     </message>
     <message>
         <source>Na1⁻(入力中)</source>
-        <translation>Na1⁻ (preview)</translation>
+        <translation>Na1⁻(new)</translation>
     </message>
     <message>
         <source>モデル: %1</source>

@@ -96,8 +96,8 @@ QString BoundaryText(const TBoundary& boundary) {
       break;
   }
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f K", boundary.temperature);
-  return QString::fromLatin1(buffer);
+  std::snprintf(buffer, sizeof buffer, "%.1f", boundary.temperature);
+  return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "%1 K")).arg(QString::fromLatin1(buffer));
 }
 
 }  // namespace

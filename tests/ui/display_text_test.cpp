@@ -72,8 +72,7 @@ const struct {
     {Regimes(TCarrierType::NType, kAt149, {TBoundary::TWhere::Inside, 808.76}),
      "n-type: freeze-out ends at 149.6 K, intrinsic range begins at 808.8 K"},
     {Regimes(TCarrierType::PType, kBelow, kAbove),
-     "p-type: freeze-out ends at out of range (below 10 K), intrinsic range begins at out of range (above "
-     "1000 K)"},
+     "p-type: freeze-out ends below 10 K, intrinsic range begins above 1000 K"},
     {Regimes(TCarrierType::Intrinsic, kBelow, kBelow),
      "Compensated or undoped: intrinsic at all temperatures"},
 };

@@ -2,6 +2,7 @@
 // of two extreme inputs and of a detached chart window, for looking at.
 // Usage: ui_screenshots [folder]   (default /tmp/pnj-shots)
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -9,12 +10,17 @@
 #include <cstdio>
 
 #include "tests/ui/scripted_dialogs.h"
+#include "ui/application.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/pnj-shots");
   QDir().mkpath(folder);
+  // In the language the program itself would choose (LANGUAGE=en for the English window).
+  QTranslator english;
+  if (pnj::PrefersEnglish(QLocale::system().uiLanguages()) && pnj::LoadEnglishTranslation(english))
+    QCoreApplication::installTranslator(&english);
 
   pnj::TScriptedDialogs dialogs;
   pnj::TMainWindow form(dialogs);
@@ -30,6 +36,14 @@ int main(int argc, char* argv[]) {
     form.pages->setCurrentIndex(page);
     QTest::qWait(50);
     form.grab().save(folder + QStringLiteral("/%1-page%2.png").arg(page + 1).arg(page + 1));
+  }
+  // The context menus of a chart and of the band diagram.
+  for (auto [menu, name] : {std::pair{form.fermiLevelChart->ContextMenu(), "menu-chart"},
+                            std::pair{form.physicsPages->bandChart->ContextMenu(), "menu-band"}}) {
+    menu->popup(QPoint(100, 100));
+    QTest::qWait(50);
+    menu->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    menu->hide();
   }
   // The hole axis of a deep donor level (every decade labelled) and of 300 decades (a subset).
   const struct {
