@@ -24,6 +24,6 @@ string(REGEX MATCHALL "<source>[^<]*</source>[^<]*<translation type=\"(unfinishe
 string(REGEX MATCH "type=\"(unfinished|vanished|obsolete)\"" any "${ts}")
 if(problems OR any)
   string(REPLACE ";" "\n  " problems "${problems}")
-  message(FATAL_ERROR "${TS_FILE} is not up to date with the window's texts (update it with lupdate and "
-                      "translate every new text):\n  ${problems}")
+  message(FATAL_ERROR "${TS_FILE} is not up to date with the window's texts (run `cmake --build build --target "
+                      "update_translations`, then translate every new text):\n  ${problems}")
 endif()
