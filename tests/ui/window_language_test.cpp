@@ -2,6 +2,9 @@
 
 #include <QtCharts/QLegendMarker>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QFormLayout>
@@ -149,6 +152,26 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   p.bandChart->SwitchAxisAction()->trigger();
   Add(texts, "band chart bottom axis, switched", p.bandChart->BottomAxis()->titleText());
   Add(texts, "band chart menu, switched", p.bandChart->SwitchAxisAction()->text());
+
+  // The messages of the file commands and of a calculation's range errors, their numbers left out.
+  const auto lastMessage = [](const std::vector<std::string>& shown) {
+    return QString::fromStdString(shown.empty() ? "" : shown.back())
+        .replace(QRegularExpression("[0-9]+"), "N");
+  };
+  QTemporaryDir folder;
+  QFile shortFile(folder.filePath("short.txt"));
+  shortFile.open(QIODevice::WriteOnly);
+  shortFile.write("1 2 3\n");
+  shortFile.close();
+  dialogs.fileAnswers = {folder.filePath("missing.txt").toStdString(), shortFile.fileName().toStdString()};
+  form.loadResults();
+  Add(texts, "open failure", lastMessage(dialogs.informations));
+  form.loadResults();
+  Add(texts, "short results file", lastMessage(dialogs.errors));
+  form.SetModel(DefaultModel());
+  form.donorDepthEdit->setText(QStringLiteral("5000"));
+  form.calculate();
+  Add(texts, "range errors", lastMessage(dialogs.errors));
   return texts;
 }
 
@@ -267,6 +290,11 @@ const struct {
      "Fermi-Dirac)"},
     {"band chart bottom axis, switched", "1000/T [1/K]", "1000/T [1/K]"},
     {"band chart menu, switched", "横軸を T に切り替え", "Switch x-axis to T"},
+    {"open failure", "ファイルのオープンに失敗しました", "The file could not be opened"},
+    {"short results file",
+     "結果ファイルを読み込めませんでした: 数値を N 個読んだところでデータが終わりました（N 個が必要です）.",
+     "Could not read the results file: after N numbers, the data ended (N are needed)"},
+    {"range errors", "exp: OVERFLOW error (N 回)", "exp: OVERFLOW error (N times)"},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<bool> {
