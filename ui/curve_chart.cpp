@@ -106,7 +106,7 @@ QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
   chart()->addSeries(series);
   series->attachAxis(bottomAxis_);
   series->attachAxis(leftAxis_);
-  curves_.push_back({series, {}, false, true});
+  curves_.push_back({series, {}, false, true, {}});
   SetInLegend(series, !name.isEmpty());
   return series;
 }
@@ -130,6 +130,14 @@ const TCurve& TCurveChart::CurvePoints(QLineSeries* series) const {
 void TCurveChart::SetInLegend(QLineSeries* series, bool inLegend) {
   Entry(series).inLegend = inLegend;
   for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(inLegend);
+}
+
+void TCurveChart::SetReadoutName(QLineSeries* series, const QString& name) { Entry(series).readoutName = name; }
+
+void TCurveChart::RemoveCurve(QLineSeries* series) {
+  curves_.erase(std::find_if(curves_.begin(), curves_.end(), [series](const auto& e) { return e.series == series; }));
+  chart()->removeSeries(series);
+  delete series;
 }
 
 void TCurveChart::Redraw(const TCurveEntry& entry) {
@@ -199,8 +207,11 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   // The temperatures of the listed curves; flat lines have a value everywhere.
   std::vector<double> temperatures;
   std::vector<double> positions;
+  const auto listed = [](const TCurveEntry& entry) {
+    return (entry.inLegend || !entry.readoutName.isEmpty()) && entry.series->isVisible();
+  };
   for (const TCurveEntry& entry : curves_) {
-    if (!entry.inLegend || entry.flat || !entry.series->isVisible()) continue;
+    if (!listed(entry) || entry.flat) continue;
     for (const TCurvePoint& p : entry.points) {
       temperatures.push_back(p.temperature);
       positions.push_back(AxisPosition(p.temperature, axis_));
@@ -211,8 +222,8 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   const double temperature = temperatures[*nearest];
   std::vector<TReadoutValue> values;
   for (const TCurveEntry& entry : curves_) {
-    if (!entry.inLegend || !entry.series->isVisible() || entry.points.empty()) continue;
-    const std::string name = entry.series->name().toStdString();
+    if (!listed(entry) || entry.points.empty()) continue;
+    const std::string name = (entry.readoutName.isEmpty() ? entry.series->name() : entry.readoutName).toStdString();
     if (entry.flat) {
       values.push_back({name, entry.points.front().value});
       continue;

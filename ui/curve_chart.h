@@ -32,6 +32,10 @@ class TCurveChart : public QChartView {
   const TCurve& CurvePoints(QLineSeries* series) const;
   // Whether the legend (and with it the readout) lists the curve.
   void SetInLegend(QLineSeries* series, bool inLegend);
+  // The readout lists a curve out of the legend too when it has a name of its own there.
+  void SetReadoutName(QLineSeries* series, const QString& name);
+  // Takes the curve off the chart and deletes it.
+  void RemoveCurve(QLineSeries* series);
 
   void SetRegimes(const std::vector<TRegimeBand>& bands);
   // The top of the value axis, for a model whose band gap is wider than the fixed one.
@@ -57,6 +61,7 @@ class TCurveChart : public QChartView {
     TCurve points;
     bool flat = false;
     bool inLegend = false;
+    QString readoutName;
   };
 
   TCurveEntry& Entry(QLineSeries* series);

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "results/results_file.h"
 #include "ui/application.h"
+#include "ui/calculation_colours.h"
 #include "ui/chart_image.h"
 #include "ui/cursor_values.h"
 
@@ -155,8 +156,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
        {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},
         std::tuple{&ionisationModelButton, physicsPages->ionisationPage, physicsPages->ionisationHint}}) {
     *button = new TButton(QStringLiteral("モデル…"), page);
-    (*button)->setGeometry(425, 354, 84, 22);
-    hint->resize(410, hint->height());
+    (*button)->setGeometry(425, 356, 84, 22);
     connect(*button, &QPushButton::clicked, this, [this] { showModelPanel(); });
   }
   pages->setCurrentWidget(holePage);
@@ -211,8 +211,7 @@ void TMainWindow::calculate() {
   const TCalculation calculation = Calculate(parsed.input, model_);
   // The calculation kept replaces any preview of the same texts still waiting.
   previewTimer->stop();
-  PlotCalculation(calculation);
-  physicsPages->Keep(calculation);
+  KeepCalculation(calculation, InputTexts());
   table_.ShowCalculation(calculation, decimalSymbol_);
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
@@ -222,6 +221,20 @@ void TMainWindow::calculate() {
     dialogs_.ShowInformation(UnconvergedMessage(report.unconvergedTemperatures));
   }
   if (calculation.endedBy) ShowErrorDisplay(MessageText(*calculation.endedBy));
+}
+
+void TMainWindow::KeepCalculation(const TCalculation& calculation, const TInputTexts& texts) {
+  const TCalculationName name{texts, ModelLabel(calculation.model)};
+  const QColor colour = CalculationColour(static_cast<int>(plotted_.size()));
+  plotted_.push_back(name);
+  const QString caption = QString::fromStdString(CalculationCaption(name));
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->BeginCalculation(caption, colour);
+  PlotCalculation(calculation);
+  // The charts' legends name only what tells their calculations apart.
+  std::vector<QString> legend;
+  for (const std::string& text : DistinguishingCaptions(plotted_)) legend.push_back(QString::fromStdString(text));
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->SetCalculationNames(legend);
+  physicsPages->Keep(calculation, name, colour);
 }
 
 void TMainWindow::PlotCalculation(const TCalculation& calculation) {

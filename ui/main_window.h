@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/calculation.h"
+#include "core/calculation_names.h"
 #include "results/result_table.h"
 #include "ui/chart.h"
 #include "ui/cursor_readout.h"
@@ -116,6 +117,8 @@ class TMainWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // Plots a calculation made from texts on every chart, in the next calculation colour.
+  void KeepCalculation(const TCalculation& calculation, const TInputTexts& texts);
   // Appends a calculation's rows to the three charts.
   void PlotCalculation(const TCalculation& calculation);
   // Brings the file command's changes to the screen, then tells its failure, if any.
@@ -130,6 +133,7 @@ class TMainWindow : public QWidget {
   IUserDialogs& dialogs_;
   TResultTable table_;
   TModel model_ = DefaultModel();
+  std::vector<TCalculationName> plotted_;  // every calculation on the three charts, oldest first
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
