@@ -1,8 +1,10 @@
 #include "ui/chart.h"
 
 #include <QtCharts/QLegend>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/chart_data_text.h"
 #include "ui/drawn_line.h"
 #include "ui/label_fitting.h"
 
@@ -114,6 +117,9 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
   connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
+  copyDataAction_ = contextMenu_->addAction(QStringLiteral("データをコピー"));
+  connect(copyDataAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
 
   ApplyAutomaticRange(bottom_, {});
   ApplyAutomaticRange(left_, {});
@@ -345,6 +351,11 @@ void TChart::OnRangeChanged() {
   if (settingRanges_) return;
   if (DrawnLineFollowsBottom(series_.Points(), left_.settings.scale)) RebuildDrawnLine();
   RelabelAll();
+}
+
+std::string TChart::DataText() const {
+  return PointsText(bottom_.settings.title.toStdString(), left_.settings.title.toStdString(), series_.Points(),
+                    decimalSymbol_);
 }
 
 void TChart::OpenContextMenu(const QPoint& globalPosition) {

@@ -65,6 +65,10 @@ class TChart : public QChartView {
   QAction* SaveImageAction() const { return saveImageAction_; }
   QAction* ResetZoomAction() const { return resetZoomAction_; }
   QAction* DetachAction() const { return detachAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": the points as two tab-separated columns under the axis titles, in the
+  // window's decimal symbol.
+  std::string DataText() const;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
   // windowTitle(). It gets every point this chart gets, so it follows later calculations; closing
@@ -138,6 +142,7 @@ class TChart : public QChartView {
   QAction* saveImageAction_ = nullptr;
   QAction* resetZoomAction_ = nullptr;
   QAction* detachAction_ = nullptr;
+  QAction* copyDataAction_ = nullptr;
   std::vector<QPointer<TChart>> detached_;
   std::unique_ptr<TChartWalls> walls_;
   QGraphicsItem* lineItem_ = nullptr;

@@ -2,12 +2,15 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QGraphicsLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart_data_text.h"
 #include "ui/cursor_values.h"
 
 namespace pnj {
@@ -95,6 +98,9 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
                                                      : TTemperatureAxis::Temperature);
     });
   }
+  copyDataAction_ = contextMenu_->addAction(QStringLiteral("データをコピー"));
+  connect(copyDataAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
   SetAxis(TTemperatureAxis::Temperature);
   readout_ = new TCursorReadout(this, shades_[0], [this](double x) { return ReadoutAt(x); });
 }
@@ -224,6 +230,16 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   }
   return TReadoutAt{positions[*nearest],
                     QString::fromStdString(ReadoutText(temperature, values, decimalSymbol_))};
+}
+
+std::string TCurveChart::DataText() const {
+  // The curves the readout lists: those in the legend and drawn.
+  std::vector<TNamedCurve> listed;
+  for (const TCurveEntry& entry : curves_) {
+    if (!entry.inLegend || !entry.series->isVisible()) continue;
+    listed.push_back({entry.series->name().toStdString(), entry.points, entry.flat});
+  }
+  return CurvesText(listed, decimalSymbol_);
 }
 
 void TCurveChart::contextMenuEvent(QContextMenuEvent* event) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/cursor_readout.h"
@@ -46,6 +47,9 @@ class TCurveChart : public QChartView {
   QValueAxis* LeftAxis() const { return leftAxis_; }
   QMenu* ContextMenu() const { return contextMenu_; }
   QAction* SwitchAxisAction() const { return switchAxisAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": T, then one column per curve the legend lists, under the legend names.
+  std::string DataText() const;
   TCursorReadout* Readout() const { return readout_; }
 
  protected:
@@ -75,6 +79,7 @@ class TCurveChart : public QChartView {
   std::vector<TCurveEntry> curves_;
   QMenu* contextMenu_;
   QAction* switchAxisAction_ = nullptr;
+  QAction* copyDataAction_ = nullptr;
   TCursorReadout* readout_ = nullptr;
 };
 
