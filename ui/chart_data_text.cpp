@@ -52,8 +52,9 @@ std::string CurvesText(const std::vector<TNamedCurve>& curves, char decimalSymbo
         if (!curve.points.empty()) text += ShortestNumberText(curve.points.front().value, decimalSymbol);
         continue;
       }
-      const auto at = std::find_if(curve.points.begin(), curve.points.end(),
-                                   [temperature](const TCurvePoint& p) { return p.temperature == temperature; });
+      const auto at =
+          std::find_if(curve.points.begin(), curve.points.end(),
+                       [temperature](const TCurvePoint& p) { return p.temperature == temperature; });
       if (at != curve.points.end()) text += ShortestNumberText(at->value, decimalSymbol);
     }
     text += '\n';
