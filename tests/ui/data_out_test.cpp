@@ -141,6 +141,10 @@ TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
   SaveCsv(path);
   EXPECT_EQ(Contents(path), CalculationCsv(Calculated({"39", "1e17", "45", "1e11"})));
   EXPECT_TRUE(dialogs.errors.empty());
+
+  // A clear forgets the calculation: nothing left to save.
+  form.clearResults();
+  EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(DataOutTest, CsvThatCannotBeWrittenShowsTheErrorAndLeavesNoFile) {
