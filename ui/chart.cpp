@@ -2,8 +2,10 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
@@ -14,6 +16,7 @@
 #include <utility>
 
 #include "ui/calculation_colours.h"
+#include "ui/chart_data_text.h"
 #include "ui/drawn_line.h"
 #include "ui/label_fitting.h"
 
@@ -125,6 +128,9 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
   connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
+  copyDataAction_ = contextMenu_->addAction(QStringLiteral("データをコピー"));
+  connect(copyDataAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
 
   ApplyAutomaticRange(bottom_, {});
   ApplyAutomaticRange(left_, {});
@@ -430,6 +436,11 @@ void TChart::OnRangeChanged() {
   if (settingRanges_) return;
   if (DrawnLineFollowsBottom(series_.Points(), left_.settings.scale)) RebuildDrawnLine();
   RelabelAll();
+}
+
+std::string TChart::DataText() const {
+  return PointsText(bottom_.settings.title.toStdString(), left_.settings.title.toStdString(), series_.Points(),
+                    decimalSymbol_);
 }
 
 void TChart::OpenContextMenu(const QPoint& globalPosition) {

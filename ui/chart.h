@@ -79,6 +79,10 @@ class TChart : public QChartView {
   QAction* ResetZoomAction() const { return resetZoomAction_; }
   QAction* DetachAction() const { return detachAction_; }
   QAction* ColourByCalculationAction() const { return colourByCalculationAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": the points as two tab-separated columns under the axis titles, in the
+  // window's decimal symbol.
+  std::string DataText() const;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
   // windowTitle(). It gets every point this chart gets, so it follows later calculations; closing
@@ -163,6 +167,7 @@ class TChart : public QChartView {
   QAction* colourByCalculationAction_ = nullptr;
   std::vector<TCalculationCurve> calculations_;
   bool colourByCalculation_ = false;
+  QAction* copyDataAction_ = nullptr;
   std::vector<QPointer<TChart>> detached_;
   std::unique_ptr<TChartWalls> walls_;
   QGraphicsItem* lineItem_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/cursor_readout.h"
@@ -50,6 +51,9 @@ class TCurveChart : public QChartView {
   QValueAxis* LeftAxis() const { return leftAxis_; }
   QMenu* ContextMenu() const { return contextMenu_; }
   QAction* SwitchAxisAction() const { return switchAxisAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": T, then one column per curve the legend lists, under the legend names.
+  std::string DataText() const;
   TCursorReadout* Readout() const { return readout_; }
 
  protected:
@@ -65,6 +69,9 @@ class TCurveChart : public QChartView {
   };
 
   TCurveEntry& Entry(QLineSeries* series);
+  // The curves the readout and the data copy list: drawn, and in the legend or named for the readout.
+  static bool Listed(const TCurveEntry& entry);
+  static QString ListedName(const TCurveEntry& entry);
   void Redraw(const TCurveEntry& entry);
   void RedrawShades();
   std::optional<TReadoutAt> ReadoutAt(double x) const;
@@ -80,6 +87,7 @@ class TCurveChart : public QChartView {
   std::vector<TCurveEntry> curves_;
   QMenu* contextMenu_;
   QAction* switchAxisAction_ = nullptr;
+  QAction* copyDataAction_ = nullptr;
   TCursorReadout* readout_ = nullptr;
 };
 

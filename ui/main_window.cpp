@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "results/csv_export.h"
 #include "results/results_file.h"
 #include "ui/application.h"
 #include "ui/calculation_colours.h"
@@ -143,6 +144,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   }
   resultGrid = new TResultGrid(table_, resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
+  resultGrid->SaveCsvAction()->setEnabled(CanSaveCsv());
+  connect(resultGrid->SaveCsvAction(), &QAction::triggered, this, [this] { SaveTableCsv(); });
   physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages);
   physicsPages = physicsPagesOwner_.get();
   modelPanel = new TModelPanel(
@@ -213,6 +216,7 @@ void TMainWindow::calculate() {
   previewTimer->stop();
   KeepCalculation(calculation, InputTexts());
   table_.ShowCalculation(calculation, decimalSymbol_);
+  shownCalculation_ = calculation;
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
   const TSweepReport& report = calculation.report;
@@ -305,11 +309,15 @@ void TMainWindow::loadResults() {
   const auto name = dialogs_.AskOpenFileName(openDialog.fileName);
   if (!name) return;
   openDialog.fileName = *name;
-  ShowFileResult(LoadResultsFile(table_, *name, decimalSymbol_));
+  const auto error = LoadResultsFile(table_, *name, decimalSymbol_);
+  // A failed load leaves the table, and so the calculation it shows, as it was.
+  if (!error) shownCalculation_.reset();
+  ShowFileResult(error);
 }
 
 void TMainWindow::clearResults() {
   table_.ClearDataCells();
+  shownCalculation_.reset();
   ShowChanges();
 }
 
@@ -329,6 +337,32 @@ void TMainWindow::SaveChartImage(TChart* chart) {
   lastImageFileName_ = *name;
 }
 
+bool TMainWindow::CanSaveCsv() const {
+  if (shownCalculation_) return true;
+  for (int row = 1; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column) {
+      if (table_.GetCell(column, row).find_first_not_of(' ') != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+void TMainWindow::SaveTableCsv() {
+  if (!CanSaveCsv()) return;
+  const auto name = dialogs_.AskCsvFileName(csvDialog.fileName);
+  if (!name) return;
+  csvDialog.fileName = *name;
+  std::string text;
+  std::optional<TError> error;
+  if (shownCalculation_) {
+    text = CalculationCsv(*shownCalculation_);
+  } else {
+    error = ResultTableCsv(table_, decimalSymbol_, text);
+  }
+  if (!error) error = SaveCsvFile(*name, text);
+  if (error) ShowErrorDisplay(MessageText(*error));
+}
+
 void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
   ShowChanges();
   if (!error) return;
@@ -343,6 +377,7 @@ void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
 void TMainWindow::ShowChanges() {
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->FlushWhenShown();
   resultGrid->Model()->Refresh();
+  resultGrid->SaveCsvAction()->setEnabled(CanSaveCsv());
 }
 
 void TMainWindow::ShowErrorDisplay(const std::string& message) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/calculation.h"
@@ -73,6 +74,9 @@ class TMainWindow : public QWidget {
 
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
+  // "CSV として保存…" of the grid's context menu: the calculation shown in the command line's CSV
+  // form, or a loaded table's four columns; enabled while the table holds either.
+  void SaveTableCsv();
 
   QLabel* titleLabel;
   QLabel* donorDepthLabel;
@@ -111,6 +115,7 @@ class TMainWindow : public QWidget {
   TCursorReadout* holeReadout;
   TFileDialogState openDialog;
   TFileDialogState saveDialog;
+  TFileDialogState csvDialog;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -129,6 +134,7 @@ class TMainWindow : public QWidget {
   void FitOuterSize();
   TInputTexts InputTexts() const;
   TCursorReadout* AddReadout(TChart* chart, const char* name);
+  bool CanSaveCsv() const;
 
   IUserDialogs& dialogs_;
   TResultTable table_;
@@ -136,6 +142,8 @@ class TMainWindow : public QWidget {
   std::vector<TCalculationName> plotted_;  // every calculation on the three charts, oldest first
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
+  // The calculation the table shows, for the CSV; none after a load or a clear.
+  std::optional<TCalculation> shownCalculation_;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
   std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
 };
