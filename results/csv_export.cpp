@@ -1,6 +1,11 @@
 #include "results/csv_export.h"
 
 #include <charconv>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "results/safe_file.h"
 
 namespace pnj {
 
@@ -31,6 +36,35 @@ std::string CalculationCsv(const TCalculation& calculation) {
     text += '\n';
   }
   return text;
+}
+
+std::optional<TError> ResultTableCsv(const TResultTable& table, char decimalSymbol, std::string& text) {
+  std::string csv = kTableCsvHeader;
+  csv += '\n';
+  for (int row = 1; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column) {
+      double value = 0;
+      try {
+        value = ParseNumberText(table.GetCell(column, row), decimalSymbol);
+      } catch (const Exception& error) {
+        TError cellError = error.Error();
+        cellError.column = column;
+        cellError.row = row;
+        return cellError;
+      }
+      if (column > 0) csv += ',';
+      AppendNumber(csv, value);
+    }
+    csv += '\n';
+  }
+  text = std::move(csv);
+  return std::nullopt;
+}
+
+std::optional<TError> SaveCsvFile(const std::string& fileName, std::string_view text) {
+  const auto target = TSafeReplacement::Prepare(fileName);
+  if (!target) return MakeFileError(TErrorCode::FileOpenFailed, fileName);
+  return target->Replace(text);
 }
 
 }  // namespace pnj

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/calculation.h"
+#include "core/error.h"
+#include "results/result_table.h"
 
 // A calculation's rows as CSV, for spreadsheets and scripts.
 namespace pnj {
@@ -14,5 +18,16 @@ inline constexpr const char* kCsvHeader =
 // text that reads back (strtod, from_chars) as the same double; a value that is not finite is written
 // inf, -inf or nan, which those read back too. Lines end in "\n"; no field needs quoting.
 std::string CalculationCsv(const TCalculation& calculation);
+
+inline constexpr const char* kTableCsvHeader = "T_K,Ef_eV,n_cm-3,p_cm-3";
+
+// The four columns of a table that shows no calculation (a loaded results file): the header line,
+// then data rows 1..100, each cell read with decimalSymbol and written in the same shortest form.
+// A cell that is not a number gives its error (naming the cell) and no text.
+std::optional<TError> ResultTableCsv(const TResultTable& table, char decimalSymbol, std::string& text);
+
+// Writes CSV text through the safe replacement: FileOpenFailed when the target cannot be written,
+// FileWriteFailed when writing failed; either way the target is as it was.
+std::optional<TError> SaveCsvFile(const std::string& fileName, std::string_view text);
 
 }  // namespace pnj

@@ -181,6 +181,14 @@
         <source>別ウィンドウで表示</source>
         <translation>Show in a separate window</translation>
     </message>
+    <message>
+        <source>計算ごとに色分け</source>
+        <translation>Colour each calculation</translation>
+    </message>
+    <message>
+        <source>データをコピー</source>
+        <translation>Copy data</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TCurveChart</name>
@@ -207,6 +215,10 @@
     <message>
         <source>横軸を T に切り替え</source>
         <translation>Switch x-axis to T</translation>
+    </message>
+    <message>
+        <source>データをコピー</source>
+        <translation>Copy data</translation>
     </message>
 </context>
 <context>
@@ -325,6 +337,14 @@
         <source>モデル: %1</source>
         <translation>Model: %1</translation>
     </message>
+    <message>
+        <source>この計算を消去</source>
+        <translation>Remove this calculation</translation>
+    </message>
+    <message>
+        <source>すべて消去</source>
+        <translation>Remove all</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TQtUserDialogs</name>
@@ -335,6 +355,17 @@
     <message>
         <source>SVG 画像 (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TResultGrid</name>
+    <message>
+        <source>CSV として保存…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>すべてコピー</source>
+        <translation>Copy all</translation>
     </message>
 </context>
 </TS>

@@ -1,15 +1,22 @@
 #include "ui/chart.h"
 
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "ui/calculation_colours.h"
+#include "ui/chart_data_text.h"
 #include "ui/drawn_line.h"
 #include "ui/label_fitting.h"
 
@@ -71,6 +78,8 @@ constexpr int kLeftMargin = 4;
 constexpr int kTopMargin = 2;
 constexpr int kRightMargin = 12;
 constexpr int kBottomMargin = 2;
+// The height Qt Charts gives every line series' item.
+constexpr double kSeriesZ = 4;
 
 }  // namespace
 
@@ -83,6 +92,8 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   c->setTitleFont(titleFont);
   c->setTitleBrush(Qt::blue);
   c->legend()->hide();
+  c->legend()->setAlignment(Qt::AlignBottom);
+  c->legend()->setFont(ChartFont());
   c->setBackgroundRoundness(0);
   c->setDropShadowEnabled(false);
   c->setBackgroundBrush(palette().window());
@@ -111,9 +122,15 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   saveImageAction_ = contextMenu_->addAction(tr("画像として保存…"));
   resetZoomAction_ = contextMenu_->addAction(tr("ズームを元に戻す"));
   detachAction_ = contextMenu_->addAction(tr("別ウィンドウで表示"));
+  colourByCalculationAction_ = contextMenu_->addAction(tr("計算ごとに色分け"));
+  colourByCalculationAction_->setCheckable(true);
+  connect(colourByCalculationAction_, &QAction::toggled, this, [this](bool on) { SetColourByCalculation(on); });
   connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
   connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
+  copyDataAction_ = contextMenu_->addAction(tr("データをコピー"));
+  connect(copyDataAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
 
   ApplyAutomaticRange(bottom_, {});
   ApplyAutomaticRange(left_, {});
@@ -156,7 +173,48 @@ void TChart::SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientati
 int TChart::AddPlotPoint(double x, double y) {
   dirty_ = true;
   for (TChart* copy : DetachedCharts()) copy->AddPlotPoint(x, y);
+  if (calculations_.empty()) calculations_.push_back({{}, CalculationColour(0), {}, nullptr});
+  calculations_.back().points.push_back({x, y});
   return series_.AddPlotPoint(x, y);
+}
+
+void TChart::BeginCalculation(const QString& name, const QColor& colour) {
+  for (TChart* copy : DetachedCharts()) copy->BeginCalculation(name, colour);
+  calculations_.push_back({name, colour, {}, nullptr});
+}
+
+void TChart::SetCalculationNames(const std::vector<QString>& names) {
+  for (TChart* copy : DetachedCharts()) copy->SetCalculationNames(names);
+  for (std::size_t i = 0; i < names.size() && i < calculations_.size(); ++i) {
+    calculations_[i].name = names[i];
+    if (calculations_[i].series != nullptr) calculations_[i].series->setName(names[i]);
+  }
+}
+
+void TChart::SetColourByCalculation(bool on) {
+  if (on == colourByCalculation_) return;
+  colourByCalculation_ = on;
+  if (colourByCalculationAction_->isChecked() != on) colourByCalculationAction_->setChecked(on);
+  if (!on) {
+    for (TCalculationCurve& calculation : calculations_) {
+      if (calculation.series == nullptr) continue;
+      chart()->removeSeries(calculation.series);
+      delete calculation.series;
+      calculation.series = nullptr;
+    }
+  }
+  drawn_->setVisible(!on);
+  chart()->legend()->setVisible(on);
+  RebuildCalculationCurves();
+  ShowWalls();
+}
+
+std::vector<QLineSeries*> TChart::CalculationSeries() const {
+  std::vector<QLineSeries*> shown;
+  for (const TCalculationCurve& calculation : calculations_) {
+    if (calculation.series != nullptr) shown.push_back(calculation.series);
+  }
+  return shown;
 }
 
 void TChart::Flush() {
@@ -184,7 +242,11 @@ TChart* TChart::OpenDetachedWindow() {
   copy->setObjectName(objectName());
   copy->setFocusPolicy(Qt::StrongFocus);
   copy->SetNumberSymbols(decimalSymbol_, thousandsSeparator_);
-  for (const TChartPoint& point : series_.Points()) copy->AddPlotPoint(point.x, point.y);
+  // Point by point in the order they came, so the copy's series is this one's.
+  for (const TCalculationCurve& calculation : calculations_) {
+    copy->BeginCalculation(calculation.name, calculation.colour);
+    for (const TChartPoint& point : calculation.points) copy->AddPlotPoint(point.x, point.y);
+  }
   connect(copy, &TChart::SaveImageRequested, this, &TChart::SaveImageRequested);
   detached_.emplace_back(copy);
   copy->resize(800, 600);
@@ -220,13 +282,13 @@ void TChart::FitDepth() {
 void TChart::ShowWalls() {
   const QPointF shift = BackWallShift(size());
   walls_->Show(chart()->plotArea(), shift);
-  if (lineItem_ == nullptr) {
-    // The chart makes the line's item once laid out; it alone of its items sits at this height.
-    constexpr double kSeriesZ = 4;
-    for (QGraphicsItem* item : chart()->childItems()) {
-      if (item->zValue() == kSeriesZ && dynamic_cast<QGraphicsObject*>(item) != nullptr) lineItem_ = item;
-    }
+  // The chart makes a line's item once laid out; only line items sit at this height, the red line's
+  // first, since its series was added first.
+  std::vector<QGraphicsItem*> lineItems;
+  for (QGraphicsItem* item : chart()->childItems()) {
+    if (item->zValue() == kSeriesZ && dynamic_cast<QGraphicsObject*>(item) != nullptr) lineItems.push_back(item);
   }
+  if (lineItem_ == nullptr && !lineItems.empty()) lineItem_ = lineItems.front();
   // The title, which the chart lays out below the top margin, moves up into it, off the back wall.
   if (titleItem_ == nullptr) {
     for (QGraphicsItem* item : chart()->childItems()) {
@@ -236,10 +298,8 @@ void TChart::ShowWalls() {
   }
   if (titleItem_ != nullptr) titleItem_->setTransform(QTransform::fromTranslate(0, shift.y()));
   // A transform, not a position: the chart places the item at the plot's corner itself.
-  if (lineItem_ != nullptr) {
-    const QPointF lineShift = DrawnLineShift();
-    lineItem_->setTransform(QTransform::fromTranslate(lineShift.x(), lineShift.y()));
-  }
+  const QPointF lineShift = DrawnLineShift();
+  for (QGraphicsItem* item : lineItems) item->setTransform(QTransform::fromTranslate(lineShift.x(), lineShift.y()));
 }
 
 QPointF TChart::DrawnLineShift() const { return BackWallShift(size()) / 2; }
@@ -277,6 +337,37 @@ void TChart::RebuildDrawnLine() {
   points.reserve(static_cast<qsizetype>(line.size()));
   for (const TDrawnPoint& point : line) points.append(QPointF(point.x, point.y));
   drawn_->replace(points);
+  RebuildCalculationCurves();
+}
+
+void TChart::RebuildCalculationCurves() {
+  if (!colourByCalculation_) return;
+  bool added = false;
+  for (TCalculationCurve& calculation : calculations_) {
+    if (calculation.series == nullptr) {
+      calculation.series = new QLineSeries();
+      calculation.series->setName(calculation.name);
+      QPen pen(calculation.colour);
+      pen.setWidthF(1.5);
+      calculation.series->setPen(pen);
+      chart()->addSeries(calculation.series);
+      calculation.series->attachAxis(bottom_.axis);
+      calculation.series->attachAxis(left_.axis);
+      added = true;
+    }
+    // A calculation comes in increasing T, so decreasing 1000/T; the line wants increasing x.
+    std::vector<TChartPoint> ordered = calculation.points;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TChartPoint& a, const TChartPoint& b) {
+      return std::isnan(a.x) ? false : std::isnan(b.x) || a.x < b.x;
+    });
+    QList<QPointF> points;
+    for (const TDrawnPoint& point : DrawnLine(ordered, left_.settings.scale, left_.axis->min()))
+      points.append(QPointF(point.x, point.y));
+    calculation.series->replace(points);
+  }
+  // The red line has no entry: its name is empty.
+  for (QLegendMarker* marker : chart()->legend()->markers(drawn_)) marker->setVisible(false);
+  if (added) ShowWalls();
 }
 
 void TChart::Relabel(TAxis& axis) {
@@ -345,6 +436,11 @@ void TChart::OnRangeChanged() {
   if (settingRanges_) return;
   if (DrawnLineFollowsBottom(series_.Points(), left_.settings.scale)) RebuildDrawnLine();
   RelabelAll();
+}
+
+std::string TChart::DataText() const {
+  return PointsText(bottom_.settings.title.toStdString(), left_.settings.title.toStdString(), series_.Points(),
+                    decimalSymbol_);
 }
 
 void TChart::OpenContextMenu(const QPoint& globalPosition) {

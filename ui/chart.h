@@ -45,8 +45,21 @@ class TChart : public QChartView {
  public:
   TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent = nullptr);
 
-  // Inserts by the x order of TChartSeries and marks the chart for Flush().
+  // Inserts by the x order of TChartSeries and marks the chart for Flush(). The point also belongs
+  // to the calculation begun last (a first point without one begins an unnamed one).
   int AddPlotPoint(double x, double y);
+  // The points added from now on are one calculation's, drawn in colour when the chart draws one
+  // curve per calculation; name is its legend entry.
+  void BeginCalculation(const QString& name, const QColor& colour);
+  // New legend names for the calculations begun so far, oldest first.
+  void SetCalculationNames(const std::vector<QString>& names);
+
+  // "計算ごとに色分け": one curve per calculation in its colour, with a legend, instead of the one red
+  // line through every point. The points, their order and the ranges stay as they are.
+  void SetColourByCalculation(bool on);
+  bool ColourByCalculation() const { return colourByCalculation_; }
+  // The curves drawn per calculation while the option is on, oldest first; empty while it is off.
+  std::vector<QLineSeries*> CalculationSeries() const;
   // Brings the drawn line, the automatic ranges and the labels up to date, if points were added.
   void Flush();
   // Flush() now if the chart is on screen; a hidden chart catches up when it is shown, so a
@@ -65,6 +78,11 @@ class TChart : public QChartView {
   QAction* SaveImageAction() const { return saveImageAction_; }
   QAction* ResetZoomAction() const { return resetZoomAction_; }
   QAction* DetachAction() const { return detachAction_; }
+  QAction* ColourByCalculationAction() const { return colourByCalculationAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": the points as two tab-separated columns under the axis titles, in the
+  // window's decimal symbol.
+  std::string DataText() const;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
   // windowTitle(). It gets every point this chart gets, so it follows later calculations; closing
@@ -106,9 +124,17 @@ class TChart : public QChartView {
     std::unique_ptr<TAxisMarks> marks;
   };
 
+  struct TCalculationCurve {
+    QString name;
+    QColor colour;
+    std::vector<TChartPoint> points;  // as added, in the calculation's order
+    QLineSeries* series = nullptr;    // while drawn per calculation
+  };
+
   void SetUpAxis(TAxis& axis, const TAxisSettings& settings, Qt::Orientation orientation);
   void ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values);
   void RebuildDrawnLine();
+  void RebuildCalculationCurves();
   void Relabel(TAxis& axis);
   void ShowMarks(TAxis& axis);
   void RelabelAll();
@@ -138,6 +164,10 @@ class TChart : public QChartView {
   QAction* saveImageAction_ = nullptr;
   QAction* resetZoomAction_ = nullptr;
   QAction* detachAction_ = nullptr;
+  QAction* colourByCalculationAction_ = nullptr;
+  std::vector<TCalculationCurve> calculations_;
+  bool colourByCalculation_ = false;
+  QAction* copyDataAction_ = nullptr;
   std::vector<QPointer<TChart>> detached_;
   std::unique_ptr<TChartWalls> walls_;
   QGraphicsItem* lineItem_ = nullptr;

@@ -2,12 +2,15 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QGraphicsLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart_data_text.h"
 #include "ui/cursor_values.h"
 
 namespace pnj {
@@ -96,6 +99,9 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
                                                      : TTemperatureAxis::Temperature);
     });
   }
+  copyDataAction_ = contextMenu_->addAction(tr("データをコピー"));
+  connect(copyDataAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
   SetAxis(TTemperatureAxis::Temperature);
   readout_ = new TCursorReadout(this, shades_[0], [this](double x) { return ReadoutAt(x); });
 }
@@ -107,7 +113,7 @@ QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
   chart()->addSeries(series);
   series->attachAxis(bottomAxis_);
   series->attachAxis(leftAxis_);
-  curves_.push_back({series, {}, false, true});
+  curves_.push_back({series, {}, false, true, {}});
   SetInLegend(series, !name.isEmpty());
   return series;
 }
@@ -131,6 +137,22 @@ const TCurve& TCurveChart::CurvePoints(QLineSeries* series) const {
 void TCurveChart::SetInLegend(QLineSeries* series, bool inLegend) {
   Entry(series).inLegend = inLegend;
   for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(inLegend);
+}
+
+void TCurveChart::SetReadoutName(QLineSeries* series, const QString& name) { Entry(series).readoutName = name; }
+
+void TCurveChart::RemoveCurve(QLineSeries* series) {
+  curves_.erase(std::find_if(curves_.begin(), curves_.end(), [series](const auto& e) { return e.series == series; }));
+  chart()->removeSeries(series);
+  delete series;
+}
+
+bool TCurveChart::Listed(const TCurveEntry& entry) {
+  return (entry.inLegend || !entry.readoutName.isEmpty()) && entry.series->isVisible();
+}
+
+QString TCurveChart::ListedName(const TCurveEntry& entry) {
+  return entry.readoutName.isEmpty() ? entry.series->name() : entry.readoutName;
 }
 
 void TCurveChart::Redraw(const TCurveEntry& entry) {
@@ -200,7 +222,7 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   std::vector<double> temperatures;
   std::vector<double> positions;
   for (const TCurveEntry& entry : curves_) {
-    if (!entry.inLegend || entry.flat || !entry.series->isVisible()) continue;
+    if (!Listed(entry) || entry.flat) continue;
     for (const TCurvePoint& p : entry.points) {
       temperatures.push_back(p.temperature);
       positions.push_back(AxisPosition(p.temperature, axis_));
@@ -211,8 +233,8 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   const double temperature = temperatures[*nearest];
   std::vector<TReadoutValue> values;
   for (const TCurveEntry& entry : curves_) {
-    if (!entry.inLegend || !entry.series->isVisible() || entry.points.empty()) continue;
-    const std::string name = entry.series->name().toStdString();
+    if (!Listed(entry) || entry.points.empty()) continue;
+    const std::string name = ListedName(entry).toStdString();
     if (entry.flat) {
       values.push_back({name, entry.points.front().value});
       continue;
@@ -224,6 +246,16 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   }
   return TReadoutAt{positions[*nearest],
                     QString::fromStdString(ReadoutText(temperature, values, decimalSymbol_))};
+}
+
+std::string TCurveChart::DataText() const {
+  // The curves the readout lists, by the names it gives them.
+  std::vector<TNamedCurve> listed;
+  for (const TCurveEntry& entry : curves_) {
+    if (!Listed(entry) || entry.points.empty()) continue;
+    listed.push_back({ListedName(entry).toStdString(), entry.points, entry.flat});
+  }
+  return CurvesText(listed, decimalSymbol_);
 }
 
 void TCurveChart::contextMenuEvent(QContextMenuEvent* event) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ui/cursor_readout.h"
@@ -32,6 +33,10 @@ class TCurveChart : public QChartView {
   const TCurve& CurvePoints(QLineSeries* series) const;
   // Whether the legend (and with it the readout) lists the curve.
   void SetInLegend(QLineSeries* series, bool inLegend);
+  // The readout lists a curve out of the legend too when it has a name of its own there.
+  void SetReadoutName(QLineSeries* series, const QString& name);
+  // Takes the curve off the chart and deletes it.
+  void RemoveCurve(QLineSeries* series);
 
   void SetRegimes(const std::vector<TRegimeBand>& bands);
   // The top of the value axis, for a model whose band gap is wider than the fixed one.
@@ -46,6 +51,9 @@ class TCurveChart : public QChartView {
   QValueAxis* LeftAxis() const { return leftAxis_; }
   QMenu* ContextMenu() const { return contextMenu_; }
   QAction* SwitchAxisAction() const { return switchAxisAction_; }
+  QAction* CopyDataAction() const { return copyDataAction_; }
+  // "データをコピー": T, then one column per curve the legend lists, under the legend names.
+  std::string DataText() const;
   TCursorReadout* Readout() const { return readout_; }
 
  protected:
@@ -57,9 +65,13 @@ class TCurveChart : public QChartView {
     TCurve points;
     bool flat = false;
     bool inLegend = false;
+    QString readoutName;
   };
 
   TCurveEntry& Entry(QLineSeries* series);
+  // The curves the readout and the data copy list: drawn, and in the legend or named for the readout.
+  static bool Listed(const TCurveEntry& entry);
+  static QString ListedName(const TCurveEntry& entry);
   void Redraw(const TCurveEntry& entry);
   void RedrawShades();
   std::optional<TReadoutAt> ReadoutAt(double x) const;
@@ -75,6 +87,7 @@ class TCurveChart : public QChartView {
   std::vector<TCurveEntry> curves_;
   QMenu* contextMenu_;
   QAction* switchAxisAction_ = nullptr;
+  QAction* copyDataAction_ = nullptr;
   TCursorReadout* readout_ = nullptr;
 };
 

@@ -10,8 +10,10 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "results/csv_export.h"
 #include "results/results_file.h"
 #include "ui/application.h"
+#include "ui/calculation_colours.h"
 #include "ui/chart_image.h"
 #include "ui/cursor_values.h"
 #include "ui/display_text.h"
@@ -143,6 +145,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   }
   resultGrid = new TResultGrid(table_, resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
+  resultGrid->SaveCsvAction()->setEnabled(CanSaveCsv());
+  connect(resultGrid->SaveCsvAction(), &QAction::triggered, this, [this] { SaveTableCsv(); });
   physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages);
   physicsPages = physicsPagesOwner_.get();
   modelPanel = new TModelPanel(
@@ -156,8 +160,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
        {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},
         std::tuple{&ionisationModelButton, physicsPages->ionisationPage, physicsPages->ionisationHint}}) {
     *button = new TButton(tr("モデル…"), page);
-    (*button)->setGeometry(425, 354, 84, 22);
-    hint->resize(410, hint->height());
+    (*button)->setGeometry(425, 356, 84, 22);
     connect(*button, &QPushButton::clicked, this, [this] { showModelPanel(); });
   }
   pages->setCurrentWidget(holePage);
@@ -212,9 +215,9 @@ void TMainWindow::calculate() {
   const TCalculation calculation = Calculate(parsed.input, model_);
   // The calculation kept replaces any preview of the same texts still waiting.
   previewTimer->stop();
-  PlotCalculation(calculation);
-  physicsPages->Keep(calculation);
+  KeepCalculation(calculation, InputTexts());
   table_.ShowCalculation(calculation, decimalSymbol_);
+  shownCalculation_ = calculation;
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
   const TSweepReport& report = calculation.report;
@@ -223,6 +226,20 @@ void TMainWindow::calculate() {
     dialogs_.ShowInformation(UnconvergedDisplayText(report.unconvergedTemperatures).toStdString());
   }
   if (calculation.endedBy) ShowErrorDisplay(DisplayText(*calculation.endedBy));
+}
+
+void TMainWindow::KeepCalculation(const TCalculation& calculation, const TInputTexts& texts) {
+  const TCalculationName name{texts, ModelDisplayLabel(calculation.model).toStdString()};
+  const QColor colour = CalculationColour(static_cast<int>(plotted_.size()));
+  plotted_.push_back(name);
+  const QString caption = QString::fromStdString(CalculationCaption(name));
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->BeginCalculation(caption, colour);
+  PlotCalculation(calculation);
+  // The charts' legends name only what tells their calculations apart.
+  std::vector<QString> legend;
+  for (const std::string& text : DistinguishingCaptions(plotted_)) legend.push_back(QString::fromStdString(text));
+  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->SetCalculationNames(legend);
+  physicsPages->Keep(calculation, name, colour);
 }
 
 void TMainWindow::PlotCalculation(const TCalculation& calculation) {
@@ -293,11 +310,15 @@ void TMainWindow::loadResults() {
   const auto name = dialogs_.AskOpenFileName(openDialog.fileName);
   if (!name) return;
   openDialog.fileName = *name;
-  ShowFileResult(LoadResultsFile(table_, *name, decimalSymbol_));
+  const auto error = LoadResultsFile(table_, *name, decimalSymbol_);
+  // A failed load leaves the table, and so the calculation it shows, as it was.
+  if (!error) shownCalculation_.reset();
+  ShowFileResult(error);
 }
 
 void TMainWindow::clearResults() {
   table_.ClearDataCells();
+  shownCalculation_.reset();
   ShowChanges();
 }
 
@@ -317,6 +338,32 @@ void TMainWindow::SaveChartImage(TChart* chart) {
   lastImageFileName_ = *name;
 }
 
+bool TMainWindow::CanSaveCsv() const {
+  if (shownCalculation_) return true;
+  for (int row = 1; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column) {
+      if (table_.GetCell(column, row).find_first_not_of(' ') != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+void TMainWindow::SaveTableCsv() {
+  if (!CanSaveCsv()) return;
+  const auto name = dialogs_.AskCsvFileName(csvDialog.fileName);
+  if (!name) return;
+  csvDialog.fileName = *name;
+  std::string text;
+  std::optional<TError> error;
+  if (shownCalculation_) {
+    text = CalculationCsv(*shownCalculation_);
+  } else {
+    error = ResultTableCsv(table_, decimalSymbol_, text);
+  }
+  if (!error) error = SaveCsvFile(*name, text);
+  if (error) ShowErrorDisplay(DisplayText(*error));
+}
+
 void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
   ShowChanges();
   if (!error) return;
@@ -331,6 +378,7 @@ void TMainWindow::ShowFileResult(const std::optional<TError>& error) {
 void TMainWindow::ShowChanges() {
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->FlushWhenShown();
   resultGrid->Model()->Refresh();
+  resultGrid->SaveCsvAction()->setEnabled(CanSaveCsv());
 }
 
 void TMainWindow::ShowErrorDisplay(const QString& message) {

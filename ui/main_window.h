@@ -10,9 +10,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/calculation.h"
+#include "core/calculation_names.h"
 #include "results/result_table.h"
 #include "ui/chart.h"
 #include "ui/cursor_readout.h"
@@ -72,6 +74,9 @@ class TMainWindow : public QWidget {
 
   // "画像として保存…" of a chart's context menu: asks for a PNG or SVG name and writes the picture.
   void SaveChartImage(TChart* chart);
+  // "CSV として保存…" of the grid's context menu: the calculation shown in the command line's CSV
+  // form, or a loaded table's four columns; enabled while the table holds either.
+  void SaveTableCsv();
 
   QLabel* titleLabel;
   QLabel* donorDepthLabel;
@@ -110,12 +115,15 @@ class TMainWindow : public QWidget {
   TCursorReadout* holeReadout;
   TFileDialogState openDialog;
   TFileDialogState saveDialog;
+  TFileDialogState csvDialog;
 
  protected:
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  // Plots a calculation made from texts on every chart, in the next calculation colour.
+  void KeepCalculation(const TCalculation& calculation, const TInputTexts& texts);
   // Appends a calculation's rows to the three charts.
   void PlotCalculation(const TCalculation& calculation);
   // Brings the file command's changes to the screen, then tells its failure, if any.
@@ -126,12 +134,16 @@ class TMainWindow : public QWidget {
   void FitOuterSize();
   TInputTexts InputTexts() const;
   TCursorReadout* AddReadout(TChart* chart, const char* name);
+  bool CanSaveCsv() const;
 
   IUserDialogs& dialogs_;
   TResultTable table_;
   TModel model_ = DefaultModel();
+  std::vector<TCalculationName> plotted_;  // every calculation on the three charts, oldest first
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
+  // The calculation the table shows, for the CSV; none after a load or a clear.
+  std::optional<TCalculation> shownCalculation_;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
   std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
 };

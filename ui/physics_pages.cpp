@@ -1,6 +1,8 @@
 #include "ui/physics_pages.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
 #include <algorithm>
 
@@ -41,6 +43,7 @@ struct TPageParts {
   QWidget* page;
   QLabel* caption;
   TCurveChart* chart;
+  QListWidget* list;
   QLabel* hint;
 };
 
@@ -51,12 +54,31 @@ TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   caption->setFont(PageFont(12));
   caption->setGeometry(8, 2, 500, 18);
   chart->setParent(page);
-  chart->setGeometry(0, 20, 513, 344);
+  chart->setGeometry(0, 20, 513, 274);
+  auto* list = new QListWidget(page);
+  list->setFont(PageFont(11));
+  list->setGeometry(4, 296, 509, 56);
+  list->setIconSize(QSize(24, 10));
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setFocusPolicy(Qt::NoFocus);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* hint = new QLabel(page);
   hint->setFont(PageFont(12));
   hint->setStyleSheet(QStringLiteral("color: #b00000;"));
-  hint->setGeometry(8, 364, 500, 18);
-  return {page, caption, chart, hint};
+  hint->setGeometry(8, 358, 320, 18);
+  return {page, caption, chart, list, hint};
+}
+
+// A short line in the curve's colour and style, for its entry.
+QIcon LineSample(const QPen& pen) {
+  QPixmap sample(24, 10);
+  sample.fill(Qt::transparent);
+  QPainter painter(&sample);
+  QPen wide = pen;
+  wide.setWidth(2);
+  painter.setPen(wide);
+  painter.drawLine(1, 5, 23, 5);
+  return QIcon(sample);
 }
 
 }  // namespace
@@ -71,6 +93,7 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   bandCaption = band.caption;
   bandChart = band.chart;
   bandHint = band.hint;
+  bandList = band.list;
   auto ionisation =
       MakePage(pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率"),
                new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率 [%]")), 0, 105, false));
@@ -78,6 +101,7 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
   ionisationCaption = ionisation.caption;
   ionisationChart = ionisation.chart;
   ionisationHint = ionisation.hint;
+  ionisationList = ionisation.list;
 
   conductionLine = bandChart->AddCurve(QStringLiteral("Ec"), Pen(Qt::black, Qt::SolidLine, 2));
   valenceLine = bandChart->AddCurve(QStringLiteral("Ev"), Pen(Qt::black, Qt::SolidLine, 2));
@@ -90,42 +114,129 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
                                                 Pen(QColor(0, 110, 200), Qt::DashLine, 2));
   previewAcceptorCurve = ionisationChart->AddCurve(
       Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
+  donorKey = ionisationChart->AddCurve(QStringLiteral("Nd1⁺/Nd1"), Pen(Qt::darkGray, Qt::SolidLine, 2));
+  acceptorKey = ionisationChart->AddCurve(QStringLiteral("Na1⁻/Na1"), Pen(Qt::darkGray, Qt::DashLine, 2));
+  for (QLineSeries* key : {donorKey, acceptorKey}) ionisationChart->SetInLegend(key, false);
   bandChart->SetCurve(conductionLine, FlatLine(ec), true);
   bandChart->SetCurve(valenceLine, FlatLine(ev), true);
   // The dopant levels appear with the first calculation kept.
   for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(false);
   HidePreview();
+
+  calculationMenu = new QMenu(bandPage);
+  removeCalculationAction = calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "この計算を消去")));
+  removeAllAction = calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "すべて消去")));
+  QObject::connect(removeCalculationAction, &QAction::triggered, calculationMenu, [this] {
+    if (menuRow_ >= 0) Remove(static_cast<std::size_t>(menuRow_));
+  });
+  QObject::connect(removeAllAction, &QAction::triggered, calculationMenu, [this] { RemoveAll(); });
+  for (QListWidget* list : {bandList, ionisationList}) {
+    QObject::connect(list, &QWidget::customContextMenuRequested, list, [this, list](const QPoint& at) {
+      PrepareCalculationMenu(list->indexAt(at).row());
+      calculationMenu->popup(list->viewport()->mapToGlobal(at));
+    });
+  }
+  for (TCurveChart* chart : {bandChart, ionisationChart}) {
+    chart->ContextMenu()->addAction(removeAllAction);
+    QObject::connect(chart->ContextMenu(), &QMenu::aboutToShow, chart, [this] { PrepareCalculationMenu(-1); });
+  }
+  PrepareCalculationMenu(-1);
+}
+
+void TPhysicsPages::PrepareCalculationMenu(int row) {
+  menuRow_ = row >= 0 && static_cast<std::size_t>(row) < kept_.size() ? row : -1;
+  removeCalculationAction->setEnabled(menuRow_ >= 0);
+  removeAllAction->setEnabled(!kept_.empty());
 }
 
 QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, std::vector<QLineSeries*>& kept, const QString& name,
-                                    QColor color, const TCurve& points) {
-  if (!kept.empty()) {
-    // Earlier calculations stay as thin, pale lines without a legend entry.
-    QLineSeries* before = kept.back();
-    chart->SetInLegend(before, false);
-    before->setPen(Pen(color.lighter(160), Qt::SolidLine, 1));
-  }
-  QLineSeries* series = chart->AddCurve(name, Pen(color, Qt::SolidLine, 2));
+                                    const QPen& pen, const TCurve& points) {
+  // The list under the chart names it, not the legend.
+  QLineSeries* series = chart->AddCurve(name, pen);
+  chart->SetInLegend(series, false);
   chart->SetCurve(series, points);
   kept.push_back(series);
   return series;
 }
 
-void TPhysicsPages::Keep(const TCalculation& calculation) {
+void TPhysicsPages::Keep(const TCalculation& calculation, const TCalculationName& name, const QColor& colour) {
   HidePreview();
-  ShowModel(calculation);
-  // Ei depends on T and the model alone, so one curve serves every calculation of the model.
-  bandChart->SetCurve(intrinsicCurve, IntrinsicLevelCurve(calculation));
-  for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(true);
   const TModel& model = calculation.model;
-  AddKept(bandChart, fermiCurves, Named("Ef", model), Qt::red, FermiLevelCurve(calculation));
+  TKept kept{calculation, name, colour, nullptr, nullptr, nullptr};
+  kept.fermi = AddKept(bandChart, fermiCurves, Named("Ef", model), Pen(colour, Qt::SolidLine, 2),
+                       FermiLevelCurve(calculation));
   if (auto donors = DonorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, donorCurves, Named("Nd1⁺/Nd1", model), QColor(0, 110, 200), *donors);
+    kept.donors = AddKept(ionisationChart, donorCurves, Named("Nd1⁺/Nd1", model), Pen(colour, Qt::SolidLine, 2),
+                          *donors);
   }
   if (auto acceptors = AcceptorIonisationCurve(calculation)) {
-    AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model), QColor(180, 0, 180), *acceptors);
+    kept.acceptors = AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model),
+                             Pen(colour, Qt::DashLine, 2), *acceptors);
   }
-  ShowRegimes(calculation);
+  kept_.push_back(std::move(kept));
+  ShowKept();
+}
+
+void TPhysicsPages::Remove(std::size_t index) {
+  if (index >= kept_.size()) return;
+  const TKept& kept = kept_[index];
+  const auto take = [](TCurveChart* chart, std::vector<QLineSeries*>& curves, QLineSeries* series) {
+    if (series == nullptr) return;
+    curves.erase(std::find(curves.begin(), curves.end(), series));
+    chart->RemoveCurve(series);
+  };
+  take(bandChart, fermiCurves, kept.fermi);
+  take(ionisationChart, donorCurves, kept.donors);
+  take(ionisationChart, acceptorCurves, kept.acceptors);
+  kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(index));
+  ShowKept();
+}
+
+void TPhysicsPages::RemoveAll() {
+  while (!kept_.empty()) Remove(kept_.size() - 1);
+}
+
+void TPhysicsPages::ShowKept() {
+  std::vector<TCalculationName> names;
+  for (const TKept& kept : kept_) names.push_back(kept.name);
+  const std::vector<std::string> distinguishing = DistinguishingCaptions(names);
+  for (QListWidget* list : {bandList, ionisationList}) {
+    list->clear();
+    for (const TKept& kept : kept_) {
+      list->addItem(new QListWidgetItem(LineSample(Pen(kept.colour)),
+                                        QString::fromStdString(CalculationCaption(kept.name))));
+    }
+    if (list->count() > 0) list->scrollToBottom();
+  }
+  // The readout tells the calculations apart by what differs between them.
+  for (std::size_t i = 0; i < kept_.size(); ++i) {
+    const QString suffix =
+        kept_.size() == 1 ? QString() : QStringLiteral(" (%1)").arg(QString::fromStdString(distinguishing[i]));
+    const TKept& kept = kept_[i];
+    bandChart->SetReadoutName(kept.fermi, QStringLiteral("Ef") + suffix);
+    if (kept.donors) ionisationChart->SetReadoutName(kept.donors, QStringLiteral("Nd1⁺/Nd1") + suffix);
+    if (kept.acceptors) ionisationChart->SetReadoutName(kept.acceptors, QStringLiteral("Na1⁻/Na1") + suffix);
+  }
+  ionisationChart->SetInLegend(donorKey, !donorCurves.empty());
+  ionisationChart->SetInLegend(acceptorKey, !acceptorCurves.empty());
+  PrepareCalculationMenu(-1);
+
+  if (kept_.empty()) {
+    for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(false);
+    for (auto [chart, label] :
+         {std::pair{bandChart, bandCaption}, std::pair{ionisationChart, ionisationCaption}}) {
+      chart->SetRegimes({});
+      label->clear();
+    }
+    bandChart->chart()->setTitle({});
+    return;
+  }
+  const TCalculation& last = kept_.back().calculation;
+  ShowModel(last);
+  // Ei depends on T and the model alone: the one curve follows the calculation kept last.
+  bandChart->SetCurve(intrinsicCurve, IntrinsicLevelCurve(last));
+  for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(true);
+  ShowRegimes(last);
 }
 
 void TPhysicsPages::ShowModel(const TCalculation& calculation) {

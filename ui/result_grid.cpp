@@ -1,6 +1,7 @@
 #include "ui/result_grid.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QGuiApplication>
@@ -145,6 +146,12 @@ TResultGrid::TResultGrid(const TResultTable& table, QWidget* parent)
 
   corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (corner_ != nullptr) corner_->installEventFilter(this);
+
+  contextMenu_ = new QMenu(this);
+  saveCsvAction_ = contextMenu_->addAction(tr("CSV として保存…"));
+  copyAllAction_ = contextMenu_->addAction(tr("すべてコピー"));
+  connect(copyAllAction_, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(AllText()); });
 }
 
 int TResultGrid::ColWidth(int column) const {
@@ -172,6 +179,18 @@ QString TResultGrid::SelectionText() const {
       // Model rows and columns start at grid row and column 1: the fixed cells are not selectable.
       if (selectionModel()->isSelected(model_->index(row, column)))
         text += model_->CellText(column + 1, row + 1);
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+QString TResultGrid::AllText() const {
+  QString text;
+  for (int row = 0; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column) {
+      if (column > 0) text += QLatin1Char('\t');
+      text += model_->CellText(column, row);
     }
     text += QLatin1Char('\n');
   }
@@ -206,6 +225,11 @@ void TResultGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void TResultGrid::contextMenuEvent(QContextMenuEvent* event) {
+  contextMenu_->popup(event->globalPos());
+  event->accept();
 }
 
 bool TResultGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QAbstractTableModel>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
@@ -59,10 +61,19 @@ class TResultGrid : public QTableView {
   // The selected cells as tab-separated text, one line per row, each cell's text as shown; cells
   // of the selection's rectangle that are not selected give empty fields.
   QString SelectionText() const;
+  // Every cell of the 4 x 101 grid, fixed cells included, as tab-separated text, one line per row.
+  QString AllText() const;
   // The full text of the data cell under a viewport point when the cell clips it, else empty.
   QString ClippedTextAt(const QPoint& viewportPosition) const;
 
+  // The context menu: "CSV として保存…" (carried out by the window) and "すべてコピー" (AllText()
+  // to the clipboard).
+  QMenu* ContextMenu() const { return contextMenu_; }
+  QAction* SaveCsvAction() const { return saveCsvAction_; }
+  QAction* CopyAllAction() const { return copyAllAction_; }
+
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // A clipped cell tells its full text as a tooltip.
   bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +83,9 @@ class TResultGrid : public QTableView {
  private:
   TResultGridModel* model_;
   QWidget* corner_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
+  QAction* saveCsvAction_ = nullptr;
+  QAction* copyAllAction_ = nullptr;
 };
 
 // Draws a cell's text left-aligned, 2 pixels in from the left and top edges, clipped to the cell.

@@ -56,6 +56,20 @@ std::optional<std::string> TQtUserDialogs::AskImageFileName(const std::string& c
   return files.first().toStdString();
 }
 
+std::optional<std::string> TQtUserDialogs::AskCsvFileName(const std::string& currentName) {
+  QFileDialog dialog(dialogParent_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(QStringLiteral("CSV (*.csv)"));
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first().toStdString();
+}
+
 void TQtUserDialogs::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(text), QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);

@@ -21,6 +21,10 @@ class IUserDialogs {
   virtual std::optional<std::string> AskImageFileName(const std::string& /*currentName*/) {
     return std::nullopt;
   }
+  // The name of a CSV file to write. A seam without a CSV dialog answers as if it was cancelled.
+  virtual std::optional<std::string> AskCsvFileName(const std::string& /*currentName*/) {
+    return std::nullopt;
+  }
   // The error display: stop icon, one OK. The text is shown as given.
   virtual void ShowError(const std::string& text) = 0;
   // The information box: no icon, one OK that Enter and Esc both press.
@@ -39,6 +43,8 @@ class TQtUserDialogs : public IUserDialogs {
   std::optional<std::string> AskOpenFileName(const std::string& currentName) override;
   // Qt's save dialog with a PNG and an SVG filter; a name without a suffix gets the chosen filter's.
   std::optional<std::string> AskImageFileName(const std::string& currentName) override;
+  // Qt's save dialog with a CSV filter; a name without a suffix gets ".csv".
+  std::optional<std::string> AskCsvFileName(const std::string& currentName) override;
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
 

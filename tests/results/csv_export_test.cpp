@@ -50,5 +50,48 @@ TEST(CsvExport, ValuesThatAreNotFiniteReadBack) {
   ExpectCsvReadsBack(text, calculation);
 }
 
+// A loaded table's cells in the window's decimal symbol; every number exact in binary, so the texts
+// below are the shortest ones.
+TEST(CsvExport, TableColumnsAreReadFromTheCellsAndWrittenWithAPoint) {
+  TResultTable table;
+  for (int row = 1; row < TResultTable::RowCount; ++row) {
+    table.SetCell(0, row, std::to_string(10 * row));
+    table.SetCell(1, row, "-0,375");
+    table.SetCell(2, row, "1,5E16");
+    table.SetCell(3, row, "0,001953125");
+  }
+  table.SetCell(1, 100, "1");
+  std::string text = "left as it was";
+  ASSERT_EQ(ResultTableCsv(table, ',', text), std::nullopt);
+  std::string expected = "T_K,Ef_eV,n_cm-3,p_cm-3\n";
+  for (int row = 1; row < TResultTable::RowCount; ++row)
+    expected += std::to_string(10 * row) + (row < 100 ? ",-0.375" : ",1") + ",1.5e+16,0.001953125\n";
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(testing::ReadCsv(text).size(), 101u);
+}
+
+TEST(CsvExport, TableCellThatIsNotANumberIsNamedAndNoTextIsMade) {
+  TResultTable table;
+  for (int row = 1; row < TResultTable::RowCount; ++row) {
+    for (int column = 0; column < TResultTable::ColCount; ++column) table.SetCell(column, row, "1.5");
+  }
+  const struct {
+    int column;
+    int row;
+    const char* cell;
+  } cases[] = {{2, 37, "abc"}, {0, 1, " "}, {3, 100, "1,5"}};
+  for (const auto& c : cases) {
+    TResultTable broken = table;
+    broken.SetCell(c.column, c.row, c.cell);
+    std::string text = "left as it was";
+    const std::optional<TError> error = ResultTableCsv(broken, '.', text);
+    ASSERT_TRUE(error.has_value()) << c.cell;
+    EXPECT_EQ(error->code, TErrorCode::NotANumber);
+    EXPECT_EQ(error->column, c.column);
+    EXPECT_EQ(error->row, c.row);
+    EXPECT_EQ(text, "left as it was");
+  }
+}
+
 }  // namespace
 }  // namespace pnj

@@ -173,10 +173,13 @@ TEST_F(ChartTest, RightClickOpensTheMenuButARightDragScrolls) {
   QWidget* viewport = chart.viewport();
   const QPoint centre = chart.chart()->plotArea().toRect().center();
   QMenu* menu = chart.ContextMenu();
-  ASSERT_EQ(menu->actions().size(), 3);
+  ASSERT_EQ(menu->actions().size(), 5);
   EXPECT_EQ(menu->actions()[0]->text().toStdString(), "画像として保存…");
   EXPECT_EQ(menu->actions()[1]->text().toStdString(), "ズームを元に戻す");
   EXPECT_EQ(menu->actions()[2]->text().toStdString(), "別ウィンドウで表示");
+  EXPECT_EQ(menu->actions()[3]->text().toStdString(), "計算ごとに色分け");
+  EXPECT_FALSE(menu->actions()[3]->isChecked());
+  EXPECT_EQ(menu->actions()[4]->text().toStdString(), "データをコピー");
 
   // A click with a little jitter: the menu, nothing scrolled, nothing to undo yet.
   QTest::mousePress(viewport, Qt::RightButton, {}, centre);

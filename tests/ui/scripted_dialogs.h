@@ -27,6 +27,9 @@ class TScriptedDialogs : public IUserDialogs {
   std::optional<std::string> AskImageFileName(const std::string& currentName) override {
     return Answer(currentName);
   }
+  std::optional<std::string> AskCsvFileName(const std::string& currentName) override {
+    return Answer(currentName);
+  }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowInformation(const std::string& text) override { informations.push_back(text); }
 

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QFormLayout>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,6 +82,7 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
     Add(texts, name + " left axis", chart->LeftAxis()->titleText());
     for (QAction* action : chart->ContextMenu()->actions()) Add(texts, name + " menu", action->text());
   }
+  for (QAction* action : form.resultGrid->ContextMenu()->actions()) Add(texts, "grid menu", action->text());
   for (int column = 0; column < form.resultGrid->Model()->columnCount(); ++column)
     Add(texts, "grid header",
         form.resultGrid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -143,11 +145,14 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   AddLegend(texts, "band legend, Si preview", p.bandChart);
   form.calculate();
   Add(texts, "band chart title", p.bandChart->chart()->title());
+  for (int row = 0; row < p.bandList->count(); ++row) Add(texts, "band list", p.bandList->item(row)->text());
+  for (QAction* action : p.calculationMenu->actions()) Add(texts, "calculation menu", action->text());
   AddLegend(texts, "band legend, Si", p.bandChart);
   panel.betaEdit->setText(QStringLiteral("1"));
   panel.ApplyFields();
   form.calculate();
   AddLegend(texts, "ionisation legend, user-defined", p.ionisationChart);
+  Add(texts, "ionisation list, user-defined", p.ionisationList->item(p.ionisationList->count() - 1)->text());
 
   p.bandChart->SwitchAxisAction()->trigger();
   Add(texts, "band chart bottom axis, switched", p.bandChart->BottomAxis()->titleText());
@@ -209,26 +214,38 @@ const struct {
     {"Ef chart menu", "画像として保存…", "Save as image…"},
     {"Ef chart menu", "ズームを元に戻す", "Reset zoom"},
     {"Ef chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"Ef chart menu", "計算ごとに色分け", "Colour each calculation"},
+    {"Ef chart menu", "データをコピー", "Copy data"},
     {"n chart title", "TChart", "TChart"},
     {"n chart bottom axis", "1000/T [1/K]", "1000/T [1/K]"},
     {"n chart left axis", "n(T)[cm^-3]", "n(T)[cm^-3]"},
     {"n chart menu", "画像として保存…", "Save as image…"},
     {"n chart menu", "ズームを元に戻す", "Reset zoom"},
     {"n chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"n chart menu", "計算ごとに色分け", "Colour each calculation"},
+    {"n chart menu", "データをコピー", "Copy data"},
     {"p chart title", "TChart", "TChart"},
     {"p chart bottom axis", "1000/T [1/K]", "1000/T [1/K]"},
     {"p chart left axis", "p(T)[cm^-3]", "p(T)[cm^-3]"},
     {"p chart menu", "画像として保存…", "Save as image…"},
     {"p chart menu", "ズームを元に戻す", "Reset zoom"},
     {"p chart menu", "別ウィンドウで表示", "Show in a separate window"},
+    {"p chart menu", "計算ごとに色分け", "Colour each calculation"},
+    {"p chart menu", "データをコピー", "Copy data"},
+    {"grid menu", "CSV として保存…", "Save as CSV…"},
+    {"grid menu", "すべてコピー", "Copy all"},
     {"grid header", "Ef[eV]", "Ef[eV]"},
     {"grid header", "n[cm^-3]", "n[cm^-3]"},
     {"grid header", "p[cm^-3]", "p[cm^-3]"},
     {"band chart bottom axis", "温度 T [K]", "Temperature T [K]"},
     {"band chart left axis", "エネルギー [eV]", "Energy [eV]"},
     {"band chart menu", "横軸を 1000/T に切り替え", "Switch x-axis to 1000/T"},
+    {"band chart menu", "データをコピー", "Copy data"},
+    {"band chart menu", "すべて消去", "Remove all"},
     {"ionisation chart bottom axis", "温度 T [K]", "Temperature T [K]"},
     {"ionisation chart left axis", "電離率 [%]", "Ionized fraction [%]"},
+    {"ionisation chart menu", "データをコピー", "Copy data"},
+    {"ionisation chart menu", "すべて消去", "Remove all"},
     {"band legend, preview", "凍結 | 飽和 | 真性 | Ec | Ev | Ei | Ef(入力中)",
      "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ei | Ef(new)"},
     {"ionisation legend, preview", "凍結 | 飽和 | 真性 | Nd1⁺(入力中) | Na1⁻(入力中)",
@@ -241,8 +258,8 @@ const struct {
      "'abc' is not a valid floating-point number"},
     {"error, invalid input", "'abc' は浮動小数点数ではありません.",
      "'abc' is not a valid floating-point number."},
-    {"band legend", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef",
-     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef"},
+    {"band legend", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei",
+     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei"},
     {"ionisation legend", "凍結 | 飽和 | 真性 | Nd1⁺/Nd1 | Na1⁻/Na1",
      "Frozen | Extrinsic | Intrinsic | Nd1⁺/Nd1 | Na1⁻/Na1"},
     {"ionisation regimes", "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.8 K",
@@ -278,16 +295,22 @@ const struct {
      "The degeneracy factors g_d and g_a must be positive"},
     {"model field error", "'x' は浮動小数点数ではありません.", "'x' is not a valid floating-point number."},
     {"band legend, Si preview",
-     "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef(入力中) (Si, フェルミ・ディラック) | Ef",
-     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef(new) (Si, Fermi-Dirac) | Ef"},
+     "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef(入力中) (Si, フェルミ・ディラック)",
+     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef(new) (Si, Fermi-Dirac)"},
     {"band chart title", "モデル: Si, フェルミ・ディラック", "Model: Si, Fermi-Dirac"},
-    {"band legend, Si", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei | Ef (Si, フェルミ・ディラック)",
-     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei | Ef (Si, Fermi-Dirac)"},
-    {"ionisation legend, user-defined",
-     "凍結 | 飽和 | 真性 | Nd1⁺/Nd1 (ユーザー定義, フェルミ・ディラック) | Na1⁻/Na1 (ユーザー定義, "
-     "フェルミ・ディラック)",
-     "Frozen | Extrinsic | Intrinsic | Nd1⁺/Nd1 (User-defined, Fermi-Dirac) | Na1⁻/Na1 (User-defined, "
-     "Fermi-Dirac)"},
+    {"band list", "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11",
+     "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11"},
+    {"band list", "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (Si, フェルミ・ディラック)",
+     "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (Si, Fermi-Dirac)"},
+    {"calculation menu", "この計算を消去", "Remove this calculation"},
+    {"calculation menu", "すべて消去", "Remove all"},
+    {"band legend, Si", "凍結 | 飽和 | 真性 | Ec | Ev | Ed1 | Ea1 | Ei",
+     "Frozen | Extrinsic | Intrinsic | Ec | Ev | Ed1 | Ea1 | Ei"},
+    {"ionisation legend, user-defined", "凍結 | 飽和 | 真性 | Nd1⁺/Nd1 | Na1⁻/Na1",
+     "Frozen | Extrinsic | Intrinsic | Nd1⁺/Nd1 | Na1⁻/Na1"},
+    {"ionisation list, user-defined",
+     "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (ユーザー定義, フェルミ・ディラック)",
+     "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (User-defined, Fermi-Dirac)"},
     {"band chart bottom axis, switched", "1000/T [1/K]", "1000/T [1/K]"},
     {"band chart menu, switched", "横軸を T に切り替え", "Switch x-axis to T"},
     {"open failure", "ファイルのオープンに失敗しました", "The file could not be opened"},
@@ -327,6 +350,10 @@ TEST_P(WindowLanguageTest, EveryVisibleTextIsTheExpectedOne) {
     EXPECT_EQ(shown[i].second, inEnglish ? kExpected[i].en : kExpected[i].ja) << kExpected[i].where;
   }
   EXPECT_EQ(shown.size(), count);
+  // Everything shown, for finding where the lists part.
+  if (HasFailure()) {
+    for (const auto& [where, text] : shown) std::printf("  {\"%s\", \"%s\"},\n", where.c_str(), text.c_str());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(false, true),

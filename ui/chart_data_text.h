@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/chart_series.h"
+#include "ui/page_curves.h"
+
+// What "データをコピー" puts on the clipboard: a chart's numbers as tab-separated columns under a
+// header line, for a spreadsheet. Lines end in "\n".
+namespace pnj {
+
+// The shortest text that reads back as the same double (std::to_chars), decimalSymbol in place of
+// ".", so a spreadsheet in the user's locale reads it; inf, -inf and nan as to_chars writes them.
+std::string ShortestNumberText(double value, char decimalSymbol);
+
+// Two columns, x and y, one line per point in the given order.
+std::string PointsText(const std::string& xTitle, const std::string& yTitle,
+                       const std::vector<TChartPoint>& points, char decimalSymbol);
+
+struct TNamedCurve {
+  std::string name;
+  TCurve points;
+  bool flat = false;  // a level drawn across the whole axis: its value belongs to every temperature
+};
+
+// "T (K)", then one column per curve, one line per temperature of the curves (ascending; those of
+// the flat ones only when no other curve has a point). A curve without a point at a temperature
+// leaves its field empty.
+std::string CurvesText(const std::vector<TNamedCurve>& curves, char decimalSymbol);
+
+}  // namespace pnj
