@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>電離率</source>
-        <translation>Ionization</translation>
+        <translation>Ionisation</translation>
     </message>
     <message>
         <source>電離率 [%]</source>
-        <translation>Ionized fraction [%]</translation>
+        <translation>Ionised fraction [%]</translation>
     </message>
     <message>
         <source>Ef(入力中)</source>
