@@ -92,8 +92,11 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   c->setTitleFont(titleFont);
   c->setTitleBrush(Qt::blue);
   c->legend()->hide();
-  c->legend()->setAlignment(Qt::AlignBottom);
-  c->legend()->setFont(ChartFont());
+  // Beside the plot, one name per line: under it, Qt Charts would cut the names to share one line.
+  c->legend()->setAlignment(Qt::AlignRight);
+  QFont legendFont = LabelFont();
+  legendFont.setPixelSize(10);
+  c->legend()->setFont(legendFont);
   c->setBackgroundRoundness(0);
   c->setDropShadowEnabled(false);
   c->setBackgroundBrush(palette().window());

@@ -1,5 +1,7 @@
 #include "ui/physics_pages.h"
 
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -116,7 +118,12 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages) {
       Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
   donorKey = ionisationChart->AddCurve(QStringLiteral("Nd1⁺/Nd1"), Pen(Qt::darkGray, Qt::SolidLine, 2));
   acceptorKey = ionisationChart->AddCurve(QStringLiteral("Na1⁻/Na1"), Pen(Qt::darkGray, Qt::DashLine, 2));
-  for (QLineSeries* key : {donorKey, acceptorKey}) ionisationChart->SetInLegend(key, false);
+  for (QLineSeries* key : {donorKey, acceptorKey}) {
+    ionisationChart->SetInLegend(key, false);
+    // A line sample, so the legend shows solid and dashed apart.
+    for (QLegendMarker* marker : ionisationChart->chart()->legend()->markers(key))
+      marker->setShape(QLegend::MarkerShapeFromSeries);
+  }
   bandChart->SetCurve(conductionLine, FlatLine(ec), true);
   bandChart->SetCurve(valenceLine, FlatLine(ev), true);
   // The dopant levels appear with the first calculation kept.

@@ -128,6 +128,26 @@ int main(int argc, char* argv[]) {
   si.grab().save(folder + QStringLiteral("/10-band-si-fermi-dirac.png"));
   panel->grab().save(folder + QStringLiteral("/10-model-panel.png"));
 
+  // A family Nd1 = 1e14 ... 1e18: one colour per calculation on the new pages and, with the option
+  // on, on the electron chart.
+  pnj::TScriptedDialogs familyDialogs;
+  pnj::TMainWindow family(familyDialogs);
+  family.show();
+  if (!QTest::qWaitForWindowExposed(&family)) return 1;
+  for (const char* nd : {"1e14", "1e15", "1e16", "1e17", "1e18"}) {
+    family.donorDensityEdit->setText(QString::fromUtf8(nd));
+    family.calculate();
+  }
+  for (QWidget* page : {family.physicsPages->bandPage, family.physicsPages->ionisationPage}) {
+    family.pages->setCurrentWidget(page);
+    QTest::qWait(50);
+    family.grab().save(folder + QStringLiteral("/11-family-%1.png").arg(family.pages->currentIndex()));
+  }
+  family.pages->setCurrentWidget(family.electronPage);
+  family.electronChart->SetColourByCalculation(true);
+  QTest::qWait(50);
+  family.grab().save(folder + QStringLiteral("/11-family-chart2-coloured.png"));
+
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());
   return 0;
