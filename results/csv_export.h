@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/calculation.h"
 
@@ -14,5 +16,12 @@ inline constexpr const char* kCsvHeader =
 // text that reads back (strtod, from_chars) as the same double; a value that is not finite is written
 // inf, -inf or nan, which those read back too. Lines end in "\n"; no field needs quoting.
 std::string CalculationCsv(const TCalculation& calculation);
+
+// The column of the varied input of a family, by its index in TInputTexts.
+inline constexpr const char* kFamilyCsvColumns[] = {"Ed1_meV", "Nd1_cm-3", "Ea1_meV", "Na1_cm-3"};
+
+// A family as one CSV: the header with the varied input's column first, then the rows of every
+// calculation in turn, each row led by that calculation's value of the varied input.
+std::string FamilyCsv(const std::vector<TCalculation>& calculations, std::size_t variedInput);
 
 }  // namespace pnj
