@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/calculation.h"
+#include "core/family.h"
+
 class QWidget;
 
 namespace pnj {
@@ -19,6 +22,11 @@ class IUserDialogs {
   // The name of a chart picture to write: a PNG or an SVG file, told apart by the suffix. A seam
   // without a picture dialog answers as if it was cancelled.
   virtual std::optional<std::string> AskImageFileName(const std::string& /*currentName*/) {
+    return std::nullopt;
+  }
+  // "系列計算": the varied input and its values, starting from the window's input texts and read with
+  // its decimal symbol; nothing when cancelled. A seam without the dialog answers as if cancelled.
+  virtual std::optional<TFamily> AskFamily(const TInputTexts& /*current*/, char /*decimalSymbol*/) {
     return std::nullopt;
   }
   // The error display: stop icon, one OK. The text is shown as given.
@@ -39,6 +47,8 @@ class TQtUserDialogs : public IUserDialogs {
   std::optional<std::string> AskOpenFileName(const std::string& currentName) override;
   // Qt's save dialog with a PNG and an SVG filter; a name without a suffix gets the chosen filter's.
   std::optional<std::string> AskImageFileName(const std::string& currentName) override;
+  // TFamilyDialog, run modally.
+  std::optional<TFamily> AskFamily(const TInputTexts& current, char decimalSymbol) override;
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
 
