@@ -80,7 +80,10 @@ TEST(SweepOptions, AListOrRangeMakesAFamily) {
   } cases[] = {
       {{"--nd", "1e14,1e15,1e16"}, true, 1, {"1e14", "1e15", "1e16"}},
       {{"--ed=10:30:10"}, true, 0, {"10", "20", "30"}},
-      {{"--na", "2e14:1e17:decade", "--format", "csv", "--output", "f.csv"}, true, 3, {"2e14", "2e15", "2e16"}},
+      {{"--na", "2e14:1e17:decade", "--format", "csv", "--output", "f.csv"},
+       true,
+       3,
+       {"2e14", "2e15", "2e16"}},
       {{"--ea", "1, 5"}, true, 2, {"1", "5"}},
       {{"--ea", "1;5"}, true, 2, {"1", "5"}},
       {{"--ea", "1,5"}, false, 0, {}},  // a decimal comma: the invalid number it was
@@ -107,7 +110,8 @@ TEST(SweepOptions, InvalidFamiliesSayWhatIsWrong) {
     std::vector<std::string> arguments;
     std::string error;
   } cases[] = {
-      {{"--ed", "1;2", "--na", "1:2:1"}, "only one input may take several values, not both '--ed' and '--na'"},
+      {{"--ed", "1;2", "--na", "1:2:1"},
+       "only one input may take several values, not both '--ed' and '--na'"},
       {{"--nd", "1e14,1e15", "--output", "r.txt"},
        "--output with --format table saves one table, not a family; use --format csv or json"},
       {{"--nd", " ; "}, "the list of option '--nd' has an empty item: ' ; '"},

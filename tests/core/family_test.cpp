@@ -22,6 +22,7 @@ TEST(Family, ListsAndRangesGiveTheirNumberTexts) {
       {"1e14,1e15,1e16", '.', {"1e14", "1e15", "1e16"}},
       {" 1e14 , +2.50E15,3 ", '.', {"1e14", "+2.50E15", "3"}},  // items as written, blanks dropped
       {"1,5;2,5", ',', {"1,5", "2,5"}},
+      {"1,5", ',', {"1,5"}},  // one number under a decimal comma
       {"1e14; 1e15", '.', {"1e14", "1e15"}},
       {"39", '.', {"39"}},
       {"10:50:10", '.', {"10", "20", "30", "40", "50"}},
@@ -73,7 +74,6 @@ TEST(Family, InvalidListsAndRangesGiveTheirProblemAndNoValues) {
       {"1e14,", '.', TFamilyProblem::EmptyItem, "値の並びに空の項目があります。"},
       {"1e14, abc", '.', TFamilyProblem::NotANumber, "「abc」は数値ではありません。"},
       {"1.5;2,5", '.', TFamilyProblem::NotANumber, "「2,5」は数値ではありません。"},
-      {"1,5", ',', TFamilyProblem::None, ""},  // one number under a decimal comma
       {"1e14,1e400", '.', TFamilyProblem::NotANumber, "「1e400」は数値ではありません。"},
       {"1:2", '.', TFamilyProblem::RangeForm, "範囲は「開始:終了:刻み」の形で書いてください。"},
       {"1:2:3:4", '.', TFamilyProblem::RangeForm, "範囲は「開始:終了:刻み」の形で書いてください。"},
