@@ -38,6 +38,7 @@ inline constexpr const char* kSweepUsage =
     "                        [--format table|csv|json] [--output FILE]\n"
     "                        [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
     "                        [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
+    "                        one TEXT may be a family: LIST, START:END:STEP or START:END:decade\n"
     "       pnjunction-sweep --show FILE\n";
 
 inline constexpr const char* kSweepHelp =
