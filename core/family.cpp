@@ -225,7 +225,10 @@ TFamilyValues FamilyValuesFromRange(std::string_view startText, std::string_view
   TFamilyValues result;
   for (TDecimal value = start; Compare(value, end) <= 0;) {
     if (result.values.size() == kMostFamilyValues) return Problem(TFamilyProblem::TooManyValues);
-    result.values.push_back(DecimalText(value, decimalSymbol));
+    std::string text = DecimalText(value, decimalSymbol);
+    // A sum of far apart magnitudes can need more digits than the input boxes read.
+    if (!IsNumberText(text, decimalSymbol)) return Problem(TFamilyProblem::NotANumber, text);
+    result.values.push_back(std::move(text));
     if (decades) {
       ++value.exponent;
     } else {

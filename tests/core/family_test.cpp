@@ -100,6 +100,16 @@ TEST(Family, InvalidListsAndRangesGiveTheirProblemAndNoValues) {
   }
 }
 
+// 3 + 1e-4999 needs 5000 digits, more than a number text may hold: no values rather than an unreadable
+// one.
+TEST(Family, AValueTooLongToReadIsAProblem) {
+  const TFamilyValues got = FamilyValuesFromText("1e-4999:10:3", '.');
+  EXPECT_EQ(got.problem, TFamilyProblem::NotANumber);
+  EXPECT_EQ(got.text.substr(0, 4), "3.00");
+  EXPECT_EQ(got.text.size(), 5001u);
+  EXPECT_TRUE(got.values.empty());
+}
+
 // Every generated text reads back as the decimal it stands for: compared with the same value typed by
 // hand in another form.
 TEST(Family, RangeTextsReadAsTheValuesTheyName) {
