@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/ui/scripted_dialogs.h"
+#include "tests/ui/series_values.h"
 #include "ui/main_window.h"
 
 namespace pnj {
@@ -18,18 +19,6 @@ namespace {
 const QColor kVermillion(0xD5, 0x5E, 0x00);
 const QColor kBlue(0x00, 0x72, 0xB2);
 const QColor kGreen(0x00, 0x9E, 0x73);
-
-std::vector<double> Ys(const QLineSeries* series) {
-  std::vector<double> ys;
-  for (const QPointF& p : series->points()) ys.push_back(p.y());
-  return ys;
-}
-
-std::vector<double> FermiLevels(const TCalculation& calculation) {
-  std::vector<double> levels;
-  for (const TResultRow& row : calculation.rows) levels.push_back(row.fermiLevel);
-  return levels;
-}
 
 QStringList Entries(const QListWidget* list) {
   QStringList texts;
