@@ -64,9 +64,7 @@ TJson Row(const TResultRow& row) {
           {"converged", row.converged}};
 }
 
-}  // namespace
-
-std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts) {
+TJson CalculationObject(const TCalculation& calculation, const TInputTexts& texts) {
   const TDopingInput& input = calculation.input;
   TJson rows = TJson::array();
   for (const TResultRow& row : calculation.rows) rows.push_back(Row(row));
@@ -78,7 +76,22 @@ std::string CalculationsJson(const TCalculation& calculation, const TInputTexts&
                   {"model", Model(calculation.model)},
                   {"report", Report(calculation)},
                   {"rows", std::move(rows)}};
-  const TJson document = {{"calculations", TJson::array({std::move(object)})}};
+  return object;
+}
+
+}  // namespace
+
+std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts) {
+  return CalculationsJson(std::vector<TCalculation>{calculation}, std::vector<TInputTexts>{texts});
+}
+
+std::string CalculationsJson(const std::vector<TCalculation>& calculations,
+                             const std::vector<TInputTexts>& texts) {
+  TJson objects = TJson::array();
+  for (std::size_t k = 0; k < calculations.size(); ++k) {
+    objects.push_back(CalculationObject(calculations[k], texts[k]));
+  }
+  const TJson document = {{"calculations", std::move(objects)}};
   // A text that is not UTF-8 never parses as a number; replacing keeps the dump from throwing all the same.
   return document.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/calculation.h"
 
@@ -17,5 +18,8 @@ namespace pnj {
 // then one digit more); a value that is not finite is the string "inf", "-inf" or "nan". Two-space
 // indents, UTF-8, a final "\n".
 std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts);
+// A family: one such object per calculation, in order; texts[k] are the input texts of calculations[k].
+std::string CalculationsJson(const std::vector<TCalculation>& calculations,
+                             const std::vector<TInputTexts>& texts);
 
 }  // namespace pnj

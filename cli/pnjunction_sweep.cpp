@@ -10,6 +10,7 @@
 #include "cli/json_export.h"
 #include "cli/sweep_options.h"
 #include "core/calculation.h"
+#include "core/calculation_names.h"
 #include "core/messages.h"
 #include "results/csv_export.h"
 #include "core/number_text.h"
@@ -93,14 +94,56 @@ int Show(const std::string& fileName) {
   return PrintTable(table, TResultTable::RowCount - 1, kSuccess);
 }
 
+// The inputs of one calculation of a family, on the line above its table (and above its report).
+std::string InputsLine(const TInputTexts& texts) {
+  return "# " + CalculationCaption({texts, {}}) + "\n";
+}
+
+// The input texts of each calculation: the given ones, or one set per value of a family.
+std::vector<TInputTexts> MemberInputs(const TSweepOptions& options) {
+  if (!options.family) return {options.inputs};
+  std::vector<TInputTexts> members;
+  for (const std::string& value : options.family->values) {
+    TInputTexts texts = options.inputs;
+    texts[options.family->input] = value;
+    members.push_back(std::move(texts));
+  }
+  return members;
+}
+
+// A family member's report on standard error, under its inputs so the lines can be told apart.
+void ReportMember(const TInputTexts& texts, const TCalculation& calculation) {
+  const TSweepReport& report = calculation.report;
+  if (report.rangeErrors > 0 || !report.unconvergedTemperatures.empty() || calculation.endedBy) {
+    std::fputs(InputsLine(texts).c_str(), stderr);
+  }
+  ReportSweep(report);
+}
+
 // CSV or JSON on standard output or, with --output, through the same safe replacement as a results
-// file. A solver error does not hold the text back: it carries the rows before the error.
-int WriteFormatted(const TSweepOptions& options, const TCalculation& calculation) {
-  const std::string text = options.format == TOutputFormat::Csv
-                               ? CalculationCsv(calculation)
-                               : CalculationsJson(calculation, options.inputs);
-  int status = calculation.endedBy ? kSolverError : kSuccess;
-  ReportSweep(calculation.report);
+// file. A solver error does not hold the text back: it carries the rows before the error. A family
+// stops at the calculation a solver error ended.
+int WriteFormatted(const TSweepOptions& options, const std::vector<TInputTexts>& members,
+                   const std::vector<TDopingInput>& inputs) {
+  std::vector<TCalculation> calculations;
+  for (std::size_t k = 0; k < inputs.size(); ++k) {
+    calculations.push_back(Calculate(inputs[k], options.model));
+    if (options.family) {
+      ReportMember(members[k], calculations.back());
+    } else {
+      ReportSweep(calculations.back().report);
+    }
+    if (calculations.back().endedBy) break;
+  }
+  const TCalculation& last = calculations.back();
+  std::string text;
+  if (options.format == TOutputFormat::Json) {
+    text = CalculationsJson(calculations, std::vector<TInputTexts>(members.begin(),
+                                                                   members.begin() + calculations.size()));
+  } else {
+    text = options.family ? FamilyCsv(calculations, options.family->input) : CalculationCsv(last);
+  }
+  int status = last.endedBy ? kSolverError : kSuccess;
   if (options.output) {
     const std::optional<TSafeReplacement> target = TSafeReplacement::Prepare(options.outputFile);
     const std::optional<TError> error =
@@ -111,22 +154,50 @@ int WriteFormatted(const TSweepOptions& options, const TCalculation& calculation
     PrintError(kStandardOutputFailedMessage);
     if (status == kSuccess) status = kFileError;
   }
-  if (calculation.endedBy) PrintError(MessageText(*calculation.endedBy));
+  if (last.endedBy) PrintError(MessageText(*last.endedBy));
   return status;
 }
 
+// One table per value, each under its inputs, a blank line between them; each table as a single run
+// with that value prints it. Never with --output (the options refuse it).
+int PrintFamilyTables(const TSweepOptions& options, const std::vector<TInputTexts>& members,
+                      const std::vector<TDopingInput>& inputs) {
+  const std::string header = IsDefaultModel(options.model) ? std::string() : ModelLine(options.model);
+  for (std::size_t k = 0; k < inputs.size(); ++k) {
+    const TCalculation calculation = Calculate(inputs[k], options.model);
+    TResultTable table;
+    table.ShowCalculation(calculation, kDecimalSymbol);
+    const int lastRow =
+        calculation.endedBy ? static_cast<int>(calculation.rows.size()) : TResultTable::RowCount - 1;
+    const std::string separator = k > 0 ? "\n" : "";
+    const int status = PrintTable(table, lastRow, calculation.endedBy ? kSolverError : kSuccess,
+                                  separator + InputsLine(members[k]) + header);
+    ReportMember(members[k], calculation);
+    if (calculation.endedBy) PrintError(MessageText(*calculation.endedBy));
+    if (status != kSuccess) return status;
+  }
+  return kSuccess;
+}
+
 int Calculate(const TSweepOptions& options) {
-  const TParsedInput parsed = ParseDopingInput(options.inputs, kDecimalSymbol);
-  if (parsed.error) {
-    PrintError(MessageText(*parsed.error));
-    return kUsageError;
+  // Every input is read before anything is calculated: a family prints nothing for an invalid one.
+  const std::vector<TInputTexts> members = MemberInputs(options);
+  std::vector<TDopingInput> inputs;
+  for (const TInputTexts& texts : members) {
+    const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
+    if (parsed.error) {
+      PrintError(MessageText(*parsed.error));
+      return kUsageError;
+    }
+    inputs.push_back(parsed.input);
   }
   if (const TModelProblem problem = CheckModel(options.model); problem != TModelProblem::None) {
     PrintError(ModelProblemText(problem));
     return kUsageError;
   }
-  const TCalculation calculation = Calculate(parsed.input, options.model);
-  if (options.format != TOutputFormat::Table) return WriteFormatted(options, calculation);
+  if (options.format != TOutputFormat::Table) return WriteFormatted(options, members, inputs);
+  if (options.family) return PrintFamilyTables(options, members, inputs);
+  const TCalculation calculation = Calculate(inputs.front(), options.model);
   const std::string header = IsDefaultModel(options.model) ? std::string() : ModelLine(options.model);
   TResultTable table;
   table.ShowCalculation(calculation, kDecimalSymbol);

@@ -29,6 +29,48 @@ const TModelNumberOption* FindModelNumberOption(std::string_view name) {
   return nullptr;
 }
 
+constexpr std::string_view kInputNames[] = {"--ed", "--nd", "--ea", "--na"};
+
+// A list or a range; "1,5" reads as one number with a decimal comma and stays the invalid number it
+// is, rather than quietly becoming the two values 1 and 5. A list of two such numbers is written
+// "1, 5" or "1;5".
+bool IsFamilyOptionText(const std::string& text) {
+  if (!IsFamilyText(text, '.')) return false;
+  if (text.find_first_of(":;") != std::string::npos) return true;
+  try {
+    ParseNumberText(text, ',');
+    return false;
+  } catch (const Exception&) {
+    return true;
+  }
+}
+
+std::string FamilyProblemLine(std::string_view option, const TFamilyValues& values) {
+  const std::string name(option);
+  switch (values.problem) {
+    case TFamilyProblem::None:
+      break;
+    case TFamilyProblem::EmptyList:
+      return "the list of option '" + name + "' is empty";
+    case TFamilyProblem::EmptyItem:
+      return "the list of option '" + name + "' has an empty item: '" + values.text + "'";
+    case TFamilyProblem::NotANumber:
+      return "option '" + name + "' needs numbers, not '" + values.text + "'";
+    case TFamilyProblem::RangeForm:
+      return "option '" + name + "' needs a range START:END:STEP or START:END:decade, not '" + values.text +
+             "'";
+    case TFamilyProblem::Reversed:
+      return "the range of option '" + name + "' ends below its start";
+    case TFamilyProblem::StepNotPositive:
+      return "the step of option '" + name + "' must be greater than 0, not '" + values.text + "'";
+    case TFamilyProblem::DecadeStartNotPositive:
+      return "a range of option '" + name + "' by decades must start above 0, not '" + values.text + "'";
+    case TFamilyProblem::TooManyValues:
+      return "option '" + name + "' gives more than " + std::to_string(kMostFamilyValues) + " values";
+  }
+  return {};
+}
+
 bool IsModelOption(std::string_view name) {
   return name == "--material" || name == "--statistics" || FindModelNumberOption(name);
 }
@@ -95,7 +137,6 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
         hasValue = true;
       }
     }
-    static constexpr std::string_view kInputNames[] = {"--ed", "--nd", "--ea", "--na"};
     int inputIndex = -1;
     for (int k = 0; k < 4; ++k) {
       if (name == kInputNames[k]) inputIndex = k;
@@ -140,6 +181,21 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   // A results file holds only what the table shows.
   if (options.show && options.format != TOutputFormat::Table)
     return fail("--show prints only --format table");
+  for (std::size_t k = 0; k < options.inputs.size(); ++k) {
+    if (!IsFamilyOptionText(options.inputs[k])) continue;
+    if (options.family) {
+      return fail("only one input may take several values, not both '" +
+                  std::string(kInputNames[options.family->input]) + "' and '" + std::string(kInputNames[k]) +
+                  "'");
+    }
+    TFamilyValues values = FamilyValuesFromText(options.inputs[k], '.');
+    if (values.problem != TFamilyProblem::None) return fail(FamilyProblemLine(kInputNames[k], values));
+    options.family = TFamily{k, std::move(values.values)};
+  }
+  // A results file holds one table.
+  if (options.family && options.output && options.format == TOutputFormat::Table) {
+    return fail("--output with --format table saves one table, not a family; use --format csv or json");
+  }
   return parse;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/family.h"
 
 // The command line of pnjunction-sweep.
 namespace pnj {
@@ -13,6 +15,7 @@ enum class TOutputFormat { Table, Csv, Json };
 struct TSweepOptions {
   TInputTexts inputs{"39", "1e16", "45", "1e11"};  // the window's input boxes, in order
   bool calculationOptionGiven = false;             // an input or a model option
+  std::optional<TFamily> family;                   // the one input given a list or range, and its values
   TOutputFormat format = TOutputFormat::Table;
   TModel model = DefaultModel();  // --material, --statistics, --gd, --ga and the material's numbers
   std::string outputFile;
@@ -35,6 +38,7 @@ inline constexpr const char* kSweepUsage =
     "                        [--format table|csv|json] [--output FILE]\n"
     "                        [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
     "                        [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
+    "                        one TEXT may be a family: LIST, START:END:STEP or START:END:decade\n"
     "       pnjunction-sweep --show FILE\n";
 
 inline constexpr const char* kSweepHelp =
@@ -47,6 +51,7 @@ inline constexpr const char* kSweepHelp =
     "  --nd TEXT        donor density in cm^-3 (default 1e16)\n"
     "  --ea TEXT        acceptor ionisation depth in meV (default 45)\n"
     "  --na TEXT        acceptor density in cm^-3 (default 1e11)\n"
+    "                   one of the four may take several values, a family (below)\n"
     "  --format FORMAT  table (the default), csv or json, as below\n"
     "  --output FILE    write FILE instead of printing: the table as a results file, csv and json as\n"
     "                   they would be printed; an existing FILE is replaced only once the new one is\n"
@@ -67,6 +72,17 @@ inline constexpr const char* kSweepHelp =
     "  In csv every number is the shortest text that reads back as the same double; in json every\n"
     "  number reads back as the same double too, now and then with one digit more. A value that is\n"
     "  not finite is written inf, -inf or nan (in json as a string).\n"
+    "\n"
+    "Families: one of --ed, --nd, --ea and --na takes several values, one calculation each:\n"
+    "  list     1e14,1e15,1e16 or 1e14;1e15;1e16 (blanks around a value allowed); \"1,5\" alone is no\n"
+    "           list but an invalid number (a decimal comma): write \"1, 5\" or \"1;5\"\n"
+    "  range    START:END:STEP, worked out exactly in decimal: 0:1:0.1 gives 0, 0.1, ..., 1\n"
+    "  decades  START:END:decade, START above 0: 2e14:1e17:decade gives 2e14, 2e15, 2e16\n"
+    "  At most 100 values; only one input may vary. table prints one table per value, each under a\n"
+    "  line \"# ΔEd1=39 meV, Nd1=1e14, ΔEa1=45 meV, Na1=1e11\" (above the model's line), with a blank\n"
+    "  line between tables; a results file holds one table, so --output needs csv or json for a\n"
+    "  family. csv gets the varied input as a first column (Ed1_meV, Nd1_cm-3, Ea1_meV or Na1_cm-3) on\n"
+    "  every row; json holds one calculation per value. A solver error ends the family at that value.\n"
     "\n"
     "The model (default: the fixed model, Eg = 1.12 eV, masses 0.33 and 0.55, Boltzmann, gd = ga = 1):\n"
     "  --material NAME     default, si, ge or gaas: Varshni gap, density-of-states masses, gd = 2, ga = 4\n"

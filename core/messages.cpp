@@ -141,6 +141,30 @@ std::string ModelProblemText(TModelProblem problem) {
   return {};
 }
 
+std::string FamilyProblemText(const TFamilyValues& values) {
+  switch (values.problem) {
+    case TFamilyProblem::None:
+      break;
+    case TFamilyProblem::EmptyList:
+      return "値の並びが空です。";
+    case TFamilyProblem::EmptyItem:
+      return "値の並びに空の項目があります。";
+    case TFamilyProblem::NotANumber:
+      return "「" + values.text + "」は数値ではありません。";
+    case TFamilyProblem::RangeForm:
+      return "範囲は「開始:終了:刻み」の形で書いてください。";
+    case TFamilyProblem::Reversed:
+      return "範囲の終わりが始まりより小さくなっています。";
+    case TFamilyProblem::StepNotPositive:
+      return "刻みは 0 より大きくしてください。";
+    case TFamilyProblem::DecadeStartNotPositive:
+      return "10 倍ごとの範囲は 0 より大きい値から始めてください。";
+    case TFamilyProblem::TooManyValues:
+      return "値が " + std::to_string(kMostFamilyValues) + " 個を超えています。";
+  }
+  return {};
+}
+
 std::string StatisticsName(TStatistics statistics) {
   return statistics == TStatistics::FermiDirac ? "フェルミ・ディラック" : "ボルツマン";
 }

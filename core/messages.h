@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/family.h"
 #include "core/model.h"
 #include "core/regimes.h"
 
@@ -42,6 +43,9 @@ std::string RegimeCaption(const TRegimes& regimes);
 
 // Why a model cannot be calculated; empty for TModelProblem::None.
 std::string ModelProblemText(TModelProblem problem);
+
+// Why a list or range of values gives no family, for the family dialog ("値の並びが空です。").
+std::string FamilyProblemText(const TFamilyValues& values);
 
 // "ボルツマン" or "フェルミ・ディラック".
 std::string StatisticsName(TStatistics statistics);

@@ -18,12 +18,9 @@ void AppendNumber(std::string& text, double value) {
   text.append(buffer, written.ptr);
 }
 
-}  // namespace
-
-std::string CalculationCsv(const TCalculation& calculation) {
-  std::string text = kCsvHeader;
-  text += '\n';
+void AppendRows(std::string& text, const TCalculation& calculation, const std::string& leadingField) {
   for (const TResultRow& row : calculation.rows) {
+    text += leadingField;
     const double fields[] = {row.temperature,     row.x,     row.fermiLevel,
                              row.electrons,       row.holes, row.ionisedDonors,
                              row.ionisedAcceptors};
@@ -34,6 +31,30 @@ std::string CalculationCsv(const TCalculation& calculation) {
       AppendNumber(text, value);
     }
     text += '\n';
+  }
+}
+
+double InputValue(const TDopingInput& input, std::size_t index) {
+  const double values[] = {input.donorDepthMeV, input.donorDensity, input.acceptorDepthMeV,
+                           input.acceptorDensity};
+  return values[index];
+}
+
+}  // namespace
+
+std::string CalculationCsv(const TCalculation& calculation) {
+  std::string text = kCsvHeader;
+  text += '\n';
+  AppendRows(text, calculation, {});
+  return text;
+}
+
+std::string FamilyCsv(const std::vector<TCalculation>& calculations, std::size_t variedInput) {
+  std::string text = std::string(kFamilyCsvColumns[variedInput]) + "," + kCsvHeader + "\n";
+  for (const TCalculation& calculation : calculations) {
+    std::string value;
+    AppendNumber(value, InputValue(calculation.input, variedInput));
+    AppendRows(text, calculation, value + ",");
   }
   return text;
 }

@@ -166,6 +166,38 @@
         <source>%1 K</source>
         <translation>at %1 K</translation>
     </message>
+    <message>
+        <source>値の並びが空です。</source>
+        <translation>The list of values is empty.</translation>
+    </message>
+    <message>
+        <source>値の並びに空の項目があります。</source>
+        <translation>The list of values has an empty item.</translation>
+    </message>
+    <message>
+        <source>「%1」は数値ではありません。</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>範囲は「開始:終了:刻み」の形で書いてください。</source>
+        <translation>Write the range as &quot;start:end:step&quot;.</translation>
+    </message>
+    <message>
+        <source>範囲の終わりが始まりより小さくなっています。</source>
+        <translation>The end of the range is below its start.</translation>
+    </message>
+    <message>
+        <source>刻みは 0 より大きくしてください。</source>
+        <translation>The step must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>10 倍ごとの範囲は 0 より大きい値から始めてください。</source>
+        <translation>A range by decades must start above 0.</translation>
+    </message>
+    <message>
+        <source>値が %1 個を超えています。</source>
+        <translation>More than %1 values.</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TChart</name>
@@ -222,6 +254,45 @@
     </message>
 </context>
 <context>
+    <name>pnj::TFamilyDialog</name>
+    <message>
+        <source>系列計算</source>
+        <translation>Series of calculations</translation>
+    </message>
+    <message>
+        <source>値の並び</source>
+        <translation>List of values</translation>
+    </message>
+    <message>
+        <source>範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>10 倍ごと</source>
+        <translation>By decades</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>変える入力</source>
+        <translation>Input to vary</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>刻み</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
     <name>pnj::TMainWindow</name>
     <message>
         <source>pn接合半導体の温度依存性</source>
@@ -270,6 +341,10 @@
     <message>
         <source>モデル…</source>
         <translation>Model…</translation>
+    </message>
+    <message>
+        <source>系列計算…</source>
+        <translation>Series…</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,43 @@ QString ModelProblemDisplayText(TModelProblem problem) {
   return Tr(source);
 }
 
+QString FamilyProblemDisplayText(const TFamilyValues& values) {
+  const char* source = nullptr;
+  switch (values.problem) {
+    case TFamilyProblem::None:
+      return {};
+    case TFamilyProblem::EmptyList:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "値の並びが空です。");
+      break;
+    case TFamilyProblem::EmptyItem:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "値の並びに空の項目があります。");
+      break;
+    case TFamilyProblem::NotANumber:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "「%1」は数値ではありません。");
+      break;
+    case TFamilyProblem::RangeForm:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "範囲は「開始:終了:刻み」の形で書いてください。");
+      break;
+    case TFamilyProblem::Reversed:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "範囲の終わりが始まりより小さくなっています。");
+      break;
+    case TFamilyProblem::StepNotPositive:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "刻みは 0 より大きくしてください。");
+      break;
+    case TFamilyProblem::DecadeStartNotPositive:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "10 倍ごとの範囲は 0 より大きい値から始めてください。");
+      break;
+    case TFamilyProblem::TooManyValues:
+      source = QT_TRANSLATE_NOOP("pnj::DisplayText", "値が %1 個を超えています。");
+      break;
+  }
+  if (!source || !IsTranslated(source)) return QString::fromStdString(FamilyProblemText(values));
+  if (values.problem == TFamilyProblem::NotANumber)
+    return Tr(source).arg(QString::fromStdString(values.text));
+  if (values.problem == TFamilyProblem::TooManyValues) return Tr(source).arg(kMostFamilyValues);
+  return Tr(source);
+}
+
 QString StatisticsDisplayName(TStatistics statistics) {
   const char* source = statistics == TStatistics::FermiDirac
                            ? QT_TRANSLATE_NOOP("pnj::DisplayText", "フェルミ・ディラック")

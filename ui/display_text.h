@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/family.h"
 #include "core/model.h"
 #include "core/regimes.h"
 
@@ -27,6 +28,9 @@ QString RegimeDisplayText(const TRegimes& regimes);
 
 // Why a model cannot be calculated; empty for TModelProblem::None.
 QString ModelProblemDisplayText(TModelProblem problem);
+
+// Why a list or range of values gives no family; empty when it gives one.
+QString FamilyProblemDisplayText(const TFamilyValues& values);
 
 QString StatisticsDisplayName(TStatistics statistics);
 QString MaterialDisplayName(const TMaterial& material);

@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "core/messages.h"
@@ -156,12 +157,15 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
       },
       this);
   modelPanel->hide();
-  for (auto [button, page, hint] :
-       {std::tuple{&bandModelButton, physicsPages->bandPage, physicsPages->bandHint},
-        std::tuple{&ionisationModelButton, physicsPages->ionisationPage, physicsPages->ionisationHint}}) {
-    *button = new TButton(tr("モデル…"), page);
-    (*button)->setGeometry(425, 356, 84, 22);
-    connect(*button, &QPushButton::clicked, this, [this] { showModelPanel(); });
+  for (auto [modelButton, familyButton, page] :
+       {std::tuple{&bandModelButton, &bandFamilyButton, physicsPages->bandPage},
+        std::tuple{&ionisationModelButton, &ionisationFamilyButton, physicsPages->ionisationPage}}) {
+    *modelButton = new TButton(tr("モデル…"), page);
+    (*modelButton)->setGeometry(425, 356, 84, 22);
+    connect(*modelButton, &QPushButton::clicked, this, [this] { showModelPanel(); });
+    *familyButton = new TButton(tr("系列計算…"), page);
+    (*familyButton)->setGeometry(335, 356, 84, 22);
+    connect(*familyButton, &QPushButton::clicked, this, [this] { calculateFamily(); });
   }
   pages->setCurrentWidget(holePage);
   fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
@@ -216,11 +220,61 @@ void TMainWindow::calculate() {
   // The calculation kept replaces any preview of the same texts still waiting.
   previewTimer->stop();
   KeepCalculation(calculation, InputTexts());
+  ShowCalculation(calculation, calculation.report);
+}
+
+void TMainWindow::calculateFamily() {
+  const TInputTexts current = InputTexts();
+  const std::optional<TFamily> family = dialogs_.AskFamily(current, decimalSymbol_);
+  if (!family || family->values.empty()) return;
+  std::vector<TInputTexts> members;
+  for (const std::string& value : family->values) {
+    TInputTexts texts = current;
+    texts[family->input] = value;
+    members.push_back(texts);
+  }
+  // The other boxes are read as the calculate command reads them: an invalid one calculates nothing.
+  if (const TParsedInput first = ParseDopingInput(members.front(), decimalSymbol_); first.error) {
+    ShowErrorDisplay(DisplayText(*first.error));
+    return;
+  }
+  previewTimer->stop();
+  // One message for the whole family, as for one calculation.
+  TSweepReport report;
+  std::set<double> unconverged;
+  std::optional<TCalculation> last;
+  std::size_t lastMember = 0;
+  for (std::size_t member = 0; member < members.size(); ++member) {
+    const TInputTexts& texts = members[member];
+    const TParsedInput parsed = ParseDopingInput(texts, decimalSymbol_);
+    if (parsed.error) {
+      ShowErrorDisplay(DisplayText(*parsed.error));
+      break;
+    }
+    TCalculation calculation = Calculate(parsed.input, model_);
+    KeepCalculation(calculation, texts);
+    report.rangeErrors += calculation.report.rangeErrors;
+    unconverged.insert(calculation.report.unconvergedTemperatures.begin(),
+                       calculation.report.unconvergedTemperatures.end());
+    last = std::move(calculation);
+    lastMember = member;
+    // A solver error ends the family where it would end a single calculation.
+    if (last->endedBy) break;
+  }
+  if (!last) return;
+  report.unconvergedTemperatures.assign(unconverged.begin(), unconverged.end());
+  // The boxes show the input of the calculation the grid shows.
+  QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
+  edits[family->input]->setText(QString::fromStdString(members[lastMember][family->input]));
+  previewTimer->stop();
+  ShowCalculation(*last, report);
+}
+
+void TMainWindow::ShowCalculation(const TCalculation& calculation, const TSweepReport& report) {
   table_.ShowCalculation(calculation, decimalSymbol_);
   shownCalculation_ = calculation;
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
-  const TSweepReport& report = calculation.report;
   if (report.rangeErrors > 0) dialogs_.ShowError(RangeErrorDisplayText(report.rangeErrors).toStdString());
   if (!report.unconvergedTemperatures.empty()) {
     dialogs_.ShowInformation(UnconvergedDisplayText(report.unconvergedTemperatures).toStdString());

@@ -69,6 +69,11 @@ class TMainWindow : public QWidget {
   // The model of the calculations to come: the fixed one until the model panel applies another.
   const TModel& Model() const { return model_; }
   void SetModel(const TModel& model);
+  // "系列計算…" on the band-diagram and ionisation pages: asks for one input's values and keeps a
+  // calculation for each, as the calculate command would with that value typed; the grid and the
+  // varied box show the last. One message tells the range errors and misses of them all.
+  void calculateFamily();
+
   // "モデル…" on the band-diagram and ionisation pages: shows the model panel, not modal.
   void showModelPanel();
 
@@ -109,6 +114,8 @@ class TMainWindow : public QWidget {
   TModelPanel* modelPanel = nullptr;
   TButton* bandModelButton;
   TButton* ionisationModelButton;
+  TButton* bandFamilyButton;
+  TButton* ionisationFamilyButton;
   QTimer* previewTimer;
   TCursorReadout* fermiLevelReadout;
   TCursorReadout* electronReadout;
@@ -124,6 +131,8 @@ class TMainWindow : public QWidget {
  private:
   // Plots a calculation made from texts on every chart, in the next calculation colour.
   void KeepCalculation(const TCalculation& calculation, const TInputTexts& texts);
+  // Fills the grid with a calculation, then tells what the report holds.
+  void ShowCalculation(const TCalculation& calculation, const TSweepReport& report);
   // Appends a calculation's rows to the three charts.
   void PlotCalculation(const TCalculation& calculation);
   // Brings the file command's changes to the screen, then tells its failure, if any.

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "ui/family_dialog.h"
+
 namespace pnj {
 
 TQtUserDialogs::TQtUserDialogs(QString applicationTitle, QWidget* dialogParent)
@@ -68,6 +70,12 @@ std::optional<std::string> TQtUserDialogs::AskCsvFileName(const std::string& cur
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return files.first().toStdString();
+}
+
+std::optional<TFamily> TQtUserDialogs::AskFamily(const TInputTexts& current, char decimalSymbol) {
+  TFamilyDialog dialog(current, decimalSymbol, dialogParent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Family();
 }
 
 void TQtUserDialogs::ShowError(const std::string& text) {

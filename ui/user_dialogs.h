@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/calculation.h"
+#include "core/family.h"
+
 class QWidget;
 
 namespace pnj {
@@ -23,6 +26,11 @@ class IUserDialogs {
   }
   // The name of a CSV file to write. A seam without a CSV dialog answers as if it was cancelled.
   virtual std::optional<std::string> AskCsvFileName(const std::string& /*currentName*/) {
+    return std::nullopt;
+  }
+  // "系列計算": the varied input and its values, starting from the window's input texts and read with
+  // its decimal symbol; nothing when cancelled. A seam without the dialog answers as if cancelled.
+  virtual std::optional<TFamily> AskFamily(const TInputTexts& /*current*/, char /*decimalSymbol*/) {
     return std::nullopt;
   }
   // The error display: stop icon, one OK. The text is shown as given.
@@ -45,6 +53,8 @@ class TQtUserDialogs : public IUserDialogs {
   std::optional<std::string> AskImageFileName(const std::string& currentName) override;
   // Qt's save dialog with a CSV filter; a name without a suffix gets ".csv".
   std::optional<std::string> AskCsvFileName(const std::string& currentName) override;
+  // TFamilyDialog, run modally.
+  std::optional<TFamily> AskFamily(const TInputTexts& current, char decimalSymbol) override;
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
 

@@ -7,18 +7,14 @@
 #include <string>
 
 #include "tests/cli/json_reader.h"
+#include "tests/results/calculation_texts.h"
 
 namespace pnj {
 namespace {
 
+using testing::Calculated;
 using testing::ExpectJsonReadsBack;
 using testing::TJson;
-
-TCalculation Calculated(const TInputTexts& inputs) {
-  const TParsedInput parsed = ParseDopingInput(inputs, '.');
-  if (parsed.error) throw std::runtime_error("invalid input " + inputs[0]);
-  return Calculate(parsed.input);
-}
 
 TEST(JsonExport, EveryNumberReadsBackAsTheCalculatedDouble) {
   const struct {

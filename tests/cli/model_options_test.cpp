@@ -11,11 +11,13 @@
 #include "results/result_table.h"
 #include "results/results_file.h"
 #include "tests/cli/sweep_run.h"
+#include "tests/results/calculation_texts.h"
 #include "tests/results/results_test_support.h"
 
 namespace pnj {
 namespace {
 
+using testing::TableText;
 using testing::ReadBytes;
 using testing::RunSweep;
 using testing::TRun;
@@ -25,15 +27,6 @@ TResultTable TableOf(const TDopingInput& input, const TModel& model) {
   TResultTable table;
   table.ShowCalculation(Calculate(input, model), '.');
   return table;
-}
-
-std::string TableText(const TResultTable& table) {
-  std::string text;
-  for (int row = 0; row < TResultTable::RowCount; ++row) {
-    text += table.GetCell(0, row) + "\t" + table.GetCell(1, row) + "\t" + table.GetCell(2, row) + "\t" +
-            table.GetCell(3, row) + "\n";
-  }
-  return text;
 }
 
 TEST(ModelOptions, AreReadInOrderAndNumbersAfterTheMaterialOverrideIt) {

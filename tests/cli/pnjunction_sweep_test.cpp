@@ -14,12 +14,14 @@
 #include "results/results_file.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/sweep_run.h"
+#include "tests/results/calculation_texts.h"
 #include "tests/results/csv_reader.h"
 #include "tests/results/results_test_support.h"
 
 namespace pnj {
 namespace {
 
+using testing::TableText;
 using testing::ExpectCsvReadsBack;
 using testing::ExpectJsonReadsBack;
 using testing::ReadBytes;
@@ -33,15 +35,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::string TableText(const TResultTable& table) {
-  std::string text;
-  for (int row = 0; row < TResultTable::RowCount; ++row) {
-    text += table.GetCell(0, row) + "\t" + table.GetCell(1, row) + "\t" + table.GetCell(2, row) + "\t" +
-            table.GetCell(3, row) + "\n";
-  }
-  return text;
 }
 
 // The calculate command in this process: the table it fills, and the calculation itself.

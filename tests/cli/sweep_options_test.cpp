@@ -70,5 +70,65 @@ TEST(SweepOptions, WrongCommandLinesSayWhatIsWrong) {
   for (const auto& c : cases) EXPECT_EQ(ParseSweepOptions(c.arguments).error, c.error) << c.arguments[0];
 }
 
+// One input with a list or range becomes the family; its text stays in the inputs as given.
+TEST(SweepOptions, AListOrRangeMakesAFamily) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool family;
+    std::size_t input;
+    std::vector<std::string> values;
+  } cases[] = {
+      {{"--nd", "1e14,1e15,1e16"}, true, 1, {"1e14", "1e15", "1e16"}},
+      {{"--ed=10:30:10"}, true, 0, {"10", "20", "30"}},
+      {{"--na", "2e14:1e17:decade", "--format", "csv", "--output", "f.csv"},
+       true,
+       3,
+       {"2e14", "2e15", "2e16"}},
+      {{"--ea", "1, 5"}, true, 2, {"1", "5"}},
+      {{"--ea", "1;5"}, true, 2, {"1", "5"}},
+      {{"--ea", "1,5"}, false, 0, {}},  // a decimal comma: the invalid number it was
+      {{"--ea", "1e16"}, false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+    const TOptionsParse parse = ParseSweepOptions(c.arguments);
+    ASSERT_EQ(parse.error, "");
+    ASSERT_EQ(parse.options.family.has_value(), c.family);
+    if (!c.family) continue;
+    EXPECT_EQ(parse.options.family->input, c.input);
+    EXPECT_EQ(parse.options.family->values, c.values);
+    EXPECT_EQ(parse.options.inputs[c.input], c.arguments[0].find('=') != std::string::npos
+                                                 ? c.arguments[0].substr(c.arguments[0].find('=') + 1)
+                                                 : c.arguments[1]);
+  }
+}
+
+TEST(SweepOptions, InvalidFamiliesSayWhatIsWrong) {
+  std::string hundredAndOne = "1";
+  for (int k = 2; k <= 101; ++k) hundredAndOne += "," + std::to_string(k);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"--ed", "1;2", "--na", "1:2:1"},
+       "only one input may take several values, not both '--ed' and '--na'"},
+      {{"--nd", "1e14,1e15", "--output", "r.txt"},
+       "--output with --format table saves one table, not a family; use --format csv or json"},
+      {{"--nd", " ; "}, "the list of option '--nd' has an empty item: ' ; '"},
+      {{"--nd", "1e14,,1e15"}, "the list of option '--nd' has an empty item: '1e14,,1e15'"},
+      {{"--nd", "1e14,abc"}, "option '--nd' needs numbers, not 'abc'"},
+      {{"--ed", "1:2"}, "option '--ed' needs a range START:END:STEP or START:END:decade, not '1:2'"},
+      {{"--ed", "50:10:10"}, "the range of option '--ed' ends below its start"},
+      {{"--ed", "10:50:-1"}, "the step of option '--ed' must be greater than 0, not '-1'"},
+      {{"--na", "0:1e15:decade"}, "a range of option '--na' by decades must start above 0, not '0'"},
+      {{"--na", hundredAndOne}, "option '--na' gives more than 100 values"},
+      {{"--ea", "0:1:0.001"}, "option '--ea' gives more than 100 values"},
+  };
+  for (const auto& c : cases) {
+    const TOptionsParse parse = ParseSweepOptions(c.arguments);
+    EXPECT_EQ(parse.error, c.error) << c.arguments[1];
+  }
+}
+
 }  // namespace
 }  // namespace pnj

@@ -6,18 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/results/calculation_texts.h"
 #include "tests/results/csv_reader.h"
 
 namespace pnj {
 namespace {
 
+using testing::Calculated;
 using testing::ExpectCsvReadsBack;
-
-TCalculation Calculated(const TInputTexts& inputs) {
-  const TParsedInput parsed = ParseDopingInput(inputs, '.');
-  if (parsed.error) throw std::runtime_error("invalid input " + inputs[0]);
-  return Calculate(parsed.input);
-}
 
 TEST(CsvExport, EveryNumberReadsBackAsTheCalculatedDouble) {
   const TInputTexts cases[] = {

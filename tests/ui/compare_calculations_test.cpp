@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/ui/scripted_dialogs.h"
+#include "tests/ui/series_values.h"
 #include "ui/main_window.h"
 
 namespace pnj {
@@ -18,18 +19,6 @@ namespace {
 const QColor kVermillion(0xD5, 0x5E, 0x00);
 const QColor kBlue(0x00, 0x72, 0xB2);
 const QColor kGreen(0x00, 0x9E, 0x73);
-
-std::vector<double> Ys(const QLineSeries* series) {
-  std::vector<double> ys;
-  for (const QPointF& p : series->points()) ys.push_back(p.y());
-  return ys;
-}
-
-std::vector<double> FermiLevels(const TCalculation& calculation) {
-  std::vector<double> levels;
-  for (const TResultRow& row : calculation.rows) levels.push_back(row.fermiLevel);
-  return levels;
-}
 
 QStringList Entries(const QListWidget* list) {
   QStringList texts;
@@ -216,6 +205,48 @@ TEST_F(CompareCalculationsTest, ColourByCalculationDrawsCurvesWithoutTouchingThe
   EXPECT_EQ(FileText(folder / "a.txt"), FileText(folder / "b.txt"));
   EXPECT_FALSE(FileText(folder / "a.txt").empty());
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(CompareCalculationsTest, AFamilyKeepsOneCalculationPerValueAndTheGridShowsTheLast) {
+  Show(form);
+  // Cancelled: nothing happens.
+  form.calculateFamily();
+  EXPECT_EQ(p.KeptCount(), 0u);
+  ASSERT_EQ(dialogs.familyAskedWith.size(), 1u);
+  EXPECT_EQ(dialogs.familyAskedWith[0], (TInputTexts{"39", "1e16", "45", "1e11"}));
+
+  dialogs.familyAnswers.push_back(TFamily{1, {"1e14", "1e15", "1e16", "1e17", "1e18"}});
+  form.bandFamilyButton->click();
+  ASSERT_EQ(p.KeptCount(), 5u);
+  ASSERT_EQ(p.fermiCurves.size(), 5u);
+  EXPECT_EQ(p.bandList->item(4)->text().toStdString(), Caption("1e18"));
+  // More donors push Ef towards Ec at 300 K.
+  double below = -1;
+  for (QLineSeries* curve : p.fermiCurves) {
+    ASSERT_EQ(curve->count(), 100);
+    ASSERT_EQ(curve->at(29).x(), 300);
+    EXPECT_GT(curve->at(29).y(), below);
+    below = curve->at(29).y();
+  }
+  EXPECT_EQ(form.donorDensityEdit->text(), QStringLiteral("1e18"));
+  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 500u);
+
+  // The grid is that of the last value calculated alone.
+  TScriptedDialogs aloneDialogs;
+  TMainWindow alone(aloneDialogs);
+  CalculateEach(alone, {"1e18"});
+  for (int row = 0; row <= 100; ++row)
+    for (int column = 0; column < 4; ++column)
+      ASSERT_EQ(form.resultGrid->Model()->CellText(column, row),
+                alone.resultGrid->Model()->CellText(column, row));
+  EXPECT_EQ(dialogs.errors, aloneDialogs.errors);
+
+  // Another box that does not convert: its message, and nothing calculated.
+  form.acceptorDepthEdit->setText(QStringLiteral("x"));
+  dialogs.familyAnswers.push_back(TFamily{1, {"1e14", "1e15"}});
+  form.ionisationFamilyButton->click();
+  EXPECT_EQ(p.KeptCount(), 5u);
+  ASSERT_EQ(dialogs.errors.size(), aloneDialogs.errors.size() + 1);
 }
 
 }  // namespace

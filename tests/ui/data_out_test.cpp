@@ -19,6 +19,7 @@
 
 #include "core/calculation.h"
 #include "results/csv_export.h"
+#include "tests/results/calculation_texts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/page_curves.h"
@@ -26,13 +27,9 @@
 namespace pnj {
 namespace {
 
-// The calculation the window makes of these texts, made here on its own.
-TCalculation Calculated(const TInputTexts& texts) {
-  const TParsedInput parsed = ParseDopingInput(texts, '.');
-  EXPECT_FALSE(parsed.error.has_value());
-  return Calculate(parsed.input, DefaultModel());
-}
+using testing::Calculated;
 
+// The calculation the window makes of these texts, made here on its own.
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::size_t begin = 0;

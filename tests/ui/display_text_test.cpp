@@ -100,6 +100,28 @@ const struct {
     {TModelProblem::GapNotPositive, "The band gap Eg(T) falls to 0 eV or below somewhere in 10–1000 K"},
 };
 
+TFamilyValues FamilyProblem(TFamilyProblem problem, std::string text = {}) {
+  TFamilyValues values;
+  values.problem = problem;
+  values.text = std::move(text);
+  return values;
+}
+
+const struct {
+  TFamilyValues values;
+  const char* english;
+} kFamilyProblems[] = {
+    {FamilyProblem(TFamilyProblem::None), ""},
+    {FamilyProblem(TFamilyProblem::EmptyList), "The list of values is empty."},
+    {FamilyProblem(TFamilyProblem::EmptyItem, "1e15;;1e16"), "The list of values has an empty item."},
+    {FamilyProblem(TFamilyProblem::NotANumber, "1e1x"), "\"1e1x\" is not a number."},
+    {FamilyProblem(TFamilyProblem::RangeForm, "1:2"), "Write the range as \"start:end:step\"."},
+    {FamilyProblem(TFamilyProblem::Reversed), "The end of the range is below its start."},
+    {FamilyProblem(TFamilyProblem::StepNotPositive, "-1"), "The step must be greater than 0."},
+    {FamilyProblem(TFamilyProblem::DecadeStartNotPositive, "0"), "A range by decades must start above 0."},
+    {FamilyProblem(TFamilyProblem::TooManyValues), "More than 100 values."},
+};
+
 TModel Custom() {
   TModel model = *FindModelPreset("ge");
   model.material.key = "custom";
@@ -123,6 +145,8 @@ TEST(DisplayText, CoreJapaneseTextsUnchangedWithoutATranslation) {
     EXPECT_EQ(ModelProblemDisplayText(c.problem).toStdString(), ModelProblemText(c.problem));
   for (TStatistics s : {TStatistics::Boltzmann, TStatistics::FermiDirac})
     EXPECT_EQ(StatisticsDisplayName(s).toStdString(), StatisticsName(s));
+  for (const auto& c : kFamilyProblems)
+    EXPECT_EQ(FamilyProblemDisplayText(c.values).toStdString(), FamilyProblemText(c.values)) << c.english;
   for (const TModel& model : {DefaultModel(), *FindModelPreset("si"), Custom()}) {
     EXPECT_EQ(MaterialDisplayName(model.material).toStdString(), model.material.name);
     EXPECT_EQ(ModelDisplayLabel(model).toStdString(), ModelLabel(model));
@@ -139,6 +163,8 @@ TEST(DisplayText, EnglishBuiltFromTheCodeAndItsFields) {
     EXPECT_EQ(UnconvergedDisplayText(c.temperatures).toStdString(), c.english);
   for (const auto& c : kRegimes) EXPECT_EQ(RegimeDisplayText(c.regimes).toStdString(), c.english);
   for (const auto& c : kProblems) EXPECT_EQ(ModelProblemDisplayText(c.problem).toStdString(), c.english);
+  for (const auto& c : kFamilyProblems)
+    EXPECT_EQ(FamilyProblemDisplayText(c.values).toStdString(), c.english);
   EXPECT_EQ(StatisticsDisplayName(TStatistics::Boltzmann).toStdString(), "Boltzmann");
   EXPECT_EQ(ModelDisplayLabel(DefaultModel()).toStdString(), "");
   EXPECT_EQ(MaterialDisplayName(DefaultModel().material).toStdString(), "Fixed model");

@@ -4,22 +4,11 @@
 
 #include "core/messages.h"
 #include "tests/ui/scripted_dialogs.h"
+#include "tests/ui/series_values.h"
 #include "ui/main_window.h"
 
 namespace pnj {
 namespace {
-
-std::vector<double> Ys(const QLineSeries* series) {
-  std::vector<double> ys;
-  for (const QPointF& p : series->points()) ys.push_back(p.y());
-  return ys;
-}
-
-std::vector<double> FermiLevels(const TCalculation& calculation) {
-  std::vector<double> ys;
-  for (const TResultRow& row : calculation.rows) ys.push_back(row.fermiLevel);
-  return ys;
-}
 
 // The y of a curve drawn against T, at a row's temperature.
 double At(const QLineSeries* series, double temperature) {

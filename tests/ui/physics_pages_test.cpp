@@ -4,16 +4,11 @@
 
 #include "core/messages.h"
 #include "tests/ui/scripted_dialogs.h"
+#include "tests/ui/series_values.h"
 #include "ui/main_window.h"
 
 namespace pnj {
 namespace {
-
-std::vector<double> Ys(const QLineSeries* series) {
-  std::vector<double> ys;
-  for (const QPointF& p : series->points()) ys.push_back(p.y());
-  return ys;
-}
 
 void Retype(QLineEdit* edit, const char* text) {
   edit->selectAll();

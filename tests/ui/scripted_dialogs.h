@@ -15,6 +15,9 @@ class TScriptedDialogs : public IUserDialogs {
  public:
   std::deque<std::optional<std::string>> fileAnswers;  // nothing left: the dialog is cancelled
   std::vector<std::string> askedWith;                  // the name each file dialog opened with
+  std::deque<std::optional<TFamily>> familyAnswers;  // nothing left: the family dialog is cancelled
+  std::vector<TInputTexts> familyAskedWith;          // the input texts each family dialog started from
+  std::vector<char> familyDecimalSymbols;            // and the decimal symbol it read with
   std::vector<std::string> errors;
   std::vector<std::string> informations;
 
@@ -29,6 +32,14 @@ class TScriptedDialogs : public IUserDialogs {
   }
   std::optional<std::string> AskCsvFileName(const std::string& currentName) override {
     return Answer(currentName);
+  }
+  std::optional<TFamily> AskFamily(const TInputTexts& current, char decimalSymbol) override {
+    familyAskedWith.push_back(current);
+    familyDecimalSymbols.push_back(decimalSymbol);
+    if (familyAnswers.empty()) return std::nullopt;
+    auto answer = familyAnswers.front();
+    familyAnswers.pop_front();
+    return answer;
   }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowInformation(const std::string& text) override { informations.push_back(text); }

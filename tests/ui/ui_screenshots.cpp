@@ -11,6 +11,7 @@
 
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/application.h"
+#include "ui/family_dialog.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -134,10 +135,18 @@ int main(int argc, char* argv[]) {
   pnj::TMainWindow family(familyDialogs);
   family.show();
   if (!QTest::qWaitForWindowExposed(&family)) return 1;
-  for (const char* nd : {"1e14", "1e15", "1e16", "1e17", "1e18"}) {
-    family.donorDensityEdit->setText(QString::fromUtf8(nd));
-    family.calculate();
-  }
+  family.donorDensityEdit->setText(QStringLiteral("1e14"));
+  pnj::TFamilyDialog dialog({"39", "1e14", "45", "1e11"}, '.');
+  dialog.rangeButton->click();
+  dialog.endEdit->setText(QStringLiteral("1e18"));
+  dialog.decadeBox->setChecked(true);
+  dialog.show();
+  if (!QTest::qWaitForWindowExposed(&dialog)) return 1;
+  dialog.grab().save(folder + QStringLiteral("/11-family-dialog.png"));
+  dialog.okButton->click();
+  if (!dialog.Family()) return 1;
+  familyDialogs.familyAnswers.push_back(dialog.Family());
+  family.calculateFamily();
   for (QWidget* page : {family.physicsPages->bandPage, family.physicsPages->ionisationPage}) {
     family.pages->setCurrentWidget(page);
     QTest::qWait(50);

@@ -17,6 +17,7 @@
 
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/application.h"
+#include "ui/family_dialog.h"
 #include "ui/main_window.h"
 
 namespace pnj {
@@ -69,7 +70,9 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
        {std::pair{"calculate", form.calculateButton}, std::pair{"close", form.closeButton},
         std::pair{"save", form.saveButton}, std::pair{"load", form.loadButton},
         std::pair{"clear", form.clearButton}, std::pair{"band model", form.bandModelButton},
-        std::pair{"ionisation model", form.ionisationModelButton}})
+        std::pair{"ionisation model", form.ionisationModelButton},
+        std::pair{"band family", form.bandFamilyButton},
+        std::pair{"ionisation family", form.ionisationFamilyButton}})
     Add(texts, where, button->text());
   for (int i = 0; i < form.pages->count(); ++i)
     Add(texts, "tab " + std::to_string(i), form.pages->tabText(i));
@@ -177,6 +180,24 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   form.donorDepthEdit->setText(QStringLiteral("5000"));
   form.calculate();
   Add(texts, "range errors", lastMessage(dialogs.errors));
+
+  // The family dialog, and what it says about an empty list.
+  TFamilyDialog family({"39", "1e16", "45", "1e11"}, '.');
+  Add(texts, "family dialog", family.windowTitle());
+  for (auto* layout : family.findChildren<QFormLayout*>()) {
+    for (int row = 0; row < layout->rowCount(); ++row) {
+      QLayoutItem* item = layout->itemAt(row, QFormLayout::LabelRole);
+      if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+        Add(texts, "family dialog row", label->text());
+    }
+  }
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+           family.listButton, family.rangeButton, family.decadeBox, family.okButton, family.cancelButton})
+    Add(texts, "family dialog button", button->text());
+  family.listButton->setChecked(true);
+  family.listEdit->clear();
+  family.okButton->click();
+  Add(texts, "family problem", family.problemLabel->text());
   return texts;
 }
 
@@ -202,6 +223,8 @@ const struct {
     {"clear", "クリア", "Clear"},
     {"band model", "モデル…", "Model…"},
     {"ionisation model", "モデル…", "Model…"},
+    {"band family", "系列計算…", "Series…"},
+    {"ionisation family", "系列計算…", "Series…"},
     {"tab 0", "フェルミ準位Ef", "Fermi level Ef"},
     {"tab 1", "電子密度ｎ", "Electrons n"},
     {"tab 2", "正孔密度ｐ", "Holes p"},
@@ -318,6 +341,17 @@ const struct {
      "結果ファイルを読み込めませんでした: 数値を N 個読んだところでデータが終わりました（N 個が必要です）.",
      "Could not read the results file: after N numbers, the data ended (N are needed)"},
     {"range errors", "exp: OVERFLOW error (N 回)", "exp: OVERFLOW error (N times)"},
+    {"family dialog", "系列計算", "Series of calculations"},
+    {"family dialog row", "変える入力", "Input to vary"},
+    {"family dialog row", "開始", "Start"},
+    {"family dialog row", "終了", "End"},
+    {"family dialog row", "刻み", "Step"},
+    {"family dialog button", "値の並び", "List of values"},
+    {"family dialog button", "範囲", "Range"},
+    {"family dialog button", "10 倍ごと", "By decades"},
+    {"family dialog button", "OK", "OK"},
+    {"family dialog button", "キャンセル", "Cancel"},
+    {"family problem", "値の並びが空です。", "The list of values is empty."},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<bool> {
