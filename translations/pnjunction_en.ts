@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; は浮動小数点数ではありません</source>
-        <translation>&apos;%1&apos; is not a valid floating-point number</translation>
+        <translation>&apos;%1&apos; is not a valid number</translation>
     </message>
     <message>
         <source>浮動小数点数のオーバーフロー</source>

@@ -23,7 +23,7 @@ const struct {
   TError error;
   const char* english;
 } kErrors[] = {
-    {MakeError(TErrorCode::NotANumber, "1e16x"), "'1e16x' is not a valid floating-point number"},
+    {MakeError(TErrorCode::NotANumber, "1e16x"), "'1e16x' is not a valid number"},
     {MakeError(TErrorCode::Overflow), "Floating-point overflow"},
     {MakeError(TErrorCode::InvalidOperation), "Invalid floating-point operation"},
     {MakeError(TErrorCode::ZeroDivide), "Floating-point division by zero"},
