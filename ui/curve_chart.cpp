@@ -113,6 +113,7 @@ QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
   chart()->addSeries(series);
   series->attachAxis(bottomAxis_);
   series->attachAxis(leftAxis_);
+  // Qt gives every new series a visible legend entry.
   curves_.push_back({series, {}, false, true, {}});
   SetInLegend(series, !name.isEmpty());
   return series;
@@ -135,7 +136,10 @@ const TCurve& TCurveChart::CurvePoints(QLineSeries* series) const {
 }
 
 void TCurveChart::SetInLegend(QLineSeries* series, bool inLegend) {
-  Entry(series).inLegend = inLegend;
+  TCurveEntry& entry = Entry(series);
+  // Every change lays the legend out again.
+  if (entry.inLegend == inLegend) return;
+  entry.inLegend = inLegend;
   for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(inLegend);
 }
 

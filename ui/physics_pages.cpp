@@ -61,6 +61,8 @@ TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   list->setFont(PageFont(11));
   list->setGeometry(4, 296, 509, 56);
   list->setIconSize(QSize(24, 10));
+  // One line each: the list need not measure every entry again when one is added.
+  list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setFocusPolicy(Qt::NoFocus);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -180,6 +182,12 @@ void TPhysicsPages::Keep(const TCalculation& calculation, const TCalculationName
     kept.acceptors = AddKept(ionisationChart, acceptorCurves, Named("Na1⁻/Na1", model),
                              Pen(colour, Qt::DashLine, 2), *acceptors);
   }
+  const QIcon sample = LineSample(Pen(colour));
+  const QString caption = QString::fromStdString(CalculationCaption(name));
+  for (QListWidget* list : {bandList, ionisationList}) {
+    list->addItem(new QListWidgetItem(sample, caption));
+    list->scrollToBottom();
+  }
   kept_.push_back(std::move(kept));
   ShowKept();
 }
@@ -195,6 +203,7 @@ void TPhysicsPages::Remove(std::size_t index) {
   take(bandChart, fermiCurves, kept.fermi);
   take(ionisationChart, donorCurves, kept.donors);
   take(ionisationChart, acceptorCurves, kept.acceptors);
+  for (QListWidget* list : {bandList, ionisationList}) delete list->takeItem(static_cast<int>(index));
   kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(index));
   ShowKept();
 }
@@ -207,14 +216,6 @@ void TPhysicsPages::ShowKept() {
   std::vector<TCalculationName> names;
   for (const TKept& kept : kept_) names.push_back(kept.name);
   const std::vector<std::string> distinguishing = DistinguishingCaptions(names);
-  for (QListWidget* list : {bandList, ionisationList}) {
-    list->clear();
-    for (const TKept& kept : kept_) {
-      list->addItem(new QListWidgetItem(LineSample(Pen(kept.colour)),
-                                        QString::fromStdString(CalculationCaption(kept.name))));
-    }
-    if (list->count() > 0) list->scrollToBottom();
-  }
   // The readout tells the calculations apart by what differs between them.
   for (std::size_t i = 0; i < kept_.size(); ++i) {
     const QString suffix =

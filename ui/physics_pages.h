@@ -83,7 +83,7 @@ class TPhysicsPages {
     QLineSeries* acceptors = nullptr;  // none for Na1 = 0
   };
 
-  // The entries, the readout names and what follows the calculation kept last.
+  // The readout names and what follows the calculation kept last.
   void ShowKept();
   void ShowRegimes(const TCalculation& calculation);
   void ShowHint(const QString& hint);
