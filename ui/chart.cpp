@@ -442,6 +442,14 @@ void TChart::OnRangeChanged() {
 }
 
 std::string TChart::DataText() const {
+  if (colourByCalculation_) {
+    // The curves drawn: one column per calculation.
+    std::vector<TNamedPoints> calculations;
+    for (const TCalculationCurve& calculation : calculations_)
+      calculations.push_back({calculation.name.toStdString(), calculation.points});
+    return CalculationColumnsText(bottom_.settings.title.toStdString(), left_.settings.title.toStdString(),
+                                  calculations, decimalSymbol_);
+  }
   return PointsText(bottom_.settings.title.toStdString(), left_.settings.title.toStdString(), series_.Points(),
                     decimalSymbol_);
 }

@@ -81,7 +81,7 @@ class TChart : public QChartView {
   QAction* ColourByCalculationAction() const { return colourByCalculationAction_; }
   QAction* CopyDataAction() const { return copyDataAction_; }
   // "データをコピー": the points as two tab-separated columns under the axis titles, in the
-  // window's decimal symbol.
+  // window's decimal symbol; while drawn per calculation, one value column per calculation.
   std::string DataText() const;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's

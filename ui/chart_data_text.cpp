@@ -27,6 +27,32 @@ std::string PointsText(const std::string& xTitle, const std::string& yTitle,
   return text;
 }
 
+std::string CalculationColumnsText(const std::string& xTitle, const std::string& yTitle,
+                                   const std::vector<TNamedPoints>& calculations, char decimalSymbol) {
+  std::string text = xTitle;
+  std::vector<double> xs;
+  for (const TNamedPoints& calculation : calculations) {
+    text += '\t' + yTitle + " (" + calculation.name + ")";
+    for (const TChartPoint& p : calculation.points) {
+      if (!std::isnan(p.x)) xs.push_back(p.x);
+    }
+  }
+  text += '\n';
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  for (const double x : xs) {
+    text += ShortestNumberText(x, decimalSymbol);
+    for (const TNamedPoints& calculation : calculations) {
+      text += '\t';
+      const auto at = std::find_if(calculation.points.begin(), calculation.points.end(),
+                                   [x](const TChartPoint& p) { return p.x == x; });
+      if (at != calculation.points.end()) text += ShortestNumberText(at->y, decimalSymbol);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 std::string CurvesText(const std::vector<TNamedCurve>& curves, char decimalSymbol) {
   std::vector<double> temperatures;
   for (const bool flat : {false, true}) {

@@ -18,6 +18,17 @@ std::string ShortestNumberText(double value, char decimalSymbol);
 std::string PointsText(const std::string& xTitle, const std::string& yTitle,
                        const std::vector<TChartPoint>& points, char decimalSymbol);
 
+// A calculation's points on a chart, as it was added, and its name.
+struct TNamedPoints {
+  std::string name;
+  std::vector<TChartPoint> points;
+};
+
+// x, then one column per calculation headed "yTitle (name)", one line per x of any calculation
+// (ascending; each x once); a calculation without a point at that x leaves its field empty.
+std::string CalculationColumnsText(const std::string& xTitle, const std::string& yTitle,
+                                   const std::vector<TNamedPoints>& calculations, char decimalSymbol);
+
 struct TNamedCurve {
   std::string name;
   TCurve points;

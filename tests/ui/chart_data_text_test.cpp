@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 
 namespace pnj {
@@ -57,6 +59,19 @@ TEST(ChartDataText, CurvesOneLinePerTemperatureWithGapsWhereACurveHasNoPoint) {
       {"only levels: their own ends", {ec}, ',', "T (K)\tEc\n0\t1,12\n1000\t1,12\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(CurvesText(c.curves, c.decimalSymbol), c.expected) << c.name;
+}
+
+TEST(ChartDataText, CalculationColumnsShareTheXOfAnyCalculation) {
+  EXPECT_EQ(CalculationColumnsText("x", "y", {}, '.'), "x\n");
+  // The second calculation ended early: no point at 1; a NaN x is no line.
+  EXPECT_EQ(CalculationColumnsText("1000/T", "Ef",
+                                   {{"Nd1=1e14", {{100, 0.5}, {2, 0.25}, {1, 1.5e16}}},
+                                    {"Nd1=1e16", {{100, -0.75}, {2, 1e-300}, {std::nan(""), 3}}}},
+                                   ','),
+            "1000/T\tEf (Nd1=1e14)\tEf (Nd1=1e16)\n"
+            "1\t1,5e+16\t\n"
+            "2\t0,25\t1e-300\n"
+            "100\t0,5\t-0,75\n");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCharts/QLegend>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,6 +167,21 @@ TEST_F(CompareCalculationsTest, ColourByCalculationDrawsCurvesWithoutTouchingThe
     const TResultRow& row = second.rows[static_cast<std::size_t>(99 - i)];
     EXPECT_EQ(curves[1]->at(i).x(), row.x);
     EXPECT_EQ(curves[1]->at(i).y(), std::log10(row.electrons));
+  }
+
+  // "データをコピー" gives the curves drawn: a column per calculation, read back bit for bit.
+  chart->CopyDataAction()->trigger();
+  const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 101);
+  EXPECT_EQ(lines[0].toStdString(), "1000/T [1/K]\tn(T)[cm^-3] (Nd1=1e14)\tn(T)[cm^-3] (Nd1=1e16)");
+  const TCalculation first = Calculate({39, 1e14, 45, 1e11});
+  for (int i = 0; i < 100; ++i) {
+    const QStringList fields = lines[i + 1].split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 3);
+    const auto row = static_cast<std::size_t>(99 - i);
+    EXPECT_EQ(std::strtod(fields[0].toUtf8().constData(), nullptr), second.rows[row].x);
+    EXPECT_EQ(std::strtod(fields[1].toUtf8().constData(), nullptr), first.rows[row].electrons);
+    EXPECT_EQ(std::strtod(fields[2].toUtf8().constData(), nullptr), second.rows[row].electrons);
   }
 
   // A calculation while the option is on gets its own curve; the data stay those of the reference.
