@@ -31,14 +31,16 @@ void CalculateAndRepaint(TMainWindow& form) {
   benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
 }
 
-void BM_CalculateCommand(benchmark::State& state) {
-  const int earlier = static_cast<int>(state.range(0));
+// Times one calculate command (wall clock, and the thread's CPU as a counter) in a fresh window
+// after a number of earlier ones, with the given page on screen (the last chart page when none).
+void TimeCalculateCommand(benchmark::State& state, int earlier, bool bandPage) {
   TSilentDialogs dialogs;
   double cpu = 0;
   for (auto _ : state) {
     auto form = std::make_unique<TMainWindow>(dialogs);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+    if (bandPage) form->pages->setCurrentWidget(form->physicsPages->bandPage);
     for (int i = 0; i < earlier; ++i) form->calculate();
     CalculateAndRepaint(*form);  // settles the first paint and the earlier points
 
@@ -51,6 +53,10 @@ void BM_CalculateCommand(benchmark::State& state) {
   }
   state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
+
+void BM_CalculateCommand(benchmark::State& state) {
+  TimeCalculateCommand(state, static_cast<int>(state.range(0)), false);
+}
 BENCHMARK(BM_CalculateCommand)
     ->Arg(0)
     ->Arg(10)
@@ -62,24 +68,7 @@ BENCHMARK(BM_CalculateCommand)
 // The same with the band-diagram page on screen, after 100 earlier calculations: the three charts,
 // the grid, and the two new pages with their curves, shading and caption.
 void BM_CalculateCommandWithBandDiagram(benchmark::State& state) {
-  TSilentDialogs dialogs;
-  double cpu = 0;
-  for (auto _ : state) {
-    auto form = std::make_unique<TMainWindow>(dialogs);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
-    form->pages->setCurrentWidget(form->physicsPages->bandPage);
-    for (int i = 0; i < 100; ++i) form->calculate();
-    CalculateAndRepaint(*form);
-
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
-    CalculateAndRepaint(*form);
-    cpu += ThreadCpuSeconds() - cpuStart;
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
-  }
-  state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+  TimeCalculateCommand(state, 100, true);
 }
 BENCHMARK(BM_CalculateCommandWithBandDiagram)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
