@@ -215,6 +215,11 @@ void RegisterFitClass(py::module_& module) {
       .def("__repr__", &FitRepr);
 }
 
+// A slope's numbers exist only where it was fitted.
+py::object IfFitted(const TPySlope& s, double value) {
+  return s.slope.status == TSlopeStatus::Fitted ? py::object(py::float_(value)) : py::none();
+}
+
 void RegisterSlopeClass(py::module_& module) {
   py::class_<TPySlope>(module, "Slope",
                        "The activation energy E_A of ln(n T^-a) against 1/kT over a temperature range.")
@@ -238,10 +243,11 @@ void RegisterSlopeClass(py::module_& module) {
       .def_property_readonly(
           "exponent", [](const TPySlope& s) { return s.slope.exponent; }, "a of the prefactor T^a")
       .def_property_readonly(
-          "activation_energy", [](const TPySlope& s) { return s.slope.activationEnergy; }, "E_A in eV")
+          "activation_energy", [](const TPySlope& s) { return IfFitted(s, s.slope.activationEnergy); },
+          "E_A in eV; None unless fitted")
       .def_property_readonly(
-          "uncertainty", [](const TPySlope& s) { return s.slope.uncertainty; },
-          "standard uncertainty of E_A in eV")
+          "uncertainty", [](const TPySlope& s) { return IfFitted(s, s.slope.uncertainty); },
+          "standard uncertainty of E_A in eV; None unless fitted")
       .def_property_readonly(
           "estimate",
           [](const TPySlope& s) {
@@ -255,6 +261,9 @@ void RegisterSlopeClass(py::module_& module) {
           "meaning_ja", [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier); },
           "the same in the window's words")
       .def("__repr__", [](const TPySlope& s) {
+        if (s.slope.status != TSlopeStatus::Fitted)
+          return "<pnjunction.Slope " + std::to_string(s.slope.points) +
+                 " points in the range, fewer than 3>";
         return "<pnjunction.Slope E_A=" + ShortestText(s.slope.activationEnergy) + "±" +
                ShortestText(s.slope.uncertainty) + " eV " + SlopeMeaningEnglish(s.slope.regime, s.carrier) +
                ">";

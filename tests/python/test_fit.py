@@ -122,7 +122,10 @@ def test_fit_and_slope_are_the_command_lines(files, name, options, arguments, be
         assert slope.T_range == (s["T1_K"], s["T2_K"]) and slope.points == s["points"]
         assert (slope.status == "fitted") == s["fitted"] and slope.regime == REGIME[s["regime"]]
         assert slope.meaning == s["meaning"]
-        assert_same_doubles([slope.exponent, slope.activation_energy, slope.uncertainty, slope.estimate or 0.0],
+        if slope.status != "fitted":
+            assert slope.activation_energy is None and slope.uncertainty is None and slope.estimate is None
+        assert_same_doubles([slope.exponent, slope.activation_energy or 0.0, slope.uncertainty or 0.0,
+                             slope.estimate or 0.0],
                             [s["exponent"], s["activation_energy_eV"], s["uncertainty_eV"], s["estimate_eV"]],
                             "slope")
 
