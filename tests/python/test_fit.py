@@ -1,4 +1,4 @@
-"""fit() and slope() against pnjunction-sweep --data --fit/--slope --format json, bit for bit, and their errors."""
+"""fit() and slope() against pnjunction-sweep --data --fit/--slope --format json bit for bit; their errors."""
 import json
 import pathlib
 
@@ -12,13 +12,15 @@ HALL_FILE = EXAMPLES / "hall_measurement.csv"
 # The JSON's status and regime texts, as the module names them.
 STATUS = {"fitted": "fitted", "undetermined": "undetermined", "too few points": "too_few_points",
           "the model cannot be solved or the fit did not converge": "model_fails"}
-REGIME = {"uncompensated freeze-out": "uncompensated_freeze_out", "compensated freeze-out": "compensated_freeze_out",
-          "intrinsic": "intrinsic", "saturation": "saturation", "mixed": "mixed"}
+REGIME = {"uncompensated freeze-out": "uncompensated_freeze_out",
+          "compensated freeze-out": "compensated_freeze_out", "intrinsic": "intrinsic",
+          "saturation": "saturation", "mixed": "mixed"}
 
 
 def write_synthetic(directory):
     """Seeded data written as a lab would: n of silicon without uncertainties (header, commas), p of a
-    Fermi-Dirac p-type sample with them (tabs, no header), six points of the first, and one point in 10..1000 K."""
+    Fermi-Dirac p-type sample with them (tabs, no header), six points of the first, and a table with one
+    point in 10..1000 K."""
     rng = np.random.default_rng(7)
     files = {}
     c = pnjunction.calculate(ed=45, nd=1e16, na=1e14, model=pnjunction.Model("si"))
@@ -40,15 +42,19 @@ def write_synthetic(directory):
 CASES = [
     pytest.param("hall", ["--column", "rh", "--fit", "ed,nd,na", "--ed", "40", "--nd", "2e16", "--na", "1e13",
                           "--slope", "20:60"],
-                 dict(quantity="rh", free="ed,nd,na", ed="40", nd="2e16", na="1e13"), (20, 60), id="rh-weighted"),
+                 dict(quantity="rh", free="ed,nd,na", ed="40", nd="2e16", na="1e13"), (20, 60),
+                 id="rh-weighted"),
     pytest.param("n", ["--fit", "ed,nd", "--na", "1e14", "--material", "si", "--slope", "200:400"],
-                 dict(free=["nd", "ed"], na=1e14, model=pnjunction.Model("si")), (400, 200), id="n-unweighted"),
+                 dict(free=["nd", "ed"], na=1e14, model=pnjunction.Model("si")), (400, 200),
+                 id="n-unweighted"),
     pytest.param("p", ["--column", "p", "--fit", "ea,na,nd", "--statistics", "fermi-dirac", "--nd", "1e13",
                        "--na", "3e16", "--ea", "40"],
                  dict(quantity="p", free="ea,na,nd", nd=1e13, na="3e16", ea=40,
                       model=pnjunction.Model(statistics="fermi-dirac")), None, id="p-fermi-dirac"),
-    pytest.param("six", ["--fit", "ed,nd,ea,na"], dict(free="ed,nd,ea,na"), None, id="all-four-on-six-points"),
-    pytest.param("one", ["--fit", "ed,nd", "--slope", "40:60"], dict(free="ed,nd"), (40, 60), id="one-point-used"),
+    pytest.param("six", ["--fit", "ed,nd,ea,na"], dict(free="ed,nd,ea,na"), None,
+                 id="all-four-on-six-points"),
+    pytest.param("one", ["--fit", "ed,nd", "--slope", "40:60"], dict(free="ed,nd"), (40, 60),
+                 id="one-point-used"),
 ]
 
 
@@ -145,9 +151,12 @@ def test_undetermined_parameters_are_named_with_a_hint_and_no_numbers():
 # arrays where arrays can hold them.
 BAD_FILES = [
     ("T,n\n10,1e10\nabc,1e11\n30,1e12\n", "n", "NotANumber", 3, 1, "abc", None),
-    ("10,1e10\n20,-5\n30,1e12\n", "n", "DensityNotPositive", 2, 2, "-5", ([10, 20, 30], [1e10, -5, 1e12], None)),
-    ("10,1e10\n0,1e11\n30,1e12\n", "p", "TemperatureNotPositive", 2, 1, "0", ([10, 0, 30], [1e10, 1e11, 1e12], None)),
-    ("10,-1e5\n20,2e16\n30,-1\n", "rh", "HallSignsMixed", 2, 2, "2e16", ([10, 20, 30], [-1e5, 2e16, -1], None)),
+    ("10,1e10\n20,-5\n30,1e12\n", "n", "DensityNotPositive", 2, 2, "-5",
+     ([10, 20, 30], [1e10, -5, 1e12], None)),
+    ("10,1e10\n0,1e11\n30,1e12\n", "p", "TemperatureNotPositive", 2, 1, "0",
+     ([10, 0, 30], [1e10, 1e11, 1e12], None)),
+    ("10,-1e5\n20,2e16\n30,-1\n", "rh", "HallSignsMixed", 2, 2, "2e16",
+     ([10, 20, 30], [-1e5, 2e16, -1], None)),
     ("10,-1e5\n20,0\n30,-1\n", "rh", "HallCoefficientZero", 2, 2, "0", ([10, 20, 30], [-1e5, 0, -1], None)),
     ("10,1e10,1\n20,1e11,-2\n30,1e12,3\n", "n", "UncertaintyNegative", 2, 3, "-2",
      ([10, 20, 30], [1e10, 1e11, 1e12], [1, -2, 3])),
@@ -189,7 +198,8 @@ T3, N3 = [50, 100, 200], [1e14, 1e15, 1e16]
 
 # What cannot be asked: the error's class and code, and its message where the command line has the same one.
 @pytest.mark.parametrize("call, error, code, sweep", [
-    (lambda: pnjunction.fit(T3, N3, free="ed,xx"), pnjunction.FitError, "UnknownParameter", ["--fit", "ed,xx"]),
+    (lambda: pnjunction.fit(T3, N3, free="ed,xx"), pnjunction.FitError, "UnknownParameter",
+     ["--fit", "ed,xx"]),
     (lambda: pnjunction.fit(T3, N3, free="ed,"), pnjunction.FitError, "UnknownParameter", ["--fit", "ed,"]),
     (lambda: pnjunction.fit(T3, N3, free=[]), pnjunction.FitError, "NothingFree", None),
     (lambda: pnjunction.fit(T3, N3, free="rh"), pnjunction.FitError, "HallFactorNeedsRH", None),
@@ -226,10 +236,10 @@ def test_arguments_of_the_wrong_kind_are_type_errors(call):
         call()
 
 
-def test_hall_data_with_the_hall_factor_free(files):
-    # r_H only rescales the densities: the fit of nd and rh against the command line's.
+def test_hall_data_with_the_hall_factor_free():
+    # r_H rescales every density read from R_H: given as a text, then fitted with ed, as on the command line.
     run = run_sweep(["--data", str(HALL_FILE), "--column", "rh", "--hall-factor", "1.1", "--fit", "ed,rh",
                      "--format", "json"])
     fit = pnjunction.fit(data=pathlib.Path(HALL_FILE), quantity="rh", hall_factor="1.1", free=["ed", "rh"])
-    assert fit.data.hall_factor == 1.1
+    assert fit.data.hall_factor == 1.1 and fit.hall_factor == fit.values["rh"]
     assert_fit_is(fit, json.loads(run.stdout)["fit"], fit.data)
