@@ -1,6 +1,7 @@
 """fit() and slope() against pnjunction-sweep --data --fit/--slope --format json bit for bit; their errors."""
 import json
 import pathlib
+from concurrent.futures import ThreadPoolExecutor
 
 import numpy as np
 import pytest
@@ -145,6 +146,18 @@ def test_undetermined_parameters_are_named_with_a_hint_and_no_numbers():
     assert fit.hint.startswith("fix ") and "を固定する" in fit.hint_ja
     assert fit.values == {} and fit.correlations is None and fit.fitted is None
     assert "undetermined (fix " in repr(fit)
+
+
+def test_fits_in_threads_give_the_same_bits():
+    # The GIL is let go while the fit runs: fits run side by side.
+    arguments = [dict(data=HALL_FILE, quantity="rh", free="ed,nd,na", na=na) for na in ("1e13", "1e14", "1e12")]
+    expected = [pnjunction.fit(**a) for a in arguments]
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        actual = list(pool.map(lambda a: pnjunction.fit(**a), arguments * 2))
+    for k, got in enumerate(actual):
+        wanted = expected[k % len(arguments)]
+        assert_same_doubles([*got.values.values(), *got.uncertainties.values(), got.chi2],
+                            [*wanted.values.values(), *wanted.uncertainties.values(), wanted.chi2], f"fit {k}")
 
 
 # A bad file: the command line's message (after its path), code, line, column and cell; the same points as
