@@ -299,7 +299,8 @@ TEST(LabReportSectionTest, AFitSectionFollowsTheTableOnlyWhenThereIsOne) {
                               {QStringLiteral("ΔEd1 = 44.1 ± 0.7 meV"), QStringLiteral("χ²/dof = 1.03")},
                               {},
                               {{QStringLiteral("T [K]"), QStringLiteral("n [cm^-3]")},
-                               {QStringLiteral("77"), QStringLiteral("2.5E15")}}};
+                               {QStringLiteral("77"), QStringLiteral("2.5E15")}},
+                              {}};
   const std::string with = folder / "with.pdf";
   ASSERT_EQ(SaveLabReport(source, with), std::nullopt);
   // No charts given: the title page, the charts' heading page, the table's two pages; the fit one more.
