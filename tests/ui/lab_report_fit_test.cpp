@@ -271,10 +271,11 @@ TEST(PdfTextMap, RadicalsInTheTextMapsBecomeTheirIdeographs) {
       "<2F06> <2F06> <2F06>\n"                  // one glyph: 二; the glyph number itself stays
       "<0010> <0011> <2F00>\n"                  // two glyphs from one code point: left alone
       "endbfrange\n"
-      "1 beginbfchar\n"
+      "4 beginbfchar\n"
       "<0020> <2F74>\n"  // 立
       "<0021> <2E9F>\n"  // ⺟ (radicals supplement) -> 母
       "<0022> <2E80>\n"  // no ideograph of its own
+      "<0023> <2027>\n"  // the katakana middle dot's glyph
       "endbfchar\n"
       "endcmap\n";
   const QByteArray expected =
@@ -285,10 +286,11 @@ TEST(PdfTextMap, RadicalsInTheTextMapsBecomeTheirIdeographs) {
       "<2F06> <2F06> <4E8C>\n"
       "<0010> <0011> <2F00>\n"
       "endbfrange\n"
-      "1 beginbfchar\n"
+      "4 beginbfchar\n"
       "<0020> <7ACB>\n"
       "<0021> <6BCD>\n"
       "<0022> <2E80>\n"
+      "<0023> <30FB>\n"
       "endbfchar\n"
       "endcmap\n";
   QByteArray pdf = before;

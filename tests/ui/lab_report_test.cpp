@@ -259,7 +259,7 @@ TEST(LabReportSectionTest, NotesSayWhereTheModelStopsHolding) {
   const std::string file = folder / "mott.pdf";
   ASSERT_EQ(SaveLabReport(source, file), std::nullopt);
   const std::string text = PdfText(file);
-  for (const char* expected : {"モット密度", "縮退領域"})
+  for (const char* expected : {"モット密度", "縮退領域", "フェルミ・ディラック統計が必要です"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 

@@ -11,6 +11,10 @@ namespace {
 // CJK Radicals Supplement and Kangxi Radicals.
 constexpr char32_t kRadicalsFirst = 0x2E80;
 constexpr char32_t kRadicalsLast = 0x2FDF;
+// Noto CJK draws the hyphenation point U+2027 with the glyph of the katakana middle dot U+30FB of
+// "フェルミ・ディラック"; the program's texts never use the hyphenation point.
+constexpr char32_t kHyphenationPoint = 0x2027;
+constexpr char32_t kKatakanaMiddleDot = 0x30FB;
 
 struct THexToken {
   qsizetype at;  // of the first hex digit
@@ -22,11 +26,18 @@ void Rewrite(QByteArray& pdf, const THexToken& token) {
   if (token.length != 4) return;
   bool ok = false;
   const uint code = pdf.mid(token.at, 4).toUInt(&ok, 16);
-  if (!ok || code < kRadicalsFirst || code > kRadicalsLast) return;
-  const QString ideograph =
-      QString(QChar(static_cast<char16_t>(code))).normalized(QString::NormalizationForm_KC);
-  if (ideograph.size() != 1 || ideograph.front().unicode() == code) return;
-  const QByteArray hex = QByteArray::number(ideograph.front().unicode(), 16).toUpper().rightJustified(4, '0');
+  if (!ok) return;
+  char16_t replacement = 0;
+  if (code == kHyphenationPoint) {
+    replacement = kKatakanaMiddleDot;
+  } else if (code >= kRadicalsFirst && code <= kRadicalsLast) {
+    const QString ideograph =
+        QString(QChar(static_cast<char16_t>(code))).normalized(QString::NormalizationForm_KC);
+    if (ideograph.size() == 1 && ideograph.front().unicode() != code)
+      replacement = ideograph.front().unicode();
+  }
+  if (replacement == 0) return;
+  const QByteArray hex = QByteArray::number(replacement, 16).toUpper().rightJustified(4, '0');
   pdf.replace(token.at, 4, hex);
 }
 
