@@ -56,6 +56,11 @@ enum class TDataProblem {
   HallFactorNotPositive,   // r_H <= 0 or not finite
   TooFewPoints,            // fewer than three points
   FileTooLarge,
+  // Transport data (transport_data.h):
+  ValueNotPositive,     // ρ, σ or the sample voltage <= 0
+  GeometryNotPositive,  // a thickness, width, length, current or field <= 0 or not finite
+  NothingChosen,        // neither a ρ (σ, U) nor an R_H (U_H) column
+  BelowAbsoluteZero,    // a temperature in °C at or below -273.15
 };
 
 struct TDataError {
