@@ -13,6 +13,8 @@
 #include "cli/json_export.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
+#include "cli/sweep_output.h"
+#include "cli/transport_command.h"
 #include "core/calculation.h"
 #include "core/calculation_names.h"
 #include "core/messages.h"
@@ -34,7 +36,9 @@ constexpr const char* kProgram = "pnjunction-sweep";
 // The command line reads and writes numbers with ".", whatever the locale.
 constexpr char kDecimalSymbol = '.';
 
-enum ExitStatus { kSuccess = 0, kFileError = 1, kUsageError = 2, kSolverError = 3 };
+}  // namespace
+
+// The helpers of cli/sweep_output.h, shared with the transport command.
 
 void PrintError(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -79,7 +83,7 @@ std::string ModelLine(const TModel& model) {
          "\n";
 }
 
-int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header = {}) {
+int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header) {
   if (!WriteOut(header + TableText(table, lastRow))) {
     PrintError(kStandardOutputFailedMessage);
     return status == kSuccess ? kFileError : status;
@@ -119,6 +123,8 @@ int FileError(const TError& error) {
   }
   return kFileError;
 }
+
+namespace {
 
 int Show(const std::string& fileName) {
   TResultTable table;
@@ -334,6 +340,7 @@ int Calculate(const TSweepOptions& options) {
     PrintError(ModelProblemText(problem));
     return kUsageError;
   }
+  if (options.data && options.transport) return MeasuredTransport(options, members.front().input);
   if (options.data) return Measured(options, members.front().input);
   if (options.format != TOutputFormat::Table) return WriteFormatted(options, members);
   if (options.family) return PrintFamilyTables(members);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/sweep_messages.h"
+#include "cli/transport_options.h"
 #include "core/number_text.h"
 
 namespace pnj {
@@ -90,7 +91,7 @@ std::string ApplyModelOption(TModel& model, std::string_view name, const std::st
 
 bool IsDataOption(std::string_view name) {
   return name == "--data" || name == "--column" || name == "--hall-factor" || name == "--fit" ||
-         name == "--slope";
+         name == "--slope" || IsGeometryOption(name);
 }
 
 std::optional<double> PositiveNumber(const std::string& text) {
@@ -106,7 +107,14 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
   if (name == "--data") {
     options.dataFile = value;
     options.data = true;
+  } else if (IsGeometryOption(name)) {
+    return ApplyGeometryOption(options, name, value);
+  } else if (name == "--column" && IsTransportColumnList(value)) {
+    options.transport = true;
+    options.dataQuantity = TMeasuredQuantity::Electrons;
+    return ParseTransportColumns(value, options.transportColumns);
   } else if (name == "--column") {
+    options.transport = false;
     if (value == "n") {
       options.dataQuantity = TMeasuredQuantity::Electrons;
     } else if (value == "p") {
@@ -114,7 +122,7 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
     } else if (value == "rh") {
       options.dataQuantity = TMeasuredQuantity::HallCoefficient;
     } else {
-      return "unknown column '" + value + "' (n, p or rh)";
+      return "unknown column '" + value + "' (n, p or rh, or a list of rho, sigma, v, rh, vh, u and -)";
     }
   } else if (name == "--hall-factor") {
     const std::optional<double> factor = PositiveNumber(value);
@@ -122,6 +130,7 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
     options.hallFactor = *factor;
   } else if (name == "--fit") {
     options.fitFree = {};
+    options.transportFitFree = {};
     std::size_t start = 0;
     for (;;) {
       const std::size_t end = value.find(',', start);
@@ -133,7 +142,16 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
           known = true;
         }
       }
-      if (!known) return "unknown fit parameter '" + key + "' (ed, nd, ea, na, rh)";
+      // The transport fit's keys too; CheckTransportOptions refuses them without transport columns.
+      for (int k = 0; k < kTransportParameterCount; ++k) {
+        if (key == TransportParameterKey(static_cast<TTransportParameter>(k))) {
+          options.transportFitFree[k] = true;
+          known = true;
+        }
+      }
+      if (!known)
+        return "unknown fit parameter '" + key +
+               "' (ed, nd, ea, na, rh; with transport columns also eg, mun, an, mup, ap)";
       if (end == std::string::npos) break;
       start = end + 1;
     }
@@ -164,6 +182,11 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     const std::string_view arg = arguments[i];
     if (arg == "-h" || arg == "--help") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--celsius") {  // a switch: no value
+      options.celsius = true;
+      options.transportRead.unit = TTemperatureUnit::Celsius;
       continue;
     }
     std::string_view name = arg;
@@ -243,7 +266,7 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       return fail(FamilyProblemMessage(kInputFields[k].option, values));
     options.family = TFamily{k, std::move(values.values)};
   }
-  if (!options.data && (options.fit || options.slope ||
+  if (!options.data && (options.fit || options.slope || options.transport ||
                         options.dataQuantity != TMeasuredQuantity::Electrons || options.hallFactor != 1)) {
     return fail("--fit, --slope, --column and --hall-factor need --data FILE");
   }
@@ -252,11 +275,12 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     if (options.show || options.output || options.family || options.workspace)
       return fail(
           "--data prints to standard output one fit, not with --show, --workspace, --output or a family");
-    if (options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
+    if (!options.transport && options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
         options.dataQuantity != TMeasuredQuantity::HallCoefficient) {
       return fail("--fit rh needs --column rh");
     }
   }
+  if (std::string error = CheckTransportOptions(options); !error.empty()) return fail(std::move(error));
   // A results file holds one table.
   if (options.family && options.output && options.format == TOutputFormat::Table) {
     return fail(kFamilyOutputMessage);
