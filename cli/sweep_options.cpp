@@ -272,7 +272,8 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   }
   if (options.data) {
     if (!options.fit && !options.slope) return fail("--data needs --fit LIST or --slope T1:T2");
-    if (options.show || options.output || options.family || options.workspace)
+    // Transport output may go to a file (--output): the same text, written only when all went well.
+    if (options.show || (options.output && !options.transport) || options.family || options.workspace)
       return fail(
           "--data prints to standard output one fit, not with --show, --workspace, --output or a family");
     if (!options.transport && options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&

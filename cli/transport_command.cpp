@@ -1,5 +1,6 @@
 #include "cli/transport_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "lab/transport_fit.h"
 #include "results/csv_export.h"
 #include "results/result_table.h"
+#include "results/safe_file.h"
 
 namespace pnj {
 
@@ -27,7 +29,8 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
     return kFileError;
   }
   TTransportData& data = *read.data;
-  data.source = options.dataFile;
+  // The file's name without its folder: the output reads the same wherever the file lies.
+  data.source = std::filesystem::path(options.dataFile).filename().string();
 
   std::optional<TTransportFitResult> fit;
   std::optional<TCalculation> fitted;
@@ -39,6 +42,8 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
     TTransportFitRequest request{input, options.model, options.transportFitFree};
     fit = FitTransportData(data, request);
     if (fit->status == TTransportFitStatus::Fitted) {
+      for (std::size_t j = 0; j < fit->parameters.size(); ++j)
+        SetTransportParameter(fit->parameters[j], FitDigits(fit->values[j]), fit->fitted, fit->fittedModel);
       fitted = Calculate(fit->fitted, fit->fittedModel);
       reversal = HallSignReversal(*fitted);
       slopeInput = fit->fitted;
@@ -86,6 +91,13 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
   if (fitted && fitted->endedBy) {
     PrintError(MessageText(*fitted->endedBy));
     status = kSolverError;
+  }
+  if (options.output) {
+    if (status != kSuccess) return status;  // a failed fit replaces no file
+    const std::optional<TSafeReplacement> target = TSafeReplacement::Prepare(options.outputFile);
+    const std::optional<TError> error =
+        target ? target->Replace(out) : MakeFileError(TErrorCode::FileOpenFailed, options.outputFile);
+    return error ? FileError(*error) : kSuccess;
   }
   if (!WriteOut(out)) {
     PrintError(kStandardOutputFailedMessage);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "cli/fit_export.h"
@@ -21,6 +22,10 @@ std::string Format(const char* format, double value) {
 TJson Number(double value) {
   if (std::isfinite(value)) return value;
   return ShortestText(value);
+}
+
+TJson FitNumber(double value) {
+  return Number(FitDigits(value));
 }
 
 const char* StatusName(TTransportFitStatus status) {
@@ -73,6 +78,13 @@ std::string Unit(TTransportParameter p) {
 }
 
 }  // namespace
+
+double FitDigits(double value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return std::strtod(buffer, nullptr);
+}
 
 std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read) {
   int rho = 0, hall = 0;
@@ -182,8 +194,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
       TJson entry = {{"name", TransportParameterKey(fit->parameters[j])},
                      {"unit", TransportParameterUnit(fit->parameters[j])}};
       if (fit->status == TTransportFitStatus::Fitted) {
-        entry["value"] = Number(fit->values[j]);
-        entry["uncertainty"] = Number(fit->uncertainties[j]);
+        entry["value"] = FitNumber(fit->values[j]);
+        entry["uncertainty"] = FitNumber(fit->uncertainties[j]);
       }
       parameters.push_back(entry);
     }
@@ -192,26 +204,26 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
       TJson matrix = TJson::array();
       for (const auto& row : fit->correlations) {
         TJson r = TJson::array();
-        for (double c : row) r.push_back(Number(c));
+        for (double c : row) r.push_back(FitNumber(c));
         matrix.push_back(r);
       }
       f["correlations"] = matrix;
-      f["chi2"] = Number(fit->chiSquared);
+      f["chi2"] = FitNumber(fit->chiSquared);
       f["dof"] = fit->degreesOfFreedom;
-      f["chi2_per_dof"] = Number(ReducedChiSquared(*fit));
+      f["chi2_per_dof"] = FitNumber(ReducedChiSquared(*fit));
       f["rho_weighted"] = fit->resistivityWeighted;
       f["R_H_weighted"] = fit->hallWeighted;
-      f["ln_rho_sigma"] = fit->resistivityWeighted ? TJson(nullptr) : Number(fit->lnResistivitySigma);
-      f["R_H_sigma_cm3_per_C"] = fit->hallWeighted ? TJson(nullptr) : Number(fit->hallSigma);
+      f["ln_rho_sigma"] = fit->resistivityWeighted ? TJson(nullptr) : FitNumber(fit->lnResistivitySigma);
+      f["R_H_sigma_cm3_per_C"] = fit->hallWeighted ? TJson(nullptr) : FitNumber(fit->hallSigma);
       TJson residuals = TJson::array();
       for (std::size_t i = 0; i < fit->resistivityResiduals.size(); ++i)
         residuals.push_back({{"T_K", Number(data.points[fit->resistivityIndices[i]].temperature)},
-                             {"ln_rho_residual", Number(fit->resistivityResiduals[i])}});
+                             {"ln_rho_residual", FitNumber(fit->resistivityResiduals[i])}});
       for (std::size_t i = 0; i < fit->hallResiduals.size(); ++i)
         residuals.push_back({{"T_K", Number(data.points[fit->hallIndices[i]].temperature)},
-                             {"R_H_residual_cm3_per_C", Number(fit->hallResiduals[i])}});
+                             {"R_H_residual_cm3_per_C", FitNumber(fit->hallResiduals[i])}});
       f["residuals"] = residuals;
-      f["sign_reversal_K"] = reversal ? Number(*reversal) : TJson(nullptr);
+      f["sign_reversal_K"] = reversal ? FitNumber(*reversal) : TJson(nullptr);
     }
     f["rho_values_used"] = fit->resistivityPoints;
     f["R_H_values_used"] = fit->hallPoints;
@@ -231,11 +243,11 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
         {"fitted", slope->status == TSlopeStatus::Fitted},
         {"quantity", "ln(sigma T^-3/2)"},
         {"intrinsic", slope->intrinsic},
-        {"activation_energy_eV", Number(slope->activationEnergy)},
-        {"uncertainty_eV", Number(slope->uncertainty)},
-        {"mobility_exponent", Number(slope->mobilityExponent)},
-        {"mean_kT_eV", Number(slope->meanKT)},
-        {"estimate_eV", Number(slope->estimate)},
+        {"activation_energy_eV", FitNumber(slope->activationEnergy)},
+        {"uncertainty_eV", FitNumber(slope->uncertainty)},
+        {"mobility_exponent", FitNumber(slope->mobilityExponent)},
+        {"mean_kT_eV", FitNumber(slope->meanKT)},
+        {"estimate_eV", FitNumber(slope->estimate)},
         {"meaning",
          slope->status == TSlopeStatus::Fitted ? ConductivitySlopeMeaningEnglish(*slope) : std::string()}};
   } else {
