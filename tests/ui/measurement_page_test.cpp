@@ -26,7 +26,7 @@ class MeasurementPageTest : public ::testing::Test {
               TMeasuredQuantity quantity = TMeasuredQuantity::HallCoefficient) {
     const std::string name = folder.filePath(QString::number(files++) + ".csv").toStdString();
     std::ofstream(name, std::ios::binary) << text;
-    dialogs.measuredAnswers.push_back(TMeasuredDataChoice{name, columns, quantity, 1});
+    dialogs.measuredAnswers.push_back(TMeasuredDataChoice{name, columns, quantity, 1, std::nullopt, {}});
   }
   TMeasurementPage& Page() { return *form->measurementPage; }
 
@@ -113,6 +113,46 @@ TEST_F(MeasurementPageTest, SlopeOverTheBoxesRange) {
   const QString slope = Page().slopeLabel->text();
   EXPECT_TRUE(slope.startsWith(QString::fromUtf8("E_A = 22.5"))) << slope.toStdString();
   EXPECT_TRUE(slope.contains(QString::fromUtf8("≈ ΔEd1/2")));
+}
+
+// A table read as transport opens "輸送フィット" beside the window: ρ and R_H as points, the joint fit
+// with the window's inputs and model as its start, and the fitted curves through the points.
+TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
+  TTransportColumns columns;
+  columns.resistiveKind = TResistiveColumn::Resistivity;
+  columns.resistive = 1;
+  columns.hallKind = THallColumn::HallCoefficient;
+  columns.hall = 2;
+  TMeasuredDataChoice bad{folder.filePath("bad.csv").toStdString(), {}, {}, 1, columns, {}};
+  std::ofstream(bad.fileName) << "T,rho,rh\n300,3,6000\n310,0,5000\n320,2,4000\n";
+  dialogs.measuredAnswers.push_back(bad);
+  Page().OpenMeasuredData();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_NE(dialogs.errors[0].find("3 行 2 列"), std::string::npos) << dialogs.errors[0];
+  EXPECT_TRUE(!Page().TransportFit() || !Page().TransportFit()->Data());
+
+  TMeasuredDataChoice plate{
+      std::string(PNJ_SOURCE_DIR) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}};
+  dialogs.measuredAnswers.push_back(plate);
+  form->Workspace().SetModel(*FindModelPreset("ge"));
+  form->donorDensityEdit->setText("0");
+  form->acceptorDensityEdit->setText("2e15");
+  form->acceptorDepthEdit->setText("11");
+  Page().OpenMeasuredData();
+  TTransportFitWindow* window = Page().TransportFit();
+  ASSERT_TRUE(window && window->Data());
+  EXPECT_TRUE(window->window->isVisible());
+  EXPECT_EQ(window->measuredResistivity->count(), 24);
+  EXPECT_EQ(window->measuredHall->count(), 24);
+  EXPECT_EQ(window->fittedResistivity->count(), 0);
+
+  window->Fit();
+  ASSERT_TRUE(window->LastFit());
+  ASSERT_EQ(window->LastFit()->status, TTransportFitStatus::Fitted) << window->fitLabel->text().toStdString();
+  EXPECT_GT(window->fittedResistivity->count(), 50);
+  EXPECT_NE(window->fitLabel->text().indexOf("R_H の符号反転: 370"), -1)
+      << window->fitLabel->text().toStdString();
+  EXPECT_EQ(form->Workspace().Model(), *FindModelPreset("ge"));  // the fit changes no model of the window
 }
 
 }  // namespace

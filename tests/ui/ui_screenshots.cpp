@@ -244,7 +244,9 @@ int main(int argc, char* argv[]) {
                                                                 "/examples/hall_measurement.csv",
                                                                 {0, 1, 2},
                                                                 pnj::TMeasuredQuantity::HallCoefficient,
-                                                                1});
+                                                                1,
+                                                                std::nullopt,
+                                                                {}});
   pnj::TMainWindow lab(labDialogs);
   lab.show();
   if (!QTest::qWaitForWindowExposed(&lab)) return 1;
@@ -264,6 +266,29 @@ int main(int argc, char* argv[]) {
   lab.measurementPage->KeepFit();
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-fitted-kept.png"));
+  // "輸送フィット": a p-type germanium plate measured as voltages in °C, fitted with Na1, Eg(0), μn and μp free.
+  pnj::TTransportColumns transport;
+  transport.resistiveKind = pnj::TResistiveColumn::SampleVoltage;
+  transport.resistive = 1;
+  transport.resistiveUncertainty = 2;
+  transport.hallKind = pnj::THallColumn::HallVoltage;
+  transport.hall = 3;
+  transport.hallUncertainty = 4;
+  labDialogs.measuredAnswers.push_back(pnj::TMeasuredDataChoice{
+      PNJ_SOURCE_DIR "/tests/cli/transport/ge_plate_voltages.csv", {}, {}, 1, transport,
+      pnj::TTransportReadOptions{pnj::TTemperatureUnit::Celsius, {1e-3, 10e-3, 20e-3, 30e-3, 0.25}}});
+  lab.Workspace().SetModel(*pnj::FindModelPreset("ge"));
+  lab.donorDensityEdit->setText(QStringLiteral("0"));
+  lab.acceptorDensityEdit->setText(QStringLiteral("2e15"));
+  lab.acceptorDepthEdit->setText(QStringLiteral("11"));
+  lab.measurementPage->OpenMeasuredData();
+  if (pnj::TTransportFitWindow* fit = lab.measurementPage->TransportFit()) {
+    fit->window->resize(760, 520);
+    if (!QTest::qWaitForWindowExposed(fit->window)) return 1;
+    fit->Fit();
+    QTest::qWait(200);
+    fit->window->grab().save(folder + QStringLiteral("/16-transport-fit.png"));
+  }
   for (const auto& text : labDialogs.errors) std::printf("error: %s\n", text.c_str());
 
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());

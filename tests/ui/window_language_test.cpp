@@ -20,6 +20,7 @@
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/family_dialog.h"
 #include "ui/dialogs/measured_data_dialog.h"
+#include "ui/pages/transport_fit_window.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 
@@ -245,6 +246,22 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   for (int i = 0; i < columns.quantityKind->count(); ++i)
     Add(texts, "data dialog quantity", columns.quantityKind->itemText(i));
   Add(texts, "data dialog no column", columns.uncertaintyColumn->itemText(0));
+  Add(texts, "transport box", columns.transportBox->title());
+  for (QComboBox* kinds : {columns.transportBox->resistiveKind, columns.transportBox->hallKind,
+                           columns.transportBox->temperatureUnit})
+    for (int i = 0; i < kinds->count(); ++i) Add(texts, "transport box kind", kinds->itemText(i));
+  TTransportFitWindow transport(
+      nullptr, [] { return TParsedInput{}; }, [] { return DefaultModel(); });
+  Add(texts, "transport fit", transport.window->windowTitle());
+  Add(texts, "transport fit", transport.fitButton->text());
+  Add(texts, "transport fit axis",
+      transport.resistivityView->chart()->axes(Qt::Vertical).front()->titleText());
+  Add(texts, "transport fit axis", transport.hallView->chart()->axes(Qt::Vertical).front()->titleText());
+  TTransportData plate;
+  plate.source = "plate.csv";
+  plate.points = {{1, 300, true, 3, 0, true, 6000, 0}, {2, 310, true, 3, 0, false, 0, 0}};
+  transport.SetData(plate);
+  Add(texts, "transport fit", transport.fitLabel->text());
   columns.quantityKind->setCurrentIndex(2);
   columns.hallFactorEdit->setText(QStringLiteral("0"));
   columns.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -442,10 +459,31 @@ const struct {
     {"data dialog row", "量", "Quantity"},
     {"data dialog row", "ホール因子 r_H", "Hall factor r_H"},
     {"data dialog row", "標準不確かさの列", "Standard uncertainty column"},
+    {"data dialog row", "ρ の列", "ρ column"},
+    {"data dialog row", "ρ の量", "ρ quantity"},
+    {"data dialog row", "ρ の不確かさの列", "ρ uncertainty column"},
+    {"data dialog row", "R_H の列", "R_H column"},
+    {"data dialog row", "R_H の量", "R_H quantity"},
+    {"data dialog row", "R_H の不確かさの列", "R_H uncertainty column"},
+    {"data dialog row", "温度の単位", "Temperature unit"},
+    {"data dialog row", "試料 (電圧の列に)", "Sample (for voltage columns)"},
     {"data dialog quantity", "n [cm^-3]", "n [cm^-3]"},
     {"data dialog quantity", "p [cm^-3]", "p [cm^-3]"},
     {"data dialog quantity", "ホール係数 R_H [cm^3/C]", "Hall coefficient R_H [cm^3/C]"},
     {"data dialog no column", "なし", "none"},
+    {"transport box", "輸送データ (ρ, R_H) として読む", "Read as transport data (ρ, R_H)"},
+    {"transport box kind", "抵抗率 ρ [Ω cm]", "Resistivity ρ [Ω cm]"},
+    {"transport box kind", "導電率 σ [S/cm]", "Conductivity σ [S/cm]"},
+    {"transport box kind", "試料電圧 U [V]", "Sample voltage U [V]"},
+    {"transport box kind", "ホール係数 R_H [cm^3/C]", "Hall coefficient R_H [cm^3/C]"},
+    {"transport box kind", "ホール電圧 U_H [V]", "Hall voltage U_H [V]"},
+    {"transport box kind", "K", "K"},
+    {"transport box kind", "°C", "°C"},
+    {"transport fit", "輸送フィット", "Transport fit"},
+    {"transport fit", "フィット", "Fit"},
+    {"transport fit axis", "log10 ρ [Ω cm]", "log10 ρ [Ω cm]"},
+    {"transport fit axis", "R_H [cm^3/C]", "R_H [cm^3/C]"},
+    {"transport fit", "plate.csv: ρ 2 点、R_H 1 点", "plate.csv: 2 ρ and 1 R_H values"},
     {"data dialog problem", "ホール因子は正の数にしてください", "The Hall factor must be a positive number"},
 };
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "lab/activation_slope.h"
 #include "lab/hall_fit.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/pages/transport_fit_window.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -65,6 +67,8 @@ class TMeasurementPage {
   QPushButton* slopeButton;
   QLabel* slopeLabel;
   const std::optional<TFitResult>& LastFit() const { return fit_; }
+  // "輸送フィット", made when a table is first read as transport; null before.
+  TTransportFitWindow* TransportFit() const { return transport_.get(); }
 
  private:
   void Sync();
@@ -76,6 +80,7 @@ class TMeasurementPage {
   std::function<void(const TCalculation&, const TInputTexts&)> keep_;
   std::optional<TFitResult> fit_;
   std::optional<TCalculation> fitted_;
+  std::unique_ptr<TTransportFitWindow> transport_;
   int subscription_ = 0;
   // The kept calculations changed while the page was not on screen: it redraws them when shown.
   bool stale_ = false;
