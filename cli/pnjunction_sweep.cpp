@@ -340,7 +340,7 @@ int Calculate(const TSweepOptions& options) {
     PrintError(ModelProblemText(problem));
     return kUsageError;
   }
-  if (options.data && options.transport) return MeasuredTransport(options, members.front().input);
+  if (options.data && options.transportData) return MeasuredTransport(options, members.front().input);
   if (options.data) return Measured(options, members.front().input);
   if (options.format != TOutputFormat::Table) return WriteFormatted(options, members);
   if (options.family) return PrintFamilyTables(members);

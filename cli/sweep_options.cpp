@@ -110,11 +110,11 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
   } else if (IsGeometryOption(name)) {
     return ApplyGeometryOption(options, name, value);
   } else if (name == "--column" && IsTransportColumnList(value)) {
-    options.transport = true;
+    options.transportData = true;
     options.dataQuantity = TMeasuredQuantity::Electrons;
     return ParseTransportColumns(value, options.transportColumns);
   } else if (name == "--column") {
-    options.transport = false;
+    options.transportData = false;
     if (value == "n") {
       options.dataQuantity = TMeasuredQuantity::Electrons;
     } else if (value == "p") {
@@ -266,17 +266,17 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       return fail(FamilyProblemMessage(kInputFields[k].option, values));
     options.family = TFamily{k, std::move(values.values)};
   }
-  if (!options.data && (options.fit || options.slope || options.transport ||
+  if (!options.data && (options.fit || options.slope || options.transportData ||
                         options.dataQuantity != TMeasuredQuantity::Electrons || options.hallFactor != 1)) {
     return fail("--fit, --slope, --column and --hall-factor need --data FILE");
   }
   if (options.data) {
     if (!options.fit && !options.slope) return fail("--data needs --fit LIST or --slope T1:T2");
     // Transport output may go to a file (--output): the same text, written only when all went well.
-    if (options.show || (options.output && !options.transport) || options.family || options.workspace)
+    if (options.show || (options.output && !options.transportData) || options.family || options.workspace)
       return fail(
           "--data prints to standard output one fit, not with --show, --workspace, --output or a family");
-    if (!options.transport && options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
+    if (!options.transportData && options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
         options.dataQuantity != TMeasuredQuantity::HallCoefficient) {
       return fail("--fit rh needs --column rh");
     }

@@ -40,7 +40,7 @@ struct TSweepOptions {
   bool fit = false;
   std::optional<std::array<double, 2>> slope;  // --slope T1:T2, in K
   // Transport columns (cli/transport_options.h): --column rho,rh and the like, --celsius, the geometry.
-  bool transport = false;
+  bool transportData = false;
   TTransportColumns transportColumns;
   TTransportReadOptions transportRead;
   bool celsius = false;

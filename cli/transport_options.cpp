@@ -88,9 +88,9 @@ std::string ApplyGeometryOption(TSweepOptions& options, std::string_view name, c
 }
 
 std::string CheckTransportOptions(const TSweepOptions& options) {
-  if ((options.geometryGiven || options.celsius) && !options.transport)
+  if ((options.geometryGiven || options.celsius) && !options.transportData)
     return "--celsius and the geometry options need transport columns (--column rho,rh and the like)";
-  if (!options.transport) {
+  if (!options.transportData) {
     for (int k = 0; k < kTransportParameterCount; ++k) {
       const auto parameter = static_cast<TTransportParameter>(k);
       const std::string key = TransportParameterKey(parameter);
