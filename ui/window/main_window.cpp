@@ -164,6 +164,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
       [this] { return ParseDopingInput(InputTexts(), decimalSymbol_); },
       [this](const TCalculation& calculation, const TInputTexts& texts) { KeepCalculation(calculation, texts); });
   measurementPage = measurementPageOwner_.get();
+  transportPageOwner_ = std::make_unique<TTransportPage>(pages, measurementPage->page, workspace_);
+  transportPage = transportPageOwner_.get();
   modelPanel = new TModelPanel(
       [this](const TModel& model) { SetModel(model); },
       [this](const TDopantPreset& dopant) {
