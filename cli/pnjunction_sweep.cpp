@@ -185,12 +185,12 @@ int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& mem
   const std::optional<TError> endedBy = calculations.empty() ? std::nullopt : calculations.back().endedBy;
   std::string text;
   if (options.format == TOutputFormat::Json) {
-    text = CalculationsJson(calculations, texts);
+    text = CalculationsJson(calculations, texts, options.transport);
   } else if (options.workspace) {
-    text = WorkspaceCsv(calculations);
+    text = WorkspaceCsv(calculations, options.transport);
   } else {
-    text =
-        options.family ? FamilyCsv(calculations, options.family->input) : CalculationCsv(calculations.back());
+    text = options.family ? FamilyCsv(calculations, options.family->input, options.transport)
+                          : CalculationCsv(calculations.back(), options.transport);
   }
   int status = endedBy ? kSolverError : kSuccess;
   if (options.output) {

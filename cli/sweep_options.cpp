@@ -7,23 +7,32 @@
 
 #include "cli/sweep_messages.h"
 #include "cli/transport_options.h"
+#include "core/mobility.h"
 #include "core/number_text.h"
 
 namespace pnj {
 
 namespace {
 
-// The model's number options and the value each sets.
+// The model's number options and the value each sets; a material's number makes the material "custom".
 struct TModelNumberOption {
   std::string_view name;
-  double TModel::*modelField;
-  double TMaterial::*materialField;
+  double& (*field)(TModel&);
+  bool material;
 };
 constexpr TModelNumberOption kModelNumberOptions[] = {
-    {"--gd", &TModel::donorDegeneracy, nullptr},   {"--ga", &TModel::acceptorDegeneracy, nullptr},
-    {"--eg0", nullptr, &TMaterial::bandGapAtZero}, {"--alpha", nullptr, &TMaterial::varshniAlpha},
-    {"--beta", nullptr, &TMaterial::varshniBeta},  {"--me", nullptr, &TMaterial::electronMassRatio},
-    {"--mh", nullptr, &TMaterial::holeMassRatio},
+    {"--gd", [](TModel& m) -> double& { return m.donorDegeneracy; }, false},
+    {"--ga", [](TModel& m) -> double& { return m.acceptorDegeneracy; }, false},
+    {"--eg0", [](TModel& m) -> double& { return m.material.bandGapAtZero; }, true},
+    {"--alpha", [](TModel& m) -> double& { return m.material.varshniAlpha; }, true},
+    {"--beta", [](TModel& m) -> double& { return m.material.varshniBeta; }, true},
+    {"--me", [](TModel& m) -> double& { return m.material.electronMassRatio; }, true},
+    {"--mh", [](TModel& m) -> double& { return m.material.holeMassRatio; }, true},
+    {"--mu-n", [](TModel& m) -> double& { return m.material.mobility.electrons.lattice300; }, true},
+    {"--mu-n-exp", [](TModel& m) -> double& { return m.material.mobility.electrons.latticeExponent; }, true},
+    {"--mu-p", [](TModel& m) -> double& { return m.material.mobility.holes.lattice300; }, true},
+    {"--mu-p-exp", [](TModel& m) -> double& { return m.material.mobility.holes.latticeExponent; }, true},
+    {"--mobility-hall-factor", [](TModel& m) -> double& { return m.material.mobility.hallFactor; }, true},
 };
 
 const TModelNumberOption* FindModelNumberOption(std::string_view name) {
@@ -79,13 +88,8 @@ std::string ApplyModelOption(TModel& model, std::string_view name, const std::st
   const TModelNumberOption& option = *FindModelNumberOption(name);
   const TNumberRead read = TryParseNumberText(value, '.');
   if (read.error) return OptionNeedsNumberMessage(name, value);
-  const double number = read.value;
-  if (option.modelField) {
-    model.*option.modelField = number;
-  } else {
-    model.material.*option.materialField = number;
-    model.material.key = "custom";
-  }
+  option.field(model) = read.value;
+  if (option.material) model.material.key = "custom";
   return {};
 }
 
@@ -189,6 +193,10 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       options.transportRead.unit = TTemperatureUnit::Celsius;
       continue;
     }
+    if (arg == "--transport") {
+      options.transport = true;
+      continue;
+    }
     std::string_view name = arg;
     std::string value;
     bool hasValue = false;
@@ -282,6 +290,12 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (std::string error = CheckTransportOptions(options); !error.empty()) return fail(std::move(error));
+  if (options.transport && (options.format == TOutputFormat::Table || options.data))
+    return fail("--transport adds columns to --format csv or json, and is not for --data");
+  if (!IsValidMobilityModel(options.model.material.mobility))
+    return fail(
+        "--mu-n and --mu-p need positive numbers (for si and default above their lowest mobilities, 88 and "
+        "54.3 cm^2/Vs), --mu-n-exp and --mu-p-exp finite ones, --mobility-hall-factor a positive one");
   // A results file holds one table.
   if (options.family && options.output && options.format == TOutputFormat::Table) {
     return fail(kFamilyOutputMessage);

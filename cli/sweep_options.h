@@ -31,6 +31,7 @@ struct TSweepOptions {
   std::string workspaceFile;  // --workspace: the calculations come from this file
   bool workspace = false;
   bool help = false;
+  bool transport = false;  // --transport: csv and json gain σ, ρ, R_H, the Hall mobility, μn and μp
   // Measured data: --data FILE with --fit and/or --slope.
   std::string dataFile;
   bool data = false;

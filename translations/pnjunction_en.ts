@@ -713,6 +713,14 @@
         <source>ドーパント準位の濃度依存</source>
         <translation>Doping-dependent depths</translation>
     </message>
+    <message>
+        <source>不純物散乱</source>
+        <translation>Impurity scattering</translation>
+    </message>
+    <message>
+        <source>移動度と r_H は正の数、指数は有限の数にしてください (Arora のモデルでは μ が最小移動度 %1 / %2 cm²/Vs より大きいこと)</source>
+        <translation>Mobilities and r_H must be positive and the exponents finite (in the Arora model each μ above its lowest mobility, %1 / %2 cm²/Vs)</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TPhysicsPages</name>
@@ -950,7 +958,7 @@
     </message>
     <message>
         <source>R_H の符号反転: %1 K (%2 °C)</source>
-        <translation>R_H changes sign: %1 K (%2 °C)</translation>
+        <translation>R_H changes sign at %1 K (%2 °C)</translation>
     </message>
     <message>
         <source>決まりません: %1</source>
@@ -963,6 +971,45 @@
     <message>
         <source>測定データを読めません: %1</source>
         <translation>Cannot read the measured data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TTransportPage</name>
+    <message>
+        <source>輸送特性</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>log10 ρ [Ω cm]</source>
+        <translation>log10 ρ [Ω cm]</translation>
+    </message>
+    <message>
+        <source>log10 |R_H| [cm³/C]</source>
+        <translation>log10 |R_H| [cm³/C]</translation>
+    </message>
+    <message>
+        <source>横軸 1000/T</source>
+        <translation>Axis 1000/T</translation>
+    </message>
+    <message>
+        <source>実線 R_H &gt; 0, 破線 R_H &lt; 0</source>
+        <translation>Solid R_H &gt; 0, dashed R_H &lt; 0</translation>
+    </message>
+    <message>
+        <source>1000/T [1/K]</source>
+        <translation>1000/T [1/K]</translation>
+    </message>
+    <message>
+        <source>T [K]</source>
+        <translation>T [K]</translation>
+    </message>
+    <message>
+        <source>R_H の符号反転: %1 K (%2 °C)</source>
+        <translation>R_H changes sign at %1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>符号反転なし</source>
+        <translation>No sign reversal of R_H</translation>
     </message>
 </context>
 <context>

@@ -179,9 +179,11 @@ void TMeasurementPage::OpenMeasuredData() {
   const std::optional<TMeasuredDataChoice> choice = dialogs_.AskMeasuredData();
   if (!choice) return;
   if (choice->transport) {
-    if (!transport_)
+    if (!transport_) {
       transport_ = std::make_unique<TTransportFitWindow>(page->window(), input_,
                                                          [this] { return workspace_.Model(); });
+      transport_->changed = transportChanged;
+    }
     OpenTransportData(*choice, dialogs_, *transport_);
     return;
   }

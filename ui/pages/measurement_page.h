@@ -69,6 +69,8 @@ class TMeasurementPage {
   const std::optional<TFitResult>& LastFit() const { return fit_; }
   // "輸送フィット", made when a table is first read as transport; null before.
   TTransportFitWindow* TransportFit() const { return transport_.get(); }
+  // Told when transport points are read or fitted there (the page "輸送特性" draws them too).
+  std::function<void(const TTransportData&, const std::optional<TCalculation>&)> transportChanged;
 
  private:
   void Sync();
