@@ -154,8 +154,12 @@ TEST(TransportFit, TrueValuesLieWithinTwoSigmaInNineOfTenSeeds) {
         ++covered[i];
   }
   EXPECT_EQ(fitted, 100);
-  for (std::size_t i = 0; i < kFive.size(); ++i)
+  // About 95 of 100 for a normal error; all 100 would mean σ too large, which the lower bound alone misses.
+  for (std::size_t i = 0; i < kFive.size(); ++i) {
+    RecordProperty(std::string("covered ") + TransportParameterKey(kFive[i]), covered[i]);
     EXPECT_GE(covered[i], 90) << TransportParameterName(kFive[i]);
+    EXPECT_LT(covered[i], 100) << TransportParameterName(kFive[i]);
+  }
   EXPECT_NEAR(chiSquared / fitted, 1, 0.1);  // the σ given are the σ of the noise
 }
 
