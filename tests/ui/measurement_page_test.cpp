@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/ui/scripted_dialogs.h"
+#include "ui/dialogs/measured_data_dialog.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -158,6 +159,42 @@ TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
   EXPECT_EQ(page.measuredResistivity->count(), 24);
   EXPECT_EQ(page.measuredPositiveHall->count() + page.measuredNegativeHall->count(), 24);
   EXPECT_GT(page.measuredNegativeHall->count(), 0);
+}
+
+}  // namespace
+}  // namespace pnj
+
+namespace pnj {
+namespace {
+
+// The column dialog read as transport: the box's columns, kinds, unit and sample become the choice; a
+// sample field that is not a number gives none.
+TEST(MeasuredDataDialogTest, TransportBoxMakesTheChoice) {
+  TMeasuredDataDialog dialog("plate.csv", ReadDataTable("T,U,u,UH\n20,1.9,0.02,0.047\n"));
+  EXPECT_FALSE(dialog.Choice()->transport);  // unchecked: one density, as before
+  TTransportColumnsBox& box = *dialog.transportBox;
+  box.setChecked(true);
+  EXPECT_FALSE(dialog.quantityColumn->isEnabled());
+  box.resistiveKind->setCurrentIndex(2);  // U
+  box.resistiveUncertainty->setCurrentIndex(3);
+  box.hallColumn->setCurrentIndex(4);  // a table of T, ρ, R_H starts at column 3
+  box.hallKind->setCurrentIndex(1);    // U_H
+  box.temperatureUnit->setCurrentIndex(1);
+  const char* sample[5] = {"1e-3", "0.01", "0.02", "0.03", "0.25"};
+  for (int k = 0; k < 5; ++k) box.geometry[k]->setText(sample[k]);
+  const std::optional<TMeasuredDataChoice> choice = dialog.Choice();
+  ASSERT_TRUE(choice && choice->transport);
+  const TTransportColumns& c = *choice->transport;
+  EXPECT_EQ(c.resistiveKind, TResistiveColumn::SampleVoltage);
+  EXPECT_EQ(c.resistive, 1);
+  EXPECT_EQ(c.resistiveUncertainty, 2);
+  EXPECT_EQ(c.hallKind, THallColumn::HallVoltage);
+  EXPECT_EQ(c.hall, 3);
+  EXPECT_EQ(c.hallUncertainty, -1);
+  EXPECT_EQ(choice->transportRead.unit, TTemperatureUnit::Celsius);
+  EXPECT_EQ(choice->transportRead.geometry.field, 0.25);
+  box.geometry[4]->setText("0,25");
+  EXPECT_FALSE(dialog.Choice());
 }
 
 }  // namespace
