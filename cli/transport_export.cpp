@@ -243,6 +243,7 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
         {"fitted", slope->status == TSlopeStatus::Fitted},
         {"quantity", "ln(sigma T^-3/2)"},
         {"intrinsic", slope->intrinsic},
+        {"intrinsic_ratio", FitNumber(slope->intrinsicRatio)},
         {"activation_energy_eV", FitNumber(slope->activationEnergy)},
         {"uncertainty_eV", FitNumber(slope->uncertainty)},
         {"mobility_exponent", FitNumber(slope->mobilityExponent)},

@@ -14,12 +14,15 @@ namespace pnj {
 
 struct TConductivitySlope {
   TSlopeStatus status = TSlopeStatus::RangeEmpty;
-  bool intrinsic = false;       // every point of the range lies where ni exceeds |Nd1 - Na1|
+  bool intrinsic = false;  // every point of the range lies where ni exceeds |Nd1 - Na1|
+  // The least ni/|Nd1 - Na1| over the range (infinite undoped). Below 10 the extrinsic holes or electrons
+  // still add to σ and steepen the slope: no Eg(0) is given.
+  double intrinsicRatio = 0;
   double activationEnergy = 0;  // E_A in eV
   double uncertainty = 0;       // its standard uncertainty in eV
   double mobilityExponent = 0;  // α of (μn + μp) ∝ T^-α at the range's mean 1/kT, from the model
   double meanKT = 0;            // kT at the range's weighted mean of 1/kT, in eV
-  double estimate = 0;          // Eg(0) ≈ 2 (E_A + α kT) when intrinsic, eV; 0 otherwise
+  double estimate = 0;          // Eg(0) ≈ 2 (E_A + α kT) when ni ≥ 10 |Nd1 - Na1|, eV; 0 otherwise
   int points = 0;               // points with ρ in the range
 };
 

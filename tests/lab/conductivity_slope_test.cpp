@@ -79,6 +79,8 @@ TEST(ConductivitySlope, OutsideTheIntrinsicRangeOrTooFewPointsEstimatesNothing) 
   };
   for (const TCase& c : std::vector<TCase>{{250, 330, TSlopeStatus::Fitted, false},
                                            {250, 260, TSlopeStatus::TooFewPoints, false},
+                                           // ni only about 3 times Na1: intrinsic, but no Eg(0)
+                                           {420, 440, TSlopeStatus::Fitted, true},
                                            {100, 200, TSlopeStatus::RangeEmpty, false}}) {
     SCOPED_TRACE(c.t1);
     const TConductivitySlope slope = FitConductivitySlope(data, c.t2, c.t1, input, ModelOf(plate));
