@@ -6,6 +6,7 @@
 #include <random>
 
 #include "lab/hall_fit.h"
+#include "lab/transport_fit.h"
 
 namespace {
 
@@ -33,11 +34,65 @@ void Fit(benchmark::State& state, const pnj::TModel& model) {
   }
 }
 
-void BM_FitThreeOfFortyDefault(benchmark::State& state) { Fit(state, pnj::DefaultModel()); }
-void BM_FitThreeOfFortySilicon(benchmark::State& state) { Fit(state, *pnj::FindModelPreset("si")); }
+void BM_FitThreeOfFortyDefault(benchmark::State& state) {
+  Fit(state, pnj::DefaultModel());
+}
+void BM_FitThreeOfFortySilicon(benchmark::State& state) {
+  Fit(state, *pnj::FindModelPreset("si"));
+}
+
+// A p-type germanium plate heated through its sign reversal: ρ and R_H at 30 temperatures of 290 to
+// 440 K (60 values), 1 % scatter, fitted with Na1, Eg(0), μn, μp and αp free; weighted, and with each
+// quantity's σ from its scatter (a second pass).
+pnj::TTransportData SixtyValues(const pnj::TModel& model, bool weighted) {
+  std::mt19937_64 generator(1);
+  std::normal_distribution<double> normal;
+  pnj::TTransportData data;
+  for (int i = 0; i < 30; ++i) {
+    const double t = 290 + 150.0 * i / 29;
+    const pnj::TModelTransport x = pnj::ModelTransport(t, {10, 0, 11, 1e15}, model);
+    pnj::TTransportPoint p;
+    p.temperature = t;
+    p.hasResistivity = p.hasHall = true;
+    p.resistivity = x.resistivity * std::exp(0.01 * normal(generator));
+    const double sigma = 0.01 * std::fabs(x.hallCoefficient) + 10;
+    p.hallCoefficient = x.hallCoefficient + sigma * normal(generator);
+    p.resistivityUncertainty = weighted ? 0.01 * p.resistivity : 0;
+    p.hallUncertainty = weighted ? sigma : 0;
+    data.points.push_back(p);
+  }
+  return data;
+}
+
+void TransportFit(benchmark::State& state, bool weighted) {
+  const pnj::TModel model = *pnj::FindModelPreset("ge");
+  const pnj::TTransportData data = SixtyValues(model, weighted);
+  pnj::TTransportFitRequest request{{10, 0, 11, 2e15}, model, {}};
+  request.model.material.bandGapAtZero = 0.72;
+  request.model.material.mobility.holes.lattice300 = 2500;
+  for (pnj::TTransportParameter p :
+       {pnj::TTransportParameter::AcceptorDensity, pnj::TTransportParameter::BandGap,
+        pnj::TTransportParameter::ElectronMobility, pnj::TTransportParameter::HoleMobility,
+        pnj::TTransportParameter::HoleExponent})
+    request.free[static_cast<int>(p)] = true;
+  for (auto _ : state) {
+    const pnj::TTransportFitResult result = pnj::FitTransportData(data, request);
+    if (result.status != pnj::TTransportFitStatus::Fitted) state.SkipWithError("the fit did not fit");
+    benchmark::DoNotOptimize(result.chiSquared);
+  }
+}
+
+void BM_TransportFitFiveOfSixty(benchmark::State& state) {
+  TransportFit(state, true);
+}
+void BM_TransportFitFiveOfSixtyUnweighted(benchmark::State& state) {
+  TransportFit(state, false);
+}
 
 }  // namespace
 
+BENCHMARK(BM_TransportFitFiveOfSixty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransportFitFiveOfSixtyUnweighted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitThreeOfFortyDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitThreeOfFortySilicon)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/model_limits.h"
 #include "core/regimes.h"
+#include "core/transport.h"
 
 namespace pnj {
 
@@ -118,9 +119,41 @@ TJson Row(const TResultRow& row) {
           {"converged", row.converged}};
 }
 
-TJson CalculationObject(const TCalculation& calculation, const TInputTexts& texts) {
+TJson Carrier(const TCarrierMobility& c) {
+  return {{"mobility_300K_cm2_per_Vs", c.lattice300},
+          {"exponent", c.latticeExponent},
+          {"min_300K_cm2_per_Vs", c.minimum300},
+          {"ref_density_cm-3", c.referenceDensity},
+          {"steepness", c.steepness},
+          {"conductivity_mass_ratio", c.conductivityMass}};
+}
+
+TJson Mobility(const TMobilityModel& m) {
+  return {{"impurity_scattering",
+           m.impurityScattering == TImpurityScattering::Arora ? "arora" : "conwell-weisskopf"},
+          {"electrons", Carrier(m.electrons)},
+          {"holes", Carrier(m.holes)},
+          {"relative_permittivity", m.relativePermittivity},
+          {"hall_factor", m.hallFactor}};
+}
+
+// The transport columns of one row, under the CSV's names.
+void AddTransport(TJson& row, const TTransport& t) {
+  row["sigma_S_per_cm"] = Number(t.conductivity);
+  row["rho_ohm_cm"] = Number(t.resistivity);
+  row["R_H_cm3_per_C"] = Number(t.hallCoefficient);
+  row["mu_Hall_cm2_per_Vs"] = Number(t.hallMobility);
+  row["mu_n_cm2_per_Vs"] = Number(t.electronMobility);
+  row["mu_p_cm2_per_Vs"] = Number(t.holeMobility);
+}
+
+TJson CalculationObject(const TCalculation& calculation, const TInputTexts& texts, bool transport) {
   TJson rows = TJson::array();
   for (const TResultRow& row : calculation.rows) rows.push_back(Row(row));
+  if (transport) {
+    const std::vector<TTransport> values = ComputeTransport(calculation);
+    for (std::size_t k = 0; k < values.size(); ++k) AddTransport(rows[k], values[k]);
+  }
   TJson inputs = TJson::object();
   for (std::size_t k = 0; k < kInputFields.size(); ++k) {
     inputs[kInputFields[k].jsonKey] = Input(calculation.input.*kInputFields[k].value, texts[k]);
@@ -129,20 +162,25 @@ TJson CalculationObject(const TCalculation& calculation, const TInputTexts& text
                   {"model", Model(calculation.model)},
                   {"report", Report(calculation)},
                   {"rows", std::move(rows)}};
+  if (transport) {
+    object["model"]["mobility"] = Mobility(calculation.model.material.mobility);
+    const std::optional<double> reversal = HallSignReversal(calculation);
+    object["report"]["hall_sign_reversal_K"] = reversal ? TJson(*reversal) : TJson(nullptr);
+  }
   return object;
 }
 
 }  // namespace
 
-std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts) {
-  return CalculationsJson(std::vector<TCalculation>{calculation}, std::vector<TInputTexts>{texts});
+std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts, bool transport) {
+  return CalculationsJson(std::vector<TCalculation>{calculation}, std::vector<TInputTexts>{texts}, transport);
 }
 
 std::string CalculationsJson(const std::vector<TCalculation>& calculations,
-                             const std::vector<TInputTexts>& texts) {
+                             const std::vector<TInputTexts>& texts, bool transport) {
   TJson objects = TJson::array();
   for (std::size_t k = 0; k < calculations.size(); ++k) {
-    objects.push_back(CalculationObject(calculations[k], texts[k]));
+    objects.push_back(CalculationObject(calculations[k], texts[k], transport));
   }
   const TJson document = {{"calculations", std::move(objects)}};
   // A text that is not UTF-8 never parses as a number; replacing keeps the dump from throwing all the same.

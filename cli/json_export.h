@@ -18,9 +18,12 @@ namespace pnj {
 // Numbers read back as the same doubles (nlohmann's Grisu2 is not always the shortest form: now and
 // then one digit more); a value that is not finite is the string "inf", "-inf" or "nan". Two-space
 // indents, UTF-8, a final "\n".
-std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts);
+// With transport, each row also holds the CSV's transport columns (results/csv_export.h), "model" a
+// "mobility" object and "report" "hall_sign_reversal_K" (null when R_H keeps its sign).
+std::string CalculationsJson(const TCalculation& calculation, const TInputTexts& texts,
+                             bool transport = false);
 // A family: one such object per calculation, in order; texts[k] are the input texts of calculations[k].
 std::string CalculationsJson(const std::vector<TCalculation>& calculations,
-                             const std::vector<TInputTexts>& texts);
+                             const std::vector<TInputTexts>& texts, bool transport = false);
 
 }  // namespace pnj

@@ -13,6 +13,8 @@
 #include "cli/json_export.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
+#include "cli/sweep_output.h"
+#include "cli/transport_command.h"
 #include "core/calculation.h"
 #include "core/calculation_names.h"
 #include "core/messages.h"
@@ -34,7 +36,9 @@ constexpr const char* kProgram = "pnjunction-sweep";
 // The command line reads and writes numbers with ".", whatever the locale.
 constexpr char kDecimalSymbol = '.';
 
-enum ExitStatus { kSuccess = 0, kFileError = 1, kUsageError = 2, kSolverError = 3 };
+}  // namespace
+
+// The helpers of cli/sweep_output.h, shared with the transport command.
 
 void PrintError(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -79,7 +83,7 @@ std::string ModelLine(const TModel& model) {
          "\n";
 }
 
-int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header = {}) {
+int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header) {
   if (!WriteOut(header + TableText(table, lastRow))) {
     PrintError(kStandardOutputFailedMessage);
     return status == kSuccess ? kFileError : status;
@@ -119,6 +123,8 @@ int FileError(const TError& error) {
   }
   return kFileError;
 }
+
+namespace {
 
 int Show(const std::string& fileName) {
   TResultTable table;
@@ -179,12 +185,12 @@ int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& mem
   const std::optional<TError> endedBy = calculations.empty() ? std::nullopt : calculations.back().endedBy;
   std::string text;
   if (options.format == TOutputFormat::Json) {
-    text = CalculationsJson(calculations, texts);
+    text = CalculationsJson(calculations, texts, options.transport);
   } else if (options.workspace) {
-    text = WorkspaceCsv(calculations);
+    text = WorkspaceCsv(calculations, options.transport);
   } else {
-    text =
-        options.family ? FamilyCsv(calculations, options.family->input) : CalculationCsv(calculations.back());
+    text = options.family ? FamilyCsv(calculations, options.family->input, options.transport)
+                          : CalculationCsv(calculations.back(), options.transport);
   }
   int status = endedBy ? kSolverError : kSuccess;
   if (options.output) {
@@ -334,6 +340,7 @@ int Calculate(const TSweepOptions& options) {
     PrintError(ModelProblemText(problem));
     return kUsageError;
   }
+  if (options.data && options.transportData) return MeasuredTransport(options, members.front().input);
   if (options.data) return Measured(options, members.front().input);
   if (options.format != TOutputFormat::Table) return WriteFormatted(options, members);
   if (options.family) return PrintFamilyTables(members);

@@ -6,23 +6,33 @@
 #include <string_view>
 
 #include "cli/sweep_messages.h"
+#include "cli/transport_options.h"
+#include "core/mobility.h"
 #include "core/number_text.h"
 
 namespace pnj {
 
 namespace {
 
-// The model's number options and the value each sets.
+// The model's number options and the value each sets; a material's number makes the material "custom".
 struct TModelNumberOption {
   std::string_view name;
-  double TModel::*modelField;
-  double TMaterial::*materialField;
+  double& (*field)(TModel&);
+  bool material;
 };
 constexpr TModelNumberOption kModelNumberOptions[] = {
-    {"--gd", &TModel::donorDegeneracy, nullptr},   {"--ga", &TModel::acceptorDegeneracy, nullptr},
-    {"--eg0", nullptr, &TMaterial::bandGapAtZero}, {"--alpha", nullptr, &TMaterial::varshniAlpha},
-    {"--beta", nullptr, &TMaterial::varshniBeta},  {"--me", nullptr, &TMaterial::electronMassRatio},
-    {"--mh", nullptr, &TMaterial::holeMassRatio},
+    {"--gd", [](TModel& m) -> double& { return m.donorDegeneracy; }, false},
+    {"--ga", [](TModel& m) -> double& { return m.acceptorDegeneracy; }, false},
+    {"--eg0", [](TModel& m) -> double& { return m.material.bandGapAtZero; }, true},
+    {"--alpha", [](TModel& m) -> double& { return m.material.varshniAlpha; }, true},
+    {"--beta", [](TModel& m) -> double& { return m.material.varshniBeta; }, true},
+    {"--me", [](TModel& m) -> double& { return m.material.electronMassRatio; }, true},
+    {"--mh", [](TModel& m) -> double& { return m.material.holeMassRatio; }, true},
+    {"--mu-n", [](TModel& m) -> double& { return m.material.mobility.electrons.lattice300; }, true},
+    {"--mu-n-exp", [](TModel& m) -> double& { return m.material.mobility.electrons.latticeExponent; }, true},
+    {"--mu-p", [](TModel& m) -> double& { return m.material.mobility.holes.lattice300; }, true},
+    {"--mu-p-exp", [](TModel& m) -> double& { return m.material.mobility.holes.latticeExponent; }, true},
+    {"--mobility-hall-factor", [](TModel& m) -> double& { return m.material.mobility.hallFactor; }, true},
 };
 
 const TModelNumberOption* FindModelNumberOption(std::string_view name) {
@@ -78,19 +88,14 @@ std::string ApplyModelOption(TModel& model, std::string_view name, const std::st
   const TModelNumberOption& option = *FindModelNumberOption(name);
   const TNumberRead read = TryParseNumberText(value, '.');
   if (read.error) return OptionNeedsNumberMessage(name, value);
-  const double number = read.value;
-  if (option.modelField) {
-    model.*option.modelField = number;
-  } else {
-    model.material.*option.materialField = number;
-    model.material.key = "custom";
-  }
+  option.field(model) = read.value;
+  if (option.material) model.material.key = "custom";
   return {};
 }
 
 bool IsDataOption(std::string_view name) {
   return name == "--data" || name == "--column" || name == "--hall-factor" || name == "--fit" ||
-         name == "--slope";
+         name == "--slope" || IsGeometryOption(name);
 }
 
 std::optional<double> PositiveNumber(const std::string& text) {
@@ -106,7 +111,14 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
   if (name == "--data") {
     options.dataFile = value;
     options.data = true;
+  } else if (IsGeometryOption(name)) {
+    return ApplyGeometryOption(options, name, value);
+  } else if (name == "--column" && IsTransportColumnList(value)) {
+    options.transportData = true;
+    options.dataQuantity = TMeasuredQuantity::Electrons;
+    return ParseTransportColumns(value, options.transportColumns);
   } else if (name == "--column") {
+    options.transportData = false;
     if (value == "n") {
       options.dataQuantity = TMeasuredQuantity::Electrons;
     } else if (value == "p") {
@@ -114,7 +126,7 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
     } else if (value == "rh") {
       options.dataQuantity = TMeasuredQuantity::HallCoefficient;
     } else {
-      return "unknown column '" + value + "' (n, p or rh)";
+      return "unknown column '" + value + "' (n, p or rh, or a list of rho, sigma, v, rh, vh, u and -)";
     }
   } else if (name == "--hall-factor") {
     const std::optional<double> factor = PositiveNumber(value);
@@ -122,6 +134,7 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
     options.hallFactor = *factor;
   } else if (name == "--fit") {
     options.fitFree = {};
+    options.transportFitFree = {};
     std::size_t start = 0;
     for (;;) {
       const std::size_t end = value.find(',', start);
@@ -133,7 +146,16 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
           known = true;
         }
       }
-      if (!known) return "unknown fit parameter '" + key + "' (ed, nd, ea, na, rh)";
+      // The transport fit's keys too; CheckTransportOptions refuses them without transport columns.
+      for (int k = 0; k < kTransportParameterCount; ++k) {
+        if (key == TransportParameterKey(static_cast<TTransportParameter>(k))) {
+          options.transportFitFree[k] = true;
+          known = true;
+        }
+      }
+      if (!known)
+        return "unknown fit parameter '" + key +
+               "' (ed, nd, ea, na, rh; with transport columns also eg, mun, an, mup, ap)";
       if (end == std::string::npos) break;
       start = end + 1;
     }
@@ -164,6 +186,15 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
     const std::string_view arg = arguments[i];
     if (arg == "-h" || arg == "--help") {
       options.help = true;
+      continue;
+    }
+    if (arg == "--celsius") {  // a switch: no value
+      options.celsius = true;
+      options.transportRead.unit = TTemperatureUnit::Celsius;
+      continue;
+    }
+    if (arg == "--transport") {
+      options.transport = true;
       continue;
     }
     std::string_view name = arg;
@@ -243,20 +274,28 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       return fail(FamilyProblemMessage(kInputFields[k].option, values));
     options.family = TFamily{k, std::move(values.values)};
   }
-  if (!options.data && (options.fit || options.slope ||
+  if (!options.data && (options.fit || options.slope || options.transportData ||
                         options.dataQuantity != TMeasuredQuantity::Electrons || options.hallFactor != 1)) {
     return fail("--fit, --slope, --column and --hall-factor need --data FILE");
   }
   if (options.data) {
     if (!options.fit && !options.slope) return fail("--data needs --fit LIST or --slope T1:T2");
-    if (options.show || options.output || options.family || options.workspace)
+    // Transport output may go to a file (--output): the same text, written only when all went well.
+    if (options.show || (options.output && !options.transportData) || options.family || options.workspace)
       return fail(
           "--data prints to standard output one fit, not with --show, --workspace, --output or a family");
-    if (options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
+    if (!options.transportData && options.fitFree[static_cast<int>(TFitParameter::HallFactor)] &&
         options.dataQuantity != TMeasuredQuantity::HallCoefficient) {
       return fail("--fit rh needs --column rh");
     }
   }
+  if (std::string error = CheckTransportOptions(options); !error.empty()) return fail(std::move(error));
+  if (options.transport && (options.format == TOutputFormat::Table || options.data))
+    return fail("--transport adds columns to --format csv or json, and is not for --data");
+  if (!IsValidMobilityModel(options.model.material.mobility))
+    return fail(
+        "--mu-n and --mu-p need positive numbers (for si and default above their lowest mobilities, 88 and "
+        "54.3 cm^2/Vs), --mu-n-exp and --mu-p-exp finite ones, --mobility-hall-factor a positive one");
   // A results file holds one table.
   if (options.family && options.output && options.format == TOutputFormat::Table) {
     return fail(kFamilyOutputMessage);

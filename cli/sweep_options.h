@@ -10,6 +10,8 @@
 #include "core/input_fields.h"
 #include "lab/hall_fit.h"
 #include "lab/measured_data.h"
+#include "lab/transport_data.h"
+#include "lab/transport_model.h"
 
 // The command line of pnjunction-sweep.
 namespace pnj {
@@ -29,6 +31,7 @@ struct TSweepOptions {
   std::string workspaceFile;  // --workspace: the calculations come from this file
   bool workspace = false;
   bool help = false;
+  bool transport = false;  // --transport: csv and json gain σ, ρ, R_H, the Hall mobility, μn and μp
   // Measured data: --data FILE with --fit and/or --slope.
   std::string dataFile;
   bool data = false;
@@ -37,6 +40,13 @@ struct TSweepOptions {
   std::array<bool, kFitParameterCount> fitFree{};                 // --fit ed,nd,ea,na,rh
   bool fit = false;
   std::optional<std::array<double, 2>> slope;  // --slope T1:T2, in K
+  // Transport columns (cli/transport_options.h): --column rho,rh and the like, --celsius, the geometry.
+  bool transportData = false;
+  TTransportColumns transportColumns;
+  TTransportReadOptions transportRead;
+  bool celsius = false;
+  bool geometryGiven = false;
+  std::array<bool, kTransportParameterCount> transportFitFree{};  // --fit with the transport keys
 };
 
 struct TOptionsParse {

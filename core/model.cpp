@@ -33,6 +33,36 @@ TMaterial WithDepthLowering(TMaterial material, double donors, double acceptors)
   return material;
 }
 
+// Germanium: lattice mobilities at 300 K 3900 and 1900 cm²/(V s) (Sze & Ng, 3rd ed., app. G), falling as
+// T^-1.66 and T^-2.33 (F. J. Morin, J. P. Maita, Phys. Rev. 94, 1525 (1954), measured in the intrinsic
+// range); εr = 16.0; conductivity masses 0.12 and 0.21 (Sze, 2nd ed., app. F).
+TMobilityModel GermaniumMobility() {
+  TMobilityModel model;
+  model.impurityScattering = TImpurityScattering::ConwellWeisskopf;
+  model.electrons = {.lattice300 = 3900, .latticeExponent = 1.66, .conductivityMass = 0.12};
+  model.holes = {.lattice300 = 1900, .latticeExponent = 2.33, .conductivityMass = 0.21};
+  model.relativePermittivity = 16.0;
+  return model;
+}
+
+// Gallium arsenide: 8500 and 400 cm²/(V s) at 300 K (Sze & Ng, 3rd ed., app. G); exponents 2.1 and 2.2 of
+// the lattice-limited terms of M. Sotoodeh, A. H. Khalid, A. A. Rezazadeh, J. Appl. Phys. 87, 2890 (2000);
+// εr = 12.9; conductivity masses 0.067 and 0.34 (light and heavy holes 0.082 and 0.45 combined as
+// (ml^1.5 + mh^1.5) / (ml^0.5 + mh^0.5)).
+TMobilityModel GalliumArsenideMobility() {
+  TMobilityModel model;
+  model.impurityScattering = TImpurityScattering::ConwellWeisskopf;
+  model.electrons = {.lattice300 = 8500, .latticeExponent = 2.1, .conductivityMass = 0.067};
+  model.holes = {.lattice300 = 400, .latticeExponent = 2.2, .conductivityMass = 0.34};
+  model.relativePermittivity = 12.9;
+  return model;
+}
+
+TMaterial WithMobility(TMaterial material, const TMobilityModel& mobility) {
+  material.mobility = mobility;
+  return material;
+}
+
 TModel MakePreset(TMaterial material) {
   return TModel{std::move(material), TStatistics::Boltzmann, kDonorDegeneracy, kAcceptorDegeneracy};
 }
@@ -51,13 +81,16 @@ const std::array<TModel, 4>& Presets() {
                                    kSiliconDepthLowering, kSiliconDepthLowering)),
       // Ge: Nc = 1.04e19, Nv = 6.0e18 cm^-3 (S. M. Sze, Physics of Semiconductor Devices, 2nd ed. (1981),
       // app. G): m = 0.56 and 0.39. The hole mass 0.29 often quoted gives Nv = 3.9e18.
-      MakePreset(WithDepthLowering({"ge", "Ge", 0.7437, 4.774e-4, 235, 0.56, 0.39},
-                                   kGermaniumDonorDepthLowering, kGermaniumAcceptorDepthLowering)),
+      MakePreset(
+          WithMobility(WithDepthLowering({"ge", "Ge", 0.7437, 4.774e-4, 235, 0.56, 0.39},
+                                         kGermaniumDonorDepthLowering, kGermaniumAcceptorDepthLowering),
+                       GermaniumMobility())),
       // GaAs: Nc = 4.7e17, Nv = 9.0e18 cm^-3 (Sze & Ng, 3rd ed., app. G): m = 0.0705 and 0.505 (the band-edge
       // masses 0.067 / 0.48 give both 7 % low: the conduction band is not parabolic at 300 K).
-      MakePreset(WithDepthLowering({"gaas", "GaAs", 1.519, 5.405e-4, 204, 0.0705, 0.505},
-                                   kGalliumArsenideDonorDepthLowering,
-                                   kGalliumArsenideAcceptorDepthLowering)),
+      MakePreset(WithMobility(
+          WithDepthLowering({"gaas", "GaAs", 1.519, 5.405e-4, 204, 0.0705, 0.505},
+                            kGalliumArsenideDonorDepthLowering, kGalliumArsenideAcceptorDepthLowering),
+          GalliumArsenideMobility())),
   };
   return presets;
 }
@@ -133,7 +166,8 @@ bool Positive(double value) {
 }  // namespace
 
 TModel DefaultModel() {
-  // α = 0: Eg stays Eg(0) whatever β. Silicon-like: silicon's lowering of the depths, used only on request.
+  // α = 0: Eg stays Eg(0) whatever β. Silicon-like: silicon's lowering of the depths, used only on request,
+  // and silicon's mobilities (TMobilityModel's defaults).
   return TModel{
       {"default", "固定モデル", C::kConductionBandEdge - C::kValenceBandEdge, 0, 1, C::kElectronMassRatio,
        C::kHoleMassRatio, TMassTemperature::Constant, kSiliconDepthLowering, kSiliconDepthLowering},
@@ -143,6 +177,7 @@ TModel DefaultModel() {
 }
 
 bool IsDefaultModel(const TModel& model) {
+  // The mobility does not enter n or p: it is left out.
   const TModel fixed = DefaultModel();
   const TMaterial& m = model.material;
   return m.bandGapAtZero == fixed.material.bandGapAtZero && m.varshniAlpha == 0 && m.varshniBeta > 0 &&

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/carrier_model.h"
+#include "core/mobility.h"
 
 // What a calculation assumes besides the doping: the material's band gap and density-of-states masses,
 // the carrier statistics and the degeneracy factors of the two dopant levels.
@@ -32,6 +33,9 @@ struct TMaterial {
   // α of ΔE(N) = ΔE0 - α N^(1/3), in eV cm, for donors and acceptors; used only when the model asks for it.
   double donorDepthLowering = 0;
   double acceptorDepthLowering = 0;
+  // Drift mobilities and r_H: they make the transport quantities and never change n or p, so the solver
+  // and IsDefaultModel ignore them.
+  TMobilityModel mobility{};
 
   friend bool operator==(const TMaterial&, const TMaterial&) = default;
 };

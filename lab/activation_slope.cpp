@@ -26,6 +26,36 @@ TSlopeRegime PointRegime(double density, double majority, double minority, doubl
 
 }  // namespace
 
+TArrheniusLine FitArrheniusLine(const std::vector<const TMeasuredPoint*>& points, double exponent,
+                                bool weighted) {
+  // Weighted straight line y = c - E_A x with x = 1/kT, y = ln(n T^-a), σ_y = u/n (or 1).
+  double s = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+  std::vector<double> xs, ys;
+  for (const TMeasuredPoint* p : points) {
+    const double x = 1 / (TMaterialConstants::kBoltzmann * p->temperature);
+    const double y = std::log(p->density) - exponent * std::log(p->temperature);
+    const double sigma = weighted ? p->uncertainty / p->density : 1;
+    const double w = 1 / (sigma * sigma);
+    xs.push_back(x);
+    ys.push_back(y);
+    s += w;
+    sx += w * x;
+    sy += w * y;
+    sxx += w * x * x;
+    sxy += w * x * y;
+  }
+  const double delta = s * sxx - sx * sx;
+  const double slope = (s * sxy - sx * sy) / delta;
+  const double intercept = (sxx * sy - sx * sxy) / delta;
+  double variance = s / delta;  // of the slope with known σ
+  if (!weighted) {
+    double chiSquared = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) chiSquared += std::pow(ys[i] - intercept - slope * xs[i], 2);
+    variance *= chiSquared / static_cast<double>(xs.size() - 2);
+  }
+  return {-slope, std::sqrt(variance), sx / s};
+}
+
 TSlopeResult FitActivationSlope(const TMeasuredData& data, double t1, double t2, const TDopingInput& input,
                                 const TModel& model) {
   TSlopeResult result;
@@ -54,34 +84,9 @@ TSlopeResult FitActivationSlope(const TMeasuredData& data, double t1, double t2,
   }
   result.exponent = result.regime == TSlopeRegime::UncompensatedFreezeOut ? 0.75 : 1.5;
 
-  // Weighted straight line y = c - E_A x with x = 1/kT, y = ln(n T^-a), σ_y = u/n (or 1).
-  double s = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  std::vector<double> xs, ys, ws;
-  for (const TMeasuredPoint* p : points) {
-    const double x = 1 / (TMaterialConstants::kBoltzmann * p->temperature);
-    const double y = std::log(p->density) - result.exponent * std::log(p->temperature);
-    const double sigma = weighted ? p->uncertainty / p->density : 1;
-    const double w = 1 / (sigma * sigma);
-    xs.push_back(x);
-    ys.push_back(y);
-    ws.push_back(w);
-    s += w;
-    sx += w * x;
-    sy += w * y;
-    sxx += w * x * x;
-    sxy += w * x * y;
-  }
-  const double delta = s * sxx - sx * sx;
-  const double slope = (s * sxy - sx * sy) / delta;
-  const double intercept = (sxx * sy - sx * sxy) / delta;
-  double variance = s / delta;  // of the slope with known σ
-  if (!weighted) {
-    double chiSquared = 0;
-    for (std::size_t i = 0; i < xs.size(); ++i) chiSquared += std::pow(ys[i] - intercept - slope * xs[i], 2);
-    variance *= chiSquared / static_cast<double>(xs.size() - 2);
-  }
-  result.activationEnergy = -slope;
-  result.uncertainty = std::sqrt(variance);
+  const TArrheniusLine line = FitArrheniusLine(points, result.exponent, weighted);
+  result.activationEnergy = line.activationEnergy;
+  result.uncertainty = line.uncertainty;
   switch (result.regime) {
     case TSlopeRegime::UncompensatedFreezeOut:
     case TSlopeRegime::Intrinsic:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/carrier_model.h"
 #include "core/model.h"
@@ -29,6 +30,16 @@ struct TSlopeResult {
   double estimate = 0;          // what E_A gives: ΔEd1 (2 E_A or E_A) or Eg(0) (2 E_A), in eV; 0 for none
   int points = 0;               // points in the range
 };
+
+// The straight line through ln(y T^-a) against 1/kT for the points' values y ("density"), weighted by
+// their uncertainties or, unweighted, with σ from the scatter. At least three points.
+struct TArrheniusLine {
+  double activationEnergy = 0;  // E_A in eV, minus the slope
+  double uncertainty = 0;       // its standard uncertainty in eV
+  double meanInverseKT = 0;     // the weighted mean of 1/kT, in 1/eV
+};
+TArrheniusLine FitArrheniusLine(const std::vector<const TMeasuredPoint*>& points, double exponent,
+                                bool weighted);
 
 // Fits the points with T in [min(t1, t2), max(t1, t2)]. The regime comes from each point's density
 // against the input's Nd1 and Na1 (Na1 and Nd1 for holes) and the model's intrinsic density; with

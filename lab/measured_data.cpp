@@ -122,6 +122,14 @@ std::string DataErrorMessage(const TDataError& error) {
       return "測定点が 3 点未満です (" + error.text + " 点)";
     case TDataProblem::FileTooLarge:
       return "ファイルが大きすぎます";
+    case TDataProblem::ValueNotPositive:
+      return where + "値 " + error.text + " は正ではありません";
+    case TDataProblem::GeometryNotPositive:
+      return "試料の厚さ・幅・長さと電流・磁場は正の数にしてください";
+    case TDataProblem::NothingChosen:
+      return "ρ (σ, U) と R_H (U_H) の列がどちらも選ばれていません";
+    case TDataProblem::BelowAbsoluteZero:
+      return where + "温度 " + error.text + " °C は絶対零度以下です";
   }
   return {};
 }
@@ -151,6 +159,14 @@ std::string DataErrorMessageEnglish(const TDataError& error) {
       return "fewer than 3 measured points (" + error.text + ")";
     case TDataProblem::FileTooLarge:
       return "the file is too large";
+    case TDataProblem::ValueNotPositive:
+      return where + "value " + error.text + " is not positive";
+    case TDataProblem::GeometryNotPositive:
+      return "the sample's thickness, width and length, the current and the field must be positive numbers";
+    case TDataProblem::NothingChosen:
+      return "neither a ρ (σ, U) nor an R_H (U_H) column is chosen";
+    case TDataProblem::BelowAbsoluteZero:
+      return where + "temperature " + error.text + " °C is at or below absolute zero";
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/physical_constants.h"  // kElementaryCharge
 #include "lab/data_table.h"
 
 // Measured carrier densities against temperature, made from a table's columns: n or p in cm^-3, or the
@@ -14,9 +15,6 @@ enum class TMeasuredQuantity { Electrons, Holes, HallCoefficient };
 // The quantity's name in files and on the command line: "n", "p" or "rh".
 const char* MeasuredQuantityKey(TMeasuredQuantity quantity);
 enum class TMeasuredCarrier { Electrons, Holes };
-
-// Elementary charge in C (CODATA 2018, exact by the SI definition).
-inline constexpr double kElementaryCharge = 1.602176634e-19;
 
 struct TMeasuredPoint {
   int line = 0;            // where it was read
@@ -56,6 +54,11 @@ enum class TDataProblem {
   HallFactorNotPositive,   // r_H <= 0 or not finite
   TooFewPoints,            // fewer than three points
   FileTooLarge,
+  // Transport data (transport_data.h):
+  ValueNotPositive,     // ρ, σ or the sample voltage <= 0
+  GeometryNotPositive,  // a thickness, width, length, current or field <= 0 or not finite
+  NothingChosen,        // neither a ρ (σ, U) nor an R_H (U_H) column
+  BelowAbsoluteZero,    // a temperature in °C at or below -273.15
 };
 
 struct TDataError {

@@ -43,6 +43,14 @@ const char* ProblemCode(TDataProblem problem) {
       return "TooFewPoints";
     case TDataProblem::FileTooLarge:
       return "FileTooLarge";
+    case TDataProblem::ValueNotPositive:
+      return "ValueNotPositive";
+    case TDataProblem::GeometryNotPositive:
+      return "GeometryNotPositive";
+    case TDataProblem::NothingChosen:
+      return "NothingChosen";
+    case TDataProblem::BelowAbsoluteZero:
+      return "BelowAbsoluteZero";
   }
   return "";
 }

@@ -5,6 +5,7 @@
 
 #include "core/input_fields.h"
 #include "core/number_text.h"
+#include "core/transport.h"
 #include "results/safe_file.h"
 
 namespace pnj {
@@ -22,8 +23,12 @@ double BandGapOf(const TResultRow& row) {
   return row.conductionEdge - row.valenceEdge;
 }
 
-void AppendRows(std::string& text, const TCalculation& calculation, const std::string& leadingField) {
-  for (const TResultRow& row : calculation.rows) {
+void AppendRows(std::string& text, const TCalculation& calculation, const std::string& leadingField,
+                bool transport) {
+  const std::vector<TTransport> transports =
+      transport ? ComputeTransport(calculation) : std::vector<TTransport>{};
+  for (std::size_t k = 0; k < calculation.rows.size(); ++k) {
+    const TResultRow& row = calculation.rows[k];
     text += leadingField;
     const double fields[] = {row.temperature,
                              row.x,
@@ -42,8 +47,20 @@ void AppendRows(std::string& text, const TCalculation& calculation, const std::s
       first = false;
       AppendNumber(text, value);
     }
+    if (transport) {
+      const TTransport& t = transports[k];
+      for (const double value : {t.conductivity, t.resistivity, t.hallCoefficient, t.hallMobility,
+                                 t.electronMobility, t.holeMobility}) {
+        text += ',';
+        AppendNumber(text, value);
+      }
+    }
     text += '\n';
   }
+}
+
+std::string Header(bool transport) {
+  return transport ? std::string(kCsvHeader) + "," + kTransportCsvColumns : std::string(kCsvHeader);
 }
 
 // A text field, quoted (quotes doubled) when it holds a separator, a quote or a line end.
@@ -59,25 +76,26 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-std::string CalculationCsv(const TCalculation& calculation) {
-  std::string text = kCsvHeader;
+std::string CalculationCsv(const TCalculation& calculation, bool transport) {
+  std::string text = Header(transport);
   text += '\n';
-  AppendRows(text, calculation, {});
+  AppendRows(text, calculation, {}, transport);
   return text;
 }
 
-std::string FamilyCsv(const std::vector<TCalculation>& calculations, std::size_t variedInput) {
-  std::string text = std::string(kInputFields[variedInput].csvColumn) + "," + kCsvHeader + "\n";
+std::string FamilyCsv(const std::vector<TCalculation>& calculations, std::size_t variedInput,
+                      bool transport) {
+  std::string text = std::string(kInputFields[variedInput].csvColumn) + "," + Header(transport) + "\n";
   for (const TCalculation& calculation : calculations) {
     std::string value;
     AppendNumber(value, calculation.input.*kInputFields[variedInput].value);
-    AppendRows(text, calculation, value + ",");
+    AppendRows(text, calculation, value + ",", transport);
   }
   return text;
 }
 
-std::string WorkspaceCsv(const std::vector<TCalculation>& calculations) {
-  std::string text = std::string(kWorkspaceCsvColumns) + "," + kCsvHeader + "\n";
+std::string WorkspaceCsv(const std::vector<TCalculation>& calculations, bool transport) {
+  std::string text = std::string(kWorkspaceCsvColumns) + "," + Header(transport) + "\n";
   for (std::size_t k = 0; k < calculations.size(); ++k) {
     const TCalculation& calculation = calculations[k];
     std::string leading = std::to_string(k + 1) + ",";
@@ -87,7 +105,7 @@ std::string WorkspaceCsv(const std::vector<TCalculation>& calculations) {
     }
     leading +=
         CsvField(calculation.model.material.key) + "," + StatisticsKey(calculation.model.statistics) + ",";
-    AppendRows(text, calculation, leading);
+    AppendRows(text, calculation, leading, transport);
   }
   return text;
 }

@@ -607,6 +607,10 @@
         <source>測定データを読めません: %1</source>
         <translation>Cannot read the measured data: %1</translation>
     </message>
+    <message>
+        <source>試料の寸法・電流・磁場は数値にしてください</source>
+        <translation>The sample's dimensions, current and field must be numbers</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TMeasurementPage</name>
@@ -733,6 +737,14 @@
         <source>ドーパント準位の濃度依存</source>
         <translation>Doping-dependent depths</translation>
     </message>
+    <message>
+        <source>不純物散乱</source>
+        <translation>Impurity scattering</translation>
+    </message>
+    <message>
+        <source>移動度と r_H は正の数、指数は有限の数にしてください (Arora のモデルでは μ が最小移動度 %1 / %2 cm²/Vs より大きいこと)</source>
+        <translation>Mobilities and r_H must be positive and the exponents finite (in the Arora model each μ above its lowest mobility, %1 / %2 cm²/Vs)</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TPhysicsPages</name>
@@ -841,6 +853,187 @@
     <message>
         <source>レポートを PDF で保存…</source>
         <translation>Save report as PDF…</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TTransportColumnsBox</name>
+    <message>
+        <source>輸送データ (ρ, R_H) として読む</source>
+        <translation>Read as transport data (ρ, R_H)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>抵抗率 ρ [Ω cm]</source>
+        <translation>Resistivity ρ [Ω cm]</translation>
+    </message>
+    <message>
+        <source>導電率 σ [S/cm]</source>
+        <translation>Conductivity σ [S/cm]</translation>
+    </message>
+    <message>
+        <source>試料電圧 U [V]</source>
+        <translation>Sample voltage U [V]</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H [cm^3/C]</source>
+        <translation>Hall coefficient R_H [cm^3/C]</translation>
+    </message>
+    <message>
+        <source>ホール電圧 U_H [V]</source>
+        <translation>Hall voltage U_H [V]</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>ρ の列</source>
+        <translation>ρ column</translation>
+    </message>
+    <message>
+        <source>ρ の量</source>
+        <translation>ρ quantity</translation>
+    </message>
+    <message>
+        <source>ρ の不確かさの列</source>
+        <translation>ρ uncertainty column</translation>
+    </message>
+    <message>
+        <source>R_H の列</source>
+        <translation>R_H column</translation>
+    </message>
+    <message>
+        <source>R_H の量</source>
+        <translation>R_H quantity</translation>
+    </message>
+    <message>
+        <source>R_H の不確かさの列</source>
+        <translation>R_H uncertainty column</translation>
+    </message>
+    <message>
+        <source>温度の単位</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>d [m]</source>
+        <translation>d [m]</translation>
+    </message>
+    <message>
+        <source>w [m]</source>
+        <translation>w [m]</translation>
+    </message>
+    <message>
+        <source>l [m]</source>
+        <translation>l [m]</translation>
+    </message>
+    <message>
+        <source>I [A]</source>
+        <translation>I [A]</translation>
+    </message>
+    <message>
+        <source>B [T]</source>
+        <translation>B [T]</translation>
+    </message>
+    <message>
+        <source>試料 (電圧の列に)</source>
+        <translation>Sample (for voltage columns)</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TTransportFitWindow</name>
+    <message>
+        <source>輸送フィット</source>
+        <translation>Transport fit</translation>
+    </message>
+    <message>
+        <source>T [K]</source>
+        <translation>T [K]</translation>
+    </message>
+    <message>
+        <source>log10 ρ [Ω cm]</source>
+        <translation>log10 ρ [Ω cm]</translation>
+    </message>
+    <message>
+        <source>R_H [cm^3/C]</source>
+        <translation>R_H [cm^3/C]</translation>
+    </message>
+    <message>
+        <source>フィット</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>%1: ρ %2 点、R_H %3 点</source>
+        <translation>%1: %2 ρ and %3 R_H values</translation>
+    </message>
+    <message>
+        <source>入力が数値ではありません</source>
+        <translation>The inputs are not numbers</translation>
+    </message>
+    <message>
+        <source>χ²/dof = %1 (%2)</source>
+        <translation>χ²/dof = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>R_H の符号反転: %1 K (%2 °C)</source>
+        <translation>R_H changes sign at %1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>決まりません: %1</source>
+        <translation>Undetermined: %1</translation>
+    </message>
+    <message>
+        <source>フィットできません</source>
+        <translation>The fit failed</translation>
+    </message>
+    <message>
+        <source>測定データを読めません: %1</source>
+        <translation>Cannot read the measured data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TTransportPage</name>
+    <message>
+        <source>輸送特性</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>log10 ρ [Ω cm]</source>
+        <translation>log10 ρ [Ω cm]</translation>
+    </message>
+    <message>
+        <source>log10 |R_H| [cm³/C]</source>
+        <translation>log10 |R_H| [cm³/C]</translation>
+    </message>
+    <message>
+        <source>横軸 1000/T</source>
+        <translation>Axis 1000/T</translation>
+    </message>
+    <message>
+        <source>実線 R_H &gt; 0, 破線 R_H &lt; 0</source>
+        <translation>Solid R_H &gt; 0, dashed R_H &lt; 0</translation>
+    </message>
+    <message>
+        <source>1000/T [1/K]</source>
+        <translation>1000/T [1/K]</translation>
+    </message>
+    <message>
+        <source>T [K]</source>
+        <translation>T [K]</translation>
+    </message>
+    <message>
+        <source>R_H の符号反転: %1 K (%2 °C)</source>
+        <translation>R_H changes sign at %1 K (%2 °C)</translation>
+    </message>
+    <message>
+        <source>符号反転なし</source>
+        <translation>No sign reversal of R_H</translation>
     </message>
 </context>
 <context>

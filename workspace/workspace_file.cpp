@@ -8,13 +8,11 @@
 
 #include "core/input_fields.h"
 #include "results/safe_file.h"
+#include "workspace/json_fields.h"
+#include "workspace/model_json.h"
 
 namespace pnj {
 namespace {
-
-using TJson = nlohmann::ordered_json;
-
-enum class TPresence { Required, Optional };
 
 // Builds the document as nlohmann's own parser does, and keeps where the text stopped being JSON: the
 // count of characters read when the parser gave up, a number too large for a double included.
@@ -33,153 +31,10 @@ class TDocumentBuilder : public nlohmann::detail::json_sax_dom_parser<TJson> {
   std::size_t position = 0;
 };
 
-const std::array<std::pair<TStatistics, const char*>, 2> kStatisticsNames = {{
-    {TStatistics::Boltzmann, StatisticsKey(TStatistics::Boltzmann)},
-    {TStatistics::FermiDirac, StatisticsKey(TStatistics::FermiDirac)},
-}};
-const std::array<std::pair<TMassTemperature, const char*>, 2> kMassTemperatureNames = {{
-    {TMassTemperature::Constant, "constant"},
-    {TMassTemperature::Silicon, "silicon"},
-}};
-const std::array<std::pair<bool, const char*>, 2> kOnOffNames = {{
-    {false, "off"},
-    {true, "on"},
-}};
-
-// Every field of a model, for the writer and the reader alike: a new field of TModel is one line here.
-// A field that older files lack is Optional and keeps the fixed model's value when it is missing.
-template <class TModelRef, class TVisitor>
-void ModelFields(TModelRef& model, TVisitor& visit) {
-  visit.Text("material", model.material.key);
-  visit.Text("name", model.material.name);
-  visit.Number("Eg0_eV", model.material.bandGapAtZero);
-  visit.Number("varshni_alpha_eV_per_K", model.material.varshniAlpha);
-  visit.Number("varshni_beta_K", model.material.varshniBeta);
-  visit.Number("electron_mass_ratio", model.material.electronMassRatio);
-  visit.Number("hole_mass_ratio", model.material.holeMassRatio);
-  visit.Choice("statistics", model.statistics, kStatisticsNames);
-  visit.Number("donor_degeneracy", model.donorDegeneracy);
-  visit.Number("acceptor_degeneracy", model.acceptorDegeneracy);
-  // Added within version 1: a file without them has constant masses and fixed depths.
-  visit.Choice("mass_temperature", model.material.massTemperature, kMassTemperatureNames,
-               TPresence::Optional);
-  visit.Number("donor_depth_lowering_eV_cm", model.material.donorDepthLowering, TPresence::Optional);
-  visit.Number("acceptor_depth_lowering_eV_cm", model.material.acceptorDepthLowering, TPresence::Optional);
-  visit.Choice("doping_dependent_depths", model.dopingDependentDepths, kOnOffNames, TPresence::Optional);
-}
-
-class TModelWriter {
- public:
-  explicit TModelWriter(TJson& object) : object_(object) {}
-
-  void Text(const char* key, const std::string& value, TPresence = TPresence::Required) {
-    object_[key] = value;
-  }
-  // A model that passes CheckModel has only finite numbers, which JSON holds.
-  void Number(const char* key, double value, TPresence = TPresence::Required) { object_[key] = value; }
-  template <class TEnum, std::size_t N>
-  void Choice(const char* key, TEnum value, const std::array<std::pair<TEnum, const char*>, N>& names,
-              TPresence = TPresence::Required) {
-    for (const auto& [choice, name] : names) {
-      if (choice == value) object_[key] = name;
-    }
-  }
-
- private:
-  TJson& object_;
-};
-
-// A text from the file as a message quotes it: at most 64 bytes, cut between characters, "…" after a cut.
-std::string Quoted(const std::string& text) {
-  constexpr std::size_t kMostBytes = 64;
-  if (text.size() <= kMostBytes) return text;
-  std::size_t end = kMostBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end) + "…";
-}
-
-// Reads the fields of one object of a document; the first error found is kept and ends the reading.
-class TFieldReader {
- public:
-  TFieldReader(const TJson& object, std::string prefix, int entry, TError& error)
-      : object_(object), prefix_(std::move(prefix)), entry_(entry), error_(error) {}
-
-  bool Failed() const { return failed_; }
-
-  void Text(const char* key, std::string& target, TPresence presence = TPresence::Required) {
-    const TJson* value = Find(key, presence);
-    if (value == nullptr) return;
-    if (!value->is_string()) return Fail(TErrorCode::WorkspaceFieldType, key, "string");
-    target = value->get<std::string>();
-  }
-
-  void Number(const char* key, double& target, TPresence presence = TPresence::Required) {
-    const TJson* value = Find(key, presence);
-    if (value == nullptr) return;
-    if (!value->is_number()) return Fail(TErrorCode::WorkspaceFieldType, key, "number");
-    target = value->get<double>();
-  }
-
-  template <class TEnum, std::size_t N>
-  void Choice(const char* key, TEnum& target, const std::array<std::pair<TEnum, const char*>, N>& names,
-              TPresence presence = TPresence::Required) {
-    const TJson* value = Find(key, presence);
-    if (value == nullptr) return;
-    if (!value->is_string()) return Fail(TErrorCode::WorkspaceFieldType, key, "string");
-    const std::string& text = value->get_ref<const std::string&>();
-    for (const auto& [choice, name] : names) {
-      if (text == name) {
-        target = choice;
-        return;
-      }
-    }
-    Fail(TErrorCode::WorkspaceFieldValue, key, Quoted(text));
-  }
-
-  // The object under key, or nothing (and an error) when there is none.
-  const TJson* Object(const char* key) {
-    const TJson* value = Find(key, TPresence::Required);
-    if (value != nullptr && !value->is_object()) {
-      Fail(TErrorCode::WorkspaceFieldType, key, "object");
-      return nullptr;
-    }
-    return value;
-  }
-
-  void Fail(TErrorCode code, const std::string& key, std::string text = {}) {
-    if (failed_) return;
-    failed_ = true;
-    error_.code = code;
-    error_.entry = entry_;
-    error_.field = prefix_ + key;
-    error_.text = std::move(text);
-  }
-
- private:
-  const TJson* Find(const char* key, TPresence presence) {
-    if (failed_) return nullptr;
-    const auto it = object_.find(key);
-    if (it == object_.end()) {
-      if (presence == TPresence::Required) Fail(TErrorCode::WorkspaceFieldMissing, key);
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  const TJson& object_;
-  std::string prefix_;
-  int entry_;
-  TError& error_;
-  bool failed_ = false;
-};
-
 TJson EntryJson(const TWorkspaceEntry& entry) {
   TJson inputs = TJson::object();
   for (std::size_t k = 0; k < kInputFields.size(); ++k) inputs[kInputFields[k].jsonKey] = entry.texts[k];
-  TJson model = TJson::object();
-  TModelWriter writer(model);
-  ModelFields(entry.model, writer);
-  return {{"inputs", std::move(inputs)}, {"model", std::move(model)}};
+  return {{"inputs", std::move(inputs)}, {"model", ModelJson(entry.model)}};
 }
 
 // A decimal symbol the number texts can use: one printable ASCII character that is not a digit.
@@ -204,10 +59,7 @@ bool ReadEntry(const TJson& value, int entry, char decimalSymbol, TWorkspaceEntr
   if (inputFields.Failed()) return false;
   const TJson* model = fields.Object("model");
   if (model == nullptr) return false;
-  read.model = DefaultModel();
-  TFieldReader modelFields(*model, "model.", entry, error);
-  ModelFields(read.model, modelFields);
-  if (modelFields.Failed()) return false;
+  if (!ReadModelJson(*model, entry, read.model, error)) return false;
 
   const TParsedInput parsed = ParseDopingInput(read.texts, decimalSymbol);
   if (parsed.error) {

@@ -141,6 +141,9 @@ TEST(ModelOptions, HelpDescribesEachPresetExactly) {
     SCOPED_TRACE(m.key);
     EXPECT_TRUE(has("ni(300 K) = " + sci(IntrinsicDensity(300, preset), 3) + " cm^-3"));
     EXPECT_TRUE(has("me " + g("%.4g", m.electronMassRatio) + ", mh " + g("%.4g", m.holeMassRatio)));
+    const TMobilityModel& mu = m.mobility;
+    EXPECT_TRUE(has(g("%g", mu.electrons.lattice300) + " / " + g("%g", mu.holes.lattice300) + ", A " +
+                    g("%g", mu.electrons.latticeExponent) + " / " + g("%g", mu.holes.latticeExponent)));
     if (m.key != "default") {
       EXPECT_TRUE(has("Eg(0) " + g("%.3f", m.bandGapAtZero)) || has("Eg(0) " + g("%.4f", m.bandGapAtZero)));
       EXPECT_TRUE(has("beta " + g("%g", m.varshniBeta) + " K;"));

@@ -33,23 +33,29 @@ def run_sweep(args):
 
 def golden_cases():
     """(name, arguments) of every case in the golden manifest that the module can calculate: a
-    workspace file's calculations are the window's and the command line's, not the module's."""
+    workspace file's calculations are the window's and the command line's, not the module's, and so is
+    a fit to measured data (--data); the transport columns (--transport) the module does not have yet."""
     cases = []
     for line in (GOLDEN / "MANIFEST").read_text(encoding="utf-8").splitlines():
         if line.strip() and not line.startswith("#"):
             name, *args = line.split()
-            if any(arg.startswith("--workspace") for arg in args):
+            if any(arg.startswith(("--workspace", "--data", "--transport")) for arg in args):
                 continue
             cases.append((name, args))
     return cases
 
 
+# Options that take no value.
+SWITCHES = {"--transport", "--celsius"}
+
+
 def options_of(args):
-    """The command line's options as (name, value) pairs, "--name VALUE" and "--name=VALUE" alike."""
+    """The command line's options as (name, value) pairs, "--name VALUE" and "--name=VALUE" alike; a
+    switch has the value ""."""
     pairs, k = [], 0
     while k < len(args):
         name, equals, value = args[k].partition("=")
-        if not equals:
+        if not equals and name not in SWITCHES:
             value, k = args[k + 1], k + 1
         pairs.append((name, value))
         k += 1

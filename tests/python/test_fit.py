@@ -232,7 +232,9 @@ def test_a_fit_that_cannot_be_asked_raises_with_code(call, error, code, sweep):
     if sweep:
         run = run_sweep(["--data", str(HALL_FILE), *sweep])
         assert run.returncode == 2
-        assert run.stderr.splitlines()[0] == "pnjunction-sweep: " + raised.value.message
+        # The module fits one measured density; the command line also names its transport keys.
+        told = run.stderr.splitlines()[0].replace("; with transport columns also eg, mun, an, mup, ap", "")
+        assert told == "pnjunction-sweep: " + raised.value.message
 
 
 @pytest.mark.parametrize("call", [

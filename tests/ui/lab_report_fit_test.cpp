@@ -77,7 +77,7 @@ class LabReportFitTest : public ::testing::Test {
     const std::string name = folder / "data.csv";
     std::ofstream(name, std::ios::binary) << text;
     dialogs.measuredAnswers.push_back(
-        TMeasuredDataChoice{name, {0, 1, 2}, TMeasuredQuantity::HallCoefficient, 1});
+        TMeasuredDataChoice{name, {0, 1, 2}, TMeasuredQuantity::HallCoefficient, 1, {}, {}});
     form->measurementPage->OpenMeasuredData();
     for (int k = 0; k < kFitParameterCount; ++k)
       form->measurementPage->freeBoxes[k]->setChecked(k < 4 && free[k]);

@@ -108,10 +108,10 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
     EXPECT_GE(c.label->height(), c.least.height()) << c.caption;
   }
 
-  const char* pages[] = {"フェルミ準位Ef", "電子密度ｎ", "正孔密度ｐ",    "計算結果",
-                         "バンド図",       "電離率",     "測定とフィット"};
-  ASSERT_EQ(form.pages->count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(form.pages->tabText(i).toStdString(), pages[i]);
+  const char* pages[] = {"フェルミ準位Ef", "電子密度ｎ", "正孔密度ｐ",     "計算結果",
+                         "バンド図",       "電離率",     "測定とフィット", "輸送特性"};
+  ASSERT_EQ(form.pages->count(), 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(form.pages->tabText(i).toStdString(), pages[i]);
   EXPECT_EQ(form.pages->currentWidget(), form.holePage);
   EXPECT_EQ(form.fermiLevelChart->parentWidget(), form.fermiLevelPage);
   EXPECT_EQ(form.resultGrid->parentWidget(), form.resultsPage);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/ui/scripted_dialogs.h"
+#include "ui/dialogs/measured_data_dialog.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -26,7 +27,7 @@ class MeasurementPageTest : public ::testing::Test {
               TMeasuredQuantity quantity = TMeasuredQuantity::HallCoefficient) {
     const std::string name = folder.filePath(QString::number(files++) + ".csv").toStdString();
     std::ofstream(name, std::ios::binary) << text;
-    dialogs.measuredAnswers.push_back(TMeasuredDataChoice{name, columns, quantity, 1});
+    dialogs.measuredAnswers.push_back(TMeasuredDataChoice{name, columns, quantity, 1, std::nullopt, {}});
   }
   TMeasurementPage& Page() { return *form->measurementPage; }
 
@@ -113,6 +114,87 @@ TEST_F(MeasurementPageTest, SlopeOverTheBoxesRange) {
   const QString slope = Page().slopeLabel->text();
   EXPECT_TRUE(slope.startsWith(QString::fromUtf8("E_A = 22.5"))) << slope.toStdString();
   EXPECT_TRUE(slope.contains(QString::fromUtf8("≈ ΔEd1/2")));
+}
+
+// A table read as transport opens "輸送フィット" beside the window: ρ and R_H as points, the joint fit
+// with the window's inputs and model as its start, and the fitted curves through the points.
+TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
+  TTransportColumns columns;
+  columns.resistiveKind = TResistiveColumn::Resistivity;
+  columns.resistive = 1;
+  columns.hallKind = THallColumn::HallCoefficient;
+  columns.hall = 2;
+  TMeasuredDataChoice bad{folder.filePath("bad.csv").toStdString(), {}, {}, 1, columns, {}};
+  std::ofstream(bad.fileName) << "T,rho,rh\n300,3,6000\n310,0,5000\n320,2,4000\n";
+  dialogs.measuredAnswers.push_back(bad);
+  Page().OpenMeasuredData();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_NE(dialogs.errors[0].find("3 行 2 列"), std::string::npos) << dialogs.errors[0];
+  EXPECT_TRUE(!Page().TransportFit() || !Page().TransportFit()->Data());
+
+  TMeasuredDataChoice plate{
+      std::string(PNJ_SOURCE_DIR) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}};
+  dialogs.measuredAnswers.push_back(plate);
+  form->Workspace().SetModel(*FindModelPreset("ge"));
+  form->donorDensityEdit->setText("0");
+  form->acceptorDensityEdit->setText("2e15");
+  form->acceptorDepthEdit->setText("11");
+  Page().OpenMeasuredData();
+  TTransportFitWindow* window = Page().TransportFit();
+  ASSERT_TRUE(window && window->Data());
+  EXPECT_TRUE(window->window->isVisible());
+  EXPECT_EQ(window->measuredResistivity->count(), 24);
+  EXPECT_EQ(window->measuredHall->count(), 24);
+  EXPECT_EQ(window->fittedResistivity->count(), 0);
+
+  window->Fit();
+  ASSERT_TRUE(window->LastFit());
+  ASSERT_EQ(window->LastFit()->status, TTransportFitStatus::Fitted) << window->fitLabel->text().toStdString();
+  EXPECT_GT(window->fittedResistivity->count(), 50);
+  EXPECT_NE(window->fitLabel->text().indexOf("R_H の符号反転: 370"), -1)
+      << window->fitLabel->text().toStdString();
+  EXPECT_EQ(form->Workspace().Model(), *FindModelPreset("ge"));  // the fit changes no model of the window
+  // "輸送特性" draws the same points and the fitted curves.
+  TTransportPage& page = *form->transportPage;
+  EXPECT_EQ(page.measuredResistivity->count(), 24);
+  EXPECT_EQ(page.measuredPositiveHall->count() + page.measuredNegativeHall->count(), 24);
+  EXPECT_GT(page.measuredNegativeHall->count(), 0);
+}
+
+}  // namespace
+}  // namespace pnj
+
+namespace pnj {
+namespace {
+
+// The column dialog read as transport: the box's columns, kinds, unit and sample become the choice; a
+// sample field that is not a number gives none.
+TEST(MeasuredDataDialogTest, TransportBoxMakesTheChoice) {
+  TMeasuredDataDialog dialog("plate.csv", ReadDataTable("T,U,u,UH\n20,1.9,0.02,0.047\n"));
+  EXPECT_FALSE(dialog.Choice()->transport);  // unchecked: one density, as before
+  TTransportColumnsBox& box = *dialog.transportBox;
+  box.setChecked(true);
+  EXPECT_FALSE(dialog.quantityColumn->isEnabled());
+  box.resistiveKind->setCurrentIndex(2);  // U
+  box.resistiveUncertainty->setCurrentIndex(3);
+  box.hallColumn->setCurrentIndex(4);  // a table of T, ρ, R_H starts at column 3
+  box.hallKind->setCurrentIndex(1);    // U_H
+  box.temperatureUnit->setCurrentIndex(1);
+  const char* sample[5] = {"1e-3", "0.01", "0.02", "0.03", "0.25"};
+  for (int k = 0; k < 5; ++k) box.geometry[k]->setText(sample[k]);
+  const std::optional<TMeasuredDataChoice> choice = dialog.Choice();
+  ASSERT_TRUE(choice && choice->transport);
+  const TTransportColumns& c = *choice->transport;
+  EXPECT_EQ(c.resistiveKind, TResistiveColumn::SampleVoltage);
+  EXPECT_EQ(c.resistive, 1);
+  EXPECT_EQ(c.resistiveUncertainty, 2);
+  EXPECT_EQ(c.hallKind, THallColumn::HallVoltage);
+  EXPECT_EQ(c.hall, 3);
+  EXPECT_EQ(c.hallUncertainty, -1);
+  EXPECT_EQ(choice->transportRead.unit, TTemperatureUnit::Celsius);
+  EXPECT_EQ(choice->transportRead.geometry.field, 0.25);
+  box.geometry[4]->setText("0,25");
+  EXPECT_FALSE(dialog.Choice());
 }
 
 }  // namespace

@@ -277,3 +277,41 @@ TEST_F(ModelPanelTest, TheDopingDependentDepthsStartOffAndLowerTheDonorLevel) {
 
 }  // namespace
 }  // namespace pnj
+
+namespace pnj {
+namespace {
+
+TEST_F(ModelPanelTest, MobilityFieldsShowThePresetsAndChangeOnlyTheMobility) {
+  Choose("ge");
+  const TMobilityModel ge = FindModelPreset("ge")->material.mobility;
+  EXPECT_EQ(panel.electronMobilityEdit->text(), QStringLiteral("3900"));
+  EXPECT_EQ(panel.holeExponentEdit->text(), QStringLiteral("2.33"));
+  EXPECT_EQ(panel.scatteringLabel->text(), QString::fromUtf8("Conwell–Weisskopf + Matthiessen"));
+  panel.holeMobilityEdit->setText(QStringLiteral("1800"));
+  TMobilityModel expected = ge;
+  expected.holes.lattice300 = 1800;
+  EXPECT_EQ(form.Model().material.mobility, expected);  // the impurity parameters stay Ge's
+  EXPECT_EQ(form.Model().material.key, "custom");
+  const struct {
+    const char* material;
+    QLineEdit* TModelPanel::*edit;
+    const char* text;
+  } bad[] = {
+      {"ge", &TModelPanel::holeMobilityEdit, "0"},
+      {"ge", &TModelPanel::hallFactorEdit, "-1"},
+      {"si", &TModelPanel::electronMobilityEdit, "50"},  // below Arora's lowest, 88
+      {"si", &TModelPanel::holeExponentEdit, "x"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.text);
+    Choose(c.material);
+    const TModel before = form.Model();
+    (panel.*c.edit)->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(form.Model(), before);
+    EXPECT_EQ(panel.MarkedField(), panel.*c.edit);
+    EXPECT_FALSE(panel.problemLabel->text().isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace pnj

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "core/transport.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/family_dialog.h"
 #include "ui/window/application.h"
@@ -244,7 +245,9 @@ int main(int argc, char* argv[]) {
                                                                 "/examples/hall_measurement.csv",
                                                                 {0, 1, 2},
                                                                 pnj::TMeasuredQuantity::HallCoefficient,
-                                                                1});
+                                                                1,
+                                                                std::nullopt,
+                                                                {}});
   pnj::TMainWindow lab(labDialogs);
   lab.show();
   if (!QTest::qWaitForWindowExposed(&lab)) return 1;
@@ -264,7 +267,67 @@ int main(int argc, char* argv[]) {
   lab.measurementPage->KeepFit();
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-fitted-kept.png"));
+  // "輸送フィット": a p-type germanium plate measured as voltages in °C, fitted with Na1, Eg(0), μn and μp
+  // free.
+  pnj::TTransportColumns transportColumns;
+  transportColumns.resistiveKind = pnj::TResistiveColumn::SampleVoltage;
+  transportColumns.resistive = 1;
+  transportColumns.resistiveUncertainty = 2;
+  transportColumns.hallKind = pnj::THallColumn::HallVoltage;
+  transportColumns.hall = 3;
+  transportColumns.hallUncertainty = 4;
+  labDialogs.measuredAnswers.push_back(pnj::TMeasuredDataChoice{
+      PNJ_SOURCE_DIR "/tests/cli/transport/ge_plate_voltages.csv",
+      {},
+      {},
+      1,
+      transportColumns,
+      pnj::TTransportReadOptions{pnj::TTemperatureUnit::Celsius, {1e-3, 10e-3, 20e-3, 30e-3, 0.25}}});
+  lab.Workspace().SetModel(*pnj::FindModelPreset("ge"));
+  lab.donorDensityEdit->setText(QStringLiteral("0"));
+  lab.acceptorDensityEdit->setText(QStringLiteral("2e15"));
+  lab.acceptorDepthEdit->setText(QStringLiteral("11"));
+  lab.measurementPage->OpenMeasuredData();
+  if (pnj::TTransportFitWindow* fit = lab.measurementPage->TransportFit()) {
+    fit->window->resize(760, 520);
+    if (!QTest::qWaitForWindowExposed(fit->window)) return 1;
+    fit->Fit();
+    QTest::qWait(200);
+    fit->window->grab().save(folder + QStringLiteral("/16-transport-fit.png"));
+    lab.pages->setCurrentWidget(lab.transportPage->page);
+    QTest::qWait(200);
+    lab.grab().save(folder + QStringLiteral("/16-transport-page.png"));
+  }
   for (const auto& text : labDialogs.errors) std::printf("error: %s\n", text.c_str());
+
+  // "輸送特性": the lab's p-type Ge plate (Ga 10.8 meV, 2e15) beside 1e15 and an n-type plate, then the plate
+  // alone with points made from it (±3 %) and its curve in red, against T and against 1000/T.
+  pnj::TScriptedDialogs transportDialogs;
+  pnj::TMainWindow transport(transportDialogs);
+  transport.show();
+  if (!QTest::qWaitForWindowExposed(&transport)) return 1;
+  transport.pages->setCurrentWidget(transport.transportPage->page);
+  const pnj::TModel ge = *pnj::FindModelPreset("ge");
+  const pnj::TCalculation plate = pnj::Calculate({12, 0, 10.8, 2e15}, ge);
+  transport.Workspace().Keep({"12", "1e15", "10.8", "0"}, pnj::Calculate({12, 1e15, 10.8, 0}, ge));
+  transport.Workspace().Keep({"12", "0", "10.8", "1e15"}, pnj::Calculate({12, 0, 10.8, 1e15}, ge));
+  transport.Workspace().Keep({"12", "0", "10.8", "2e15"}, plate);
+  QTest::qWait(50);
+  transport.grab().save(folder + QStringLiteral("/16-transport.png"));
+  pnj::TMeasuredTransport points;
+  const std::vector<pnj::TTransport> values = pnj::ComputeTransport(plate);
+  for (std::size_t k = 28; k < 46 && k < values.size(); ++k) {
+    const double wobble = 1 + 0.03 * (static_cast<double>((k * 7) % 5) - 2) / 2;
+    points.resistivity.push_back({plate.rows[k].temperature, values[k].resistivity * wobble});
+    points.hallCoefficient.push_back({plate.rows[k].temperature, values[k].hallCoefficient * wobble});
+  }
+  transport.Workspace().RemoveAll();
+  transport.transportPage->SetMeasuredTransport(points, plate);
+  QTest::qWait(50);
+  transport.grab().save(folder + QStringLiteral("/16-transport-measured.png"));
+  transport.transportPage->inverseBox->setChecked(true);
+  QTest::qWait(50);
+  transport.grab().save(folder + QStringLiteral("/16-transport-measured-inverse.png"));
 
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());

@@ -20,6 +20,7 @@
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/family_dialog.h"
 #include "ui/dialogs/measured_data_dialog.h"
+#include "ui/pages/transport_fit_window.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 
@@ -245,10 +246,42 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   for (int i = 0; i < columns.quantityKind->count(); ++i)
     Add(texts, "data dialog quantity", columns.quantityKind->itemText(i));
   Add(texts, "data dialog no column", columns.uncertaintyColumn->itemText(0));
+  Add(texts, "transport box", columns.transportBox->title());
+  for (QComboBox* kinds : {columns.transportBox->resistiveKind, columns.transportBox->hallKind,
+                           columns.transportBox->temperatureUnit})
+    for (int i = 0; i < kinds->count(); ++i) Add(texts, "transport box kind", kinds->itemText(i));
+  TTransportFitWindow transport(
+      nullptr, [] { return TParsedInput{}; }, [] { return DefaultModel(); });
+  Add(texts, "transport fit", transport.window->windowTitle());
+  Add(texts, "transport fit", transport.fitButton->text());
+  Add(texts, "transport fit axis",
+      transport.resistivityView->chart()->axes(Qt::Vertical).front()->titleText());
+  Add(texts, "transport fit axis", transport.hallView->chart()->axes(Qt::Vertical).front()->titleText());
+  TTransportData plate;
+  plate.source = "plate.csv";
+  plate.points = {{1, 300, true, 3, 0, true, 6000, 0}, {2, 310, true, 3, 0, false, 0, 0}};
+  transport.SetData(plate);
+  Add(texts, "transport fit", transport.fitLabel->text());
   columns.quantityKind->setCurrentIndex(2);
   columns.hallFactorEdit->setText(QStringLiteral("0"));
   columns.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   Add(texts, "data dialog problem", columns.hint->text());
+
+  // The transport page: its axes, the check box, the line styles' note, and the caption without and
+  // with a sign reversal (the lab's p-type Ge plate).
+  TTransportPage& t = *form.transportPage;
+  form.pages->setCurrentWidget(t.page);
+  Add(texts, "transport bottom axis", t.hallBottom->titleText());
+  Add(texts, "transport rho axis", t.resistivityLeft->titleText());
+  Add(texts, "transport hall axis", t.hallLeft->titleText());
+  Add(texts, "transport check box", t.inverseBox->text());
+  Add(texts, "transport note", t.styleNote->text());
+  t.inverseBox->setChecked(true);
+  Add(texts, "transport bottom axis, 1000/T", t.hallBottom->titleText());
+  form.Workspace().Keep({"39", "1e16", "45", "1e11"}, Calculate({39, 1e16, 45, 1e11}));
+  Add(texts, "transport caption", t.caption->text());
+  form.Workspace().Keep({"12", "0", "10.8", "2e15"}, Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
+  Add(texts, "transport caption, reversal", t.caption->text());
   return texts;
 }
 
@@ -283,6 +316,7 @@ const struct {
     {"tab 4", "バンド図", "Band diagram"},
     {"tab 5", "電離率", "Ionisation"},
     {"tab 6", "測定とフィット", "Measurement and fit"},
+    {"tab 7", "輸送特性", "Transport"},
     {"Ef chart title", "TChart", "TChart"},
     {"Ef chart bottom axis", "温度1000/T [1/K]", "Temperature 1000/T [1/K]"},
     {"Ef chart left axis", "Ef(T)[eV]", "Ef(T)[eV]"},
@@ -360,6 +394,12 @@ const struct {
     {"model panel row", "g_d", "g_d"},
     {"model panel row", "g_a", "g_a"},
     {"model panel row", "ドーパント準位の濃度依存", "Doping-dependent depths"},
+    {"model panel row", "μn(300 K) [cm²/Vs]", "μn(300 K) [cm²/Vs]"},
+    {"model panel row", "αn (μ ∝ T^-α)", "αn (μ ∝ T^-α)"},
+    {"model panel row", "μp(300 K) [cm²/Vs]", "μp(300 K) [cm²/Vs]"},
+    {"model panel row", "αp", "αp"},
+    {"model panel row", "r_H", "r_H"},
+    {"model panel row", "不純物散乱", "Impurity scattering"},
     {"model panel row", "Si のドーパント", "Dopant in Si"},
     {"material", "固定モデル", "Fixed model"},
     {"material", "Si", "Si"},
@@ -442,11 +482,41 @@ const struct {
     {"data dialog row", "量", "Quantity"},
     {"data dialog row", "ホール因子 r_H", "Hall factor r_H"},
     {"data dialog row", "標準不確かさの列", "Standard uncertainty column"},
+    {"data dialog row", "ρ の列", "ρ column"},
+    {"data dialog row", "ρ の量", "ρ quantity"},
+    {"data dialog row", "ρ の不確かさの列", "ρ uncertainty column"},
+    {"data dialog row", "R_H の列", "R_H column"},
+    {"data dialog row", "R_H の量", "R_H quantity"},
+    {"data dialog row", "R_H の不確かさの列", "R_H uncertainty column"},
+    {"data dialog row", "温度の単位", "Temperature unit"},
+    {"data dialog row", "試料 (電圧の列に)", "Sample (for voltage columns)"},
     {"data dialog quantity", "n [cm^-3]", "n [cm^-3]"},
     {"data dialog quantity", "p [cm^-3]", "p [cm^-3]"},
     {"data dialog quantity", "ホール係数 R_H [cm^3/C]", "Hall coefficient R_H [cm^3/C]"},
     {"data dialog no column", "なし", "none"},
+    {"transport box", "輸送データ (ρ, R_H) として読む", "Read as transport data (ρ, R_H)"},
+    {"transport box kind", "抵抗率 ρ [Ω cm]", "Resistivity ρ [Ω cm]"},
+    {"transport box kind", "導電率 σ [S/cm]", "Conductivity σ [S/cm]"},
+    {"transport box kind", "試料電圧 U [V]", "Sample voltage U [V]"},
+    {"transport box kind", "ホール係数 R_H [cm^3/C]", "Hall coefficient R_H [cm^3/C]"},
+    {"transport box kind", "ホール電圧 U_H [V]", "Hall voltage U_H [V]"},
+    {"transport box kind", "K", "K"},
+    {"transport box kind", "°C", "°C"},
+    {"transport fit", "輸送フィット", "Transport fit"},
+    {"transport fit", "フィット", "Fit"},
+    {"transport fit axis", "log10 ρ [Ω cm]", "log10 ρ [Ω cm]"},
+    {"transport fit axis", "R_H [cm^3/C]", "R_H [cm^3/C]"},
+    {"transport fit", "plate.csv: ρ 2 点、R_H 1 点", "plate.csv: 2 ρ and 1 R_H values"},
     {"data dialog problem", "ホール因子は正の数にしてください", "The Hall factor must be a positive number"},
+    {"transport bottom axis", "T [K]", "T [K]"},
+    {"transport rho axis", "log10 ρ [Ω cm]", "log10 ρ [Ω cm]"},
+    {"transport hall axis", "log10 |R_H| [cm³/C]", "log10 |R_H| [cm³/C]"},
+    {"transport check box", "横軸 1000/T", "Axis 1000/T"},
+    {"transport note", "実線 R_H > 0, 破線 R_H < 0", "Solid R_H > 0, dashed R_H < 0"},
+    {"transport bottom axis, 1000/T", "1000/T [1/K]", "1000/T [1/K]"},
+    {"transport caption", "符号反転なし", "No sign reversal of R_H"},
+    {"transport caption, reversal", "R_H の符号反転: 388.2 K (115.0 °C)",
+     "R_H changes sign at 388.2 K (115.0 °C)"},
 };
 
 class WindowLanguageTest : public ::testing::TestWithParam<bool> {

@@ -46,6 +46,16 @@ TEST(WorkspaceFile, TheFixtureReadsAsTwoCalculations) {
   EXPECT_EQ(read.document.entries[0].model, FindModelPreset("si"));
   EXPECT_EQ(read.document.entries[1].model, DefaultModel());
   EXPECT_EQ(read.document.entries[1].texts, (TInputTexts{"39", "1e16", "45", "1e11"}));
+  // A file from before the mobility: each material gets its preset's; a saved mobility is read as written.
+  const std::string ge =
+      Replaced(Replaced(kModel, "\"default\"", "\"ge\""), "\"acceptor_degeneracy\": 1",
+               R"("acceptor_degeneracy": 1, "hole_mobility_exponent": 2.5, "hall_factor": 1.18)");
+  const TWorkspaceRead withGe = ParseWorkspaceJson(Document(kInputs, ge), "w.json");
+  ASSERT_EQ(withGe.error, std::nullopt);
+  TMobilityModel expected = FindModelPreset("ge")->material.mobility;
+  expected.holes.latticeExponent = 2.5;
+  expected.hallFactor = 1.18;
+  EXPECT_EQ(withGe.document.entries[1].model.material.mobility, expected);
 }
 
 // Each way a file can be wrong gives its own code, what and where, and no calculation.
@@ -117,6 +127,15 @@ TEST(WorkspaceFile, BadFilesAreRefusedNamingWhatAndWhere) {
        "model.statistics", "maxwell", 0},
       {"no model", Replaced(good, R"(}, "model": {)" + kModel + "}", "}"), TErrorCode::WorkspaceFieldMissing,
        2, "model", "", 0},
+      {"a mobility of zero",
+       model("\"acceptor_degeneracy\": 1", R"("acceptor_degeneracy": 1, "hole_mobility_300K_cm2_per_Vs": 0)"),
+       TErrorCode::WorkspaceFieldValue, 2, "model.mobility", "", 0},
+      {"a mobility as text",
+       model("\"acceptor_degeneracy\": 1", R"("acceptor_degeneracy": 1, "hall_factor": "1")"),
+       TErrorCode::WorkspaceFieldType, 2, "model.hall_factor", "number", 0},
+      {"unknown scattering",
+       model("\"acceptor_degeneracy\": 1", R"("acceptor_degeneracy": 1, "impurity_scattering": "x")"),
+       TErrorCode::WorkspaceFieldValue, 2, "model.impurity_scattering", "x", 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -161,7 +161,22 @@ TEST(WorkspaceFile, WritesTheVersionedLayout) {
         "mass_temperature": "silicon",
         "donor_depth_lowering_eV_cm": 4.3e-08,
         "acceptor_depth_lowering_eV_cm": 4.3e-08,
-        "doping_dependent_depths": "off"
+        "doping_dependent_depths": "off",
+        "impurity_scattering": "arora",
+        "electron_mobility_300K_cm2_per_Vs": 1339.8,
+        "electron_mobility_exponent": 2.33,
+        "electron_mobility_min_300K_cm2_per_Vs": 88.0,
+        "electron_mobility_ref_density_cm-3": 1.26e+17,
+        "electron_mobility_steepness": 0.88,
+        "electron_conductivity_mass_ratio": 0.26,
+        "hole_mobility_300K_cm2_per_Vs": 461.3,
+        "hole_mobility_exponent": 2.23,
+        "hole_mobility_min_300K_cm2_per_Vs": 54.3,
+        "hole_mobility_ref_density_cm-3": 2.35e+17,
+        "hole_mobility_steepness": 0.88,
+        "hole_conductivity_mass_ratio": 0.386,
+        "relative_permittivity": 11.9,
+        "hall_factor": 1.0
       }
     }
   ]

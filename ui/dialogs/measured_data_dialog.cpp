@@ -63,6 +63,15 @@ TMeasuredDataDialog::TMeasuredDataDialog(const std::string& fileName, const TDat
   form->addRow(tr("ホール因子 r_H"), hallFactorEdit);
   form->addRow(tr("標準不確かさの列"), uncertaintyColumn);
   layout->addLayout(form);
+  transportBox = new TTransportColumnsBox(table, this);
+  layout->addWidget(transportBox);
+  // Transport replaces the one quantity: its fields are off while the box is checked.
+  const auto transportOnly = [this](bool transport) {
+    for (QWidget* w : {static_cast<QWidget*>(quantityColumn), static_cast<QWidget*>(quantityKind),
+                       static_cast<QWidget*>(hallFactorEdit), static_cast<QWidget*>(uncertaintyColumn)})
+      w->setEnabled(!transport && (w != hallFactorEdit || quantityKind->currentIndex() == 2));
+  };
+  connect(transportBox, &QGroupBox::toggled, this, transportOnly);
   hint = new QLabel(this);
   layout->addWidget(hint);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -71,7 +80,8 @@ TMeasuredDataDialog::TMeasuredDataDialog(const std::string& fileName, const TDat
     if (Choice()) {
       accept();
     } else {
-      hint->setText(tr("ホール因子は正の数にしてください"));
+      hint->setText(transportBox->isChecked() ? tr("試料の寸法・電流・磁場は数値にしてください")
+                                              : tr("ホール因子は正の数にしてください"));
     }
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -85,6 +95,13 @@ std::optional<TMeasuredDataChoice> TMeasuredDataDialog::Choice() const {
   choice.fileName = fileName_;
   choice.columns = {temperatureColumn->currentIndex(), quantityColumn->currentIndex(),
                     uncertaintyColumn->currentIndex() - 1};
+  if (transportBox->isChecked()) {
+    const auto transport = transportBox->Choice(temperatureColumn->currentIndex());
+    if (!transport) return std::nullopt;
+    choice.transport = transport->first;
+    choice.transportRead = transport->second;
+    return choice;
+  }
   choice.quantity = static_cast<TMeasuredQuantity>(quantityKind->currentIndex());
   if (choice.quantity == TMeasuredQuantity::HallCoefficient) {
     const std::optional<double> factor = ParseDataNumber(hallFactorEdit->text().toStdString());

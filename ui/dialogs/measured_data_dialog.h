@@ -11,6 +11,8 @@
 
 #include "lab/data_table.h"
 #include "lab/measured_data.h"
+#include "lab/transport_data.h"
+#include "ui/dialogs/transport_columns_box.h"
 
 namespace pnj {
 
@@ -20,6 +22,9 @@ struct TMeasuredDataChoice {
   TDataColumns columns;
   TMeasuredQuantity quantity = TMeasuredQuantity::Electrons;
   double hallFactor = 1;
+  // Set when the table is read as transport (ρ, R_H) instead of one density.
+  std::optional<TTransportColumns> transport;
+  TTransportReadOptions transportRead;
 };
 
 // The columns of a measured table: a preview of its first rows, the temperature column, one quantity
@@ -30,7 +35,8 @@ class TMeasuredDataDialog : public QDialog {
  public:
   TMeasuredDataDialog(const std::string& fileName, const TDataTable& table, QWidget* parent = nullptr);
 
-  // The choice; nothing while the Hall factor is not a positive number.
+  // The choice; nothing while the Hall factor is not a positive number (or, for transport, a sample
+  // field is not a number).
   std::optional<TMeasuredDataChoice> Choice() const;
 
   QTableWidget* preview;
@@ -40,6 +46,7 @@ class TMeasuredDataDialog : public QDialog {
   QComboBox* uncertaintyColumn;  // "なし" first
   QLineEdit* hallFactorEdit;
   QLabel* hint;
+  TTransportColumnsBox* transportBox;
 
  private:
   std::string fileName_;

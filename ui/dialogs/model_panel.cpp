@@ -5,12 +5,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "core/errors.h"
 #include "core/messages.h"
+#include "core/mobility.h"
 #include "core/number_text.h"
 #include "ui/window/display_text.h"
 
@@ -54,6 +56,13 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   acceptorDegeneracyEdit = addEdit("g_a");
   depthLoweringBox = new QCheckBox(this);
   form->addRow(tr("ドーパント準位の濃度依存"), depthLoweringBox);
+  electronMobilityEdit = addEdit("μn(300 K) [cm²/Vs]");
+  electronExponentEdit = addEdit("αn (μ ∝ T^-α)");
+  holeMobilityEdit = addEdit("μp(300 K) [cm²/Vs]");
+  holeExponentEdit = addEdit("αp");
+  hallFactorEdit = addEdit("r_H");
+  scatteringLabel = new QLabel(this);
+  form->addRow(tr("不純物散乱"), scatteringLabel);
   dopantBox = new QComboBox(this);
   dopantLabel = new QLabel(this);
   form->addRow(dopantLabel, dopantBox);
@@ -75,7 +84,8 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
     if (index >= 1 && static_cast<std::size_t>(index) <= dopants.size()) chooseDopant_(dopants[index - 1]);
   });
   for (QLineEdit* edit : {gapEdit, alphaEdit, betaEdit, electronMassEdit, holeMassEdit, donorDegeneracyEdit,
-                          acceptorDegeneracyEdit}) {
+                          acceptorDegeneracyEdit, electronMobilityEdit, electronExponentEdit,
+                          holeMobilityEdit, holeExponentEdit, hallFactorEdit}) {
     connect(edit, &QLineEdit::textChanged, this, [this] {
       if (!filling_) ApplyFields();
     });
@@ -142,8 +152,17 @@ void TModelPanel::Fill(const TModel& model) {
        {std::pair{gapEdit, m.bandGapAtZero}, std::pair{alphaEdit, m.varshniAlpha},
         std::pair{betaEdit, m.varshniBeta}, std::pair{electronMassEdit, m.electronMassRatio},
         std::pair{holeMassEdit, m.holeMassRatio}, std::pair{donorDegeneracyEdit, model.donorDegeneracy},
-        std::pair{acceptorDegeneracyEdit, model.acceptorDegeneracy}})
+        std::pair{acceptorDegeneracyEdit, model.acceptorDegeneracy},
+        std::pair{electronMobilityEdit, m.mobility.electrons.lattice300},
+        std::pair{electronExponentEdit, m.mobility.electrons.latticeExponent},
+        std::pair{holeMobilityEdit, m.mobility.holes.lattice300},
+        std::pair{holeExponentEdit, m.mobility.holes.latticeExponent},
+        std::pair{hallFactorEdit, m.mobility.hallFactor}})
     edit->setText(Number(value, decimalSymbol_));
+  mobility_ = m.mobility;
+  scatteringLabel->setText(m.mobility.impurityScattering == TImpurityScattering::Arora
+                               ? QStringLiteral("Arora, Hauser, Roulston (1982)")
+                               : QStringLiteral("Conwell–Weisskopf + Matthiessen"));
   statisticsBox->setCurrentIndex(statisticsBox->findData(static_cast<int>(model.statistics)));
   depthLoweringBox->setChecked(model.dopingDependentDepths);
   problemLabel->clear();
@@ -155,6 +174,7 @@ bool TModelPanel::ApplyFields() {
   const auto preset = FindModelPreset(presetBox->currentData().toString().toStdString());
   TModel model = preset.value_or(DefaultModel());
   TMaterial& m = model.material;
+  m.mobility = mobility_;
   const struct {
     QLineEdit* edit;
     double* value;
@@ -164,7 +184,12 @@ bool TModelPanel::ApplyFields() {
                 {electronMassEdit, &m.electronMassRatio},
                 {holeMassEdit, &m.holeMassRatio},
                 {donorDegeneracyEdit, &model.donorDegeneracy},
-                {acceptorDegeneracyEdit, &model.acceptorDegeneracy}};
+                {acceptorDegeneracyEdit, &model.acceptorDegeneracy},
+                {electronMobilityEdit, &m.mobility.electrons.lattice300},
+                {electronExponentEdit, &m.mobility.electrons.latticeExponent},
+                {holeMobilityEdit, &m.mobility.holes.lattice300},
+                {holeExponentEdit, &m.mobility.holes.latticeExponent},
+                {hallFactorEdit, &m.mobility.hallFactor}};
   for (const auto& field : fields) {
     try {
       *field.value = ParseNumberText(field.edit->text().toStdString(), decimalSymbol_);
@@ -199,6 +224,25 @@ bool TModelPanel::ApplyFields() {
       case TModelProblem::None:
         field = gapEdit;
         break;
+    }
+    Mark(field);
+    return false;
+  }
+  if (!IsValidMobilityModel(m.mobility)) {
+    problemLabel->setText(
+        tr("移動度と r_H は正の数、指数は有限の数にしてください (Arora のモデルでは μ が最小移動度 %1 / %2 "
+           "cm²/Vs より大きいこと)")
+            .arg(m.mobility.electrons.minimum300)
+            .arg(m.mobility.holes.minimum300));
+    const TMobilityModel& mu = m.mobility;
+    const bool electronsBad = !IsValidMobilityModel(
+        TMobilityModel{mu.impurityScattering, mu.electrons, mu.electrons, mu.relativePermittivity, 1});
+    QLineEdit* field = hallFactorEdit;
+    if (electronsBad) {
+      field = std::isfinite(mu.electrons.latticeExponent) ? electronMobilityEdit : electronExponentEdit;
+    } else if (!IsValidMobilityModel(
+                   TMobilityModel{mu.impurityScattering, mu.holes, mu.holes, mu.relativePermittivity, 1})) {
+      field = std::isfinite(mu.holes.latticeExponent) ? holeMobilityEdit : holeExponentEdit;
     }
     Mark(field);
     return false;

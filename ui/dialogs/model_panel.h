@@ -45,6 +45,14 @@ class TModelPanel : public QWidget {
   QLineEdit* acceptorDegeneracyEdit;
   // "ドーパント準位の濃度依存": the ionisation depths fall with the doping (off by default).
   QCheckBox* depthLoweringBox;
+  // The mobilities (core/mobility.h): μL(300 K) and its exponent for each carrier, and r_H. The
+  // impurity-scattering parameters stay those of the model filled in last; the label names the model.
+  QLineEdit* electronMobilityEdit;
+  QLineEdit* electronExponentEdit;
+  QLineEdit* holeMobilityEdit;
+  QLineEdit* holeExponentEdit;
+  QLineEdit* hallFactorEdit;
+  QLabel* scatteringLabel;
   QComboBox* dopantBox;  // the first item chooses nothing
   QLabel* problemLabel;
   QLabel* dopantLabel;
@@ -59,6 +67,7 @@ class TModelPanel : public QWidget {
   char decimalSymbol_ = '.';
   bool filling_ = false;
   QLineEdit* marked_ = nullptr;
+  TMobilityModel mobility_;  // of the model filled in last: what the fields do not show
 };
 
 }  // namespace pnj

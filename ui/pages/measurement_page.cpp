@@ -161,6 +161,15 @@ TMeasurementPage::~TMeasurementPage() {
 void TMeasurementPage::OpenMeasuredData() {
   const std::optional<TMeasuredDataChoice> choice = dialogs_.AskMeasuredData();
   if (!choice) return;
+  if (choice->transport) {
+    if (!transport_) {
+      transport_ = std::make_unique<TTransportFitWindow>(page->window(), input_,
+                                                         [this] { return workspace_.Model(); });
+      transport_->changed = transportChanged;
+    }
+    OpenTransportData(*choice, dialogs_, *transport_);
+    return;
+  }
   QFile file(QString::fromStdString(choice->fileName));
   if (!file.open(QIODevice::ReadOnly)) {
     dialogs_.ShowError(QCoreApplication::translate("pnj::TMeasurementPage", "測定データを読めません: %1")

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "lab/activation_slope.h"
 #include "lab/hall_fit.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/pages/transport_fit_window.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -66,6 +68,10 @@ class TMeasurementPage {
   QLabel* slopeLabel;
   // The workspace's fit, or none.
   const TFitResult* LastFit() const { return workspace_.Fit() ? &workspace_.Fit()->result : nullptr; }
+  // "輸送フィット", made when a table is first read as transport; null before.
+  TTransportFitWindow* TransportFit() const { return transport_.get(); }
+  // Told when transport points are read or fitted there (the page "輸送特性" draws them too).
+  std::function<void(const TTransportData&, const std::optional<TCalculation>&)> transportChanged;
 
  private:
   void Sync();
@@ -75,6 +81,7 @@ class TMeasurementPage {
   IUserDialogs& dialogs_;
   std::function<TParsedInput()> input_;
   std::function<void(const TCalculation&, const TInputTexts&)> keep_;
+  std::unique_ptr<TTransportFitWindow> transport_;
   int subscription_ = 0;
   // The kept calculations changed while the page was not on screen: it redraws them when shown.
   bool stale_ = false;

@@ -22,6 +22,7 @@
 #include "ui/dialogs/model_panel.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/measurement_page.h"
+#include "ui/pages/transport_page.h"
 #include "ui/pages/physics_pages.h"
 #include "ui/pages/result_grid.h"
 #include "workspace/workspace.h"
@@ -134,6 +135,7 @@ class TMainWindow : public QWidget {
   TResultGrid* resultGrid;
   TPhysicsPages* physicsPages = nullptr;
   TMeasurementPage* measurementPage = nullptr;  // "測定とフィット"
+  TTransportPage* transportPage = nullptr;      // "輸送特性"
   TModelPanel* modelPanel = nullptr;
   TButton* bandModelButton;
   TButton* ionisationModelButton;
@@ -185,6 +187,7 @@ class TMainWindow : public QWidget {
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
   std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
   std::unique_ptr<TMeasurementPage> measurementPageOwner_;
+  std::unique_ptr<TTransportPage> transportPageOwner_;
 };
 
 // The window font: a Japanese UI font at 12 pixels.

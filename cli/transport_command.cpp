@@ -1,0 +1,109 @@
+#include "cli/transport_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "cli/fit_export.h"
+#include "cli/sweep_output.h"
+#include "cli/transport_export.h"
+#include "core/messages.h"
+#include "core/transport.h"
+#include "lab/conductivity_slope.h"
+#include "lab/transport_fit.h"
+#include "results/csv_export.h"
+#include "results/result_table.h"
+#include "results/safe_file.h"
+
+namespace pnj {
+
+int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
+  std::ifstream file(options.dataFile, std::ios::binary);
+  if (!file) return FileError(MakeFileError(TErrorCode::FileOpenFailed, options.dataFile));
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  TTransportDataResult read = ReadTransportData(text, options.transportColumns, options.transportRead);
+  if (!read.data) {
+    PrintError(options.dataFile + ": " + DataErrorMessageEnglish(read.error));
+    return kFileError;
+  }
+  TTransportData& data = *read.data;
+  // The file's name without its folder: the output reads the same wherever the file lies.
+  data.source = std::filesystem::path(options.dataFile).filename().string();
+
+  std::optional<TTransportFitResult> fit;
+  std::optional<TCalculation> fitted;
+  std::optional<double> reversal;
+  TInputTexts texts;
+  TDopingInput slopeInput = input;
+  TModel slopeModel = options.model;
+  if (options.fit) {
+    TTransportFitRequest request{input, options.model, options.transportFitFree};
+    fit = FitTransportData(data, request);
+    if (fit->status == TTransportFitStatus::Fitted) {
+      for (std::size_t j = 0; j < fit->parameters.size(); ++j)
+        SetTransportParameter(fit->parameters[j], FitDigits(fit->values[j]), fit->fitted, fit->fittedModel);
+      fitted = Calculate(fit->fitted, fit->fittedModel);
+      reversal = HallSignReversal(*fitted);
+      slopeInput = fit->fitted;
+      slopeModel = fit->fittedModel;
+      texts = {ShortestText(fit->fitted.donorDepthMeV), ShortestText(fit->fitted.donorDensity),
+               ShortestText(fit->fitted.acceptorDepthMeV), ShortestText(fit->fitted.acceptorDensity)};
+    }
+  }
+  std::optional<TConductivitySlope> slope;
+  double t1 = 0, t2 = 0;
+  if (options.slope) {
+    t1 = (*options.slope)[0];
+    t2 = (*options.slope)[1];
+    slope = FitConductivitySlope(data, t1, t2, slopeInput, slopeModel);
+  }
+
+  std::string out;
+  if (options.format == TOutputFormat::Json) {
+    out = TransportJson(data, fit ? &*fit : nullptr, reversal, slope ? &*slope : nullptr, t1, t2, fitted,
+                        texts);
+  } else {
+    out = TransportDataLine(data, options.transportRead);
+    if (fit) out += TransportFitLines(*fit, reversal);
+    if (slope) out += ConductivitySlopeLines(*slope, t1, t2);
+    if (fitted) {
+      if (options.format == TOutputFormat::Csv) {
+        out += CalculationCsv(*fitted);
+      } else {
+        TResultTable table;
+        table.ShowCalculation(*fitted, '.');  // the command line's decimal point, whatever the locale
+        const int lastRow =
+            fitted->endedBy ? static_cast<int>(fitted->rows.size()) : TResultTable::RowCount - 1;
+        out += (IsDefaultModel(fitted->model) ? std::string() : ModelLine(fitted->model)) +
+               TableText(table, lastRow);
+      }
+    }
+  }
+  int status = kSuccess;
+  if (fit && fit->status != TTransportFitStatus::Fitted) {
+    const std::string line = TransportFitLines(*fit, std::nullopt);
+    PrintError(line.substr(2, line.size() - 3));
+    status = kSolverError;
+  }
+  if (fitted) ReportSweep(*fitted);
+  if (fitted && fitted->endedBy) {
+    PrintError(MessageText(*fitted->endedBy));
+    status = kSolverError;
+  }
+  if (options.output) {
+    if (status != kSuccess) return status;  // a failed fit replaces no file
+    const std::optional<TSafeReplacement> target = TSafeReplacement::Prepare(options.outputFile);
+    const std::optional<TError> error =
+        target ? target->Replace(out) : MakeFileError(TErrorCode::FileOpenFailed, options.outputFile);
+    return error ? FileError(*error) : kSuccess;
+  }
+  if (!WriteOut(out)) {
+    PrintError(kStandardOutputFailedMessage);
+    if (status == kSuccess) status = kFileError;
+  }
+  return status;
+}
+
+}  // namespace pnj

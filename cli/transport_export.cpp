@@ -1,0 +1,262 @@
+#include "cli/transport_export.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "cli/fit_export.h"
+#include "cli/json_export.h"
+
+namespace pnj {
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+std::string Format(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+TJson Number(double value) {
+  if (std::isfinite(value)) return value;
+  return ShortestText(value);
+}
+
+TJson FitNumber(double value) {
+  return Number(FitDigits(value));
+}
+
+const char* StatusName(TTransportFitStatus status) {
+  switch (status) {
+    case TTransportFitStatus::Fitted:
+      return "fitted";
+    case TTransportFitStatus::Undetermined:
+      return "undetermined";
+    case TTransportFitStatus::NothingFree:
+      return "nothing free";
+    case TTransportFitStatus::TooFewPoints:
+      return "too few points";
+    case TTransportFitStatus::HallFactorNeedsRH:
+      return "r_H needs R_H data";
+    case TTransportFitStatus::ModelFails:
+      return "the model cannot be solved or the fit did not converge";
+  }
+  return "";
+}
+
+const char* ResistiveName(TResistiveColumn kind) {
+  switch (kind) {
+    case TResistiveColumn::None:
+      return "";
+    case TResistiveColumn::Resistivity:
+      return "rho";
+    case TResistiveColumn::Conductivity:
+      return "sigma";
+    case TResistiveColumn::SampleVoltage:
+      return "v";
+  }
+  return "";
+}
+
+const char* HallName(THallColumn kind) {
+  switch (kind) {
+    case THallColumn::None:
+      return "";
+    case THallColumn::HallCoefficient:
+      return "rh";
+    case THallColumn::HallVoltage:
+      return "vh";
+  }
+  return "";
+}
+
+std::string Unit(TTransportParameter p) {
+  const std::string unit = TransportParameterUnit(p);
+  return unit.empty() ? unit : " " + unit;
+}
+
+}  // namespace
+
+double FitDigits(double value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return std::strtod(buffer, nullptr);
+}
+
+std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read) {
+  int rho = 0, hall = 0;
+  for (const TTransportPoint& p : data.points) rho += p.hasResistivity, hall += p.hasHall;
+  std::string line = "# data: " + data.source + ", " + std::to_string(data.points.size()) + " points:";
+  if (data.resistiveKind != TResistiveColumn::None)
+    line +=
+        std::string(" rho (Ohm cm, from ") + ResistiveName(data.resistiveKind) + ") " + std::to_string(rho);
+  if (data.hallKind != THallColumn::None)
+    line += std::string(rho > 0 || data.resistiveKind != TResistiveColumn::None ? "," : "") +
+            " R_H (cm^3/C, from " + HallName(data.hallKind) + ") " + std::to_string(hall);
+  if (data.unit == TTemperatureUnit::Celsius) line += "; T read in degC (+273.15 K)";
+  if (data.resistiveKind == TResistiveColumn::SampleVoltage || data.hallKind == THallColumn::HallVoltage) {
+    const TSampleGeometry& g = read.geometry;
+    line += "; d " + ShortestText(g.thickness) + " m, w " + ShortestText(g.width) + " m, l " +
+            ShortestText(g.length) + " m, I " + ShortestText(g.current) + " A, B " + ShortestText(g.field) +
+            " T";
+  }
+  return line + "\n";
+}
+
+std::string TransportFitLines(const TTransportFitResult& fit, const std::optional<double>& reversal) {
+  std::string text;
+  if (fit.status == TTransportFitStatus::Undetermined) {
+    text += "# fit: undetermined:";
+    for (TTransportParameter p : fit.undetermined) text += std::string(" ") + TransportParameterName(p);
+    return text + " (" + TransportFitHintEnglish(fit) + ")\n";
+  }
+  if (fit.status != TTransportFitStatus::Fitted)
+    return "# fit: " + std::string(StatusName(fit.status)) + "\n";
+  text += "# fit: chi2/dof " + Format("%.4g", ReducedChiSquared(fit)) + " (dof " +
+          std::to_string(fit.degreesOfFreedom) + ")";
+  if (fit.resistivityPoints > 0)
+    text += ", " + std::to_string(fit.resistivityPoints) + " ln rho " +
+            (fit.resistivityWeighted
+                 ? "weighted by their uncertainties"
+                 : "with sigma " + Format("%.3g", fit.lnResistivitySigma) + " from the scatter");
+  if (fit.hallPoints > 0)
+    text += ", " + std::to_string(fit.hallPoints) + " R_H " +
+            (fit.hallWeighted ? "weighted by their uncertainties"
+                              : "with sigma " + Format("%.3g", fit.hallSigma) + " cm^3/C from the scatter");
+  text += "\n";
+  for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
+    text += std::string("# ") + TransportParameterName(fit.parameters[j]) + " = " +
+            Format("%.6g", fit.values[j]) + " ± " + Format("%.2g", fit.uncertainties[j]) +
+            Unit(fit.parameters[j]) + "\n";
+  }
+  if (fit.parameters.size() > 1) {
+    text += "# correlations:";
+    for (TTransportParameter p : fit.parameters) text += std::string("\t") + TransportParameterName(p);
+    text += "\n";
+    for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
+      text += std::string("#   ") + TransportParameterName(fit.parameters[i]);
+      for (std::size_t j = 0; j < fit.parameters.size(); ++j)
+        text += "\t" + Format("%+.3f", fit.correlations[i][j]);
+      text += "\n";
+    }
+  }
+  if (reversal)
+    text += "# R_H of the fitted model changes sign at " + Format("%.1f", *reversal) + " K (" +
+            Format("%.1f", *reversal - kCelsiusZero) + " degC)\n";
+  return text;
+}
+
+std::string ConductivitySlopeLines(const TConductivitySlope& slope, double t1, double t2) {
+  const std::string range = ShortestText(std::min(t1, t2)) + " to " + ShortestText(std::max(t1, t2)) + " K";
+  switch (slope.status) {
+    case TSlopeStatus::RangeEmpty:
+      return "# slope: no points with rho in " + range + "\n";
+    case TSlopeStatus::TooFewPoints:
+      return "# slope: " + std::to_string(slope.points) + " points with rho in " + range + ", fewer than 3\n";
+    case TSlopeStatus::Fitted:
+      break;
+  }
+  std::string text = "# slope: " + range + ", " + std::to_string(slope.points) +
+                     " points, ln(sigma T^-3/2): E_A = " + Format("%.5g", slope.activationEnergy * 1e3) +
+                     " ± " + Format("%.2g", slope.uncertainty * 1e3) + " meV " +
+                     ConductivitySlopeMeaningEnglish(slope) + "\n";
+  if (slope.estimate > 0)
+    text += "# Eg(0) ≈ 2 (E_A + alpha kT) = " + Format("%.5g", slope.estimate) + " ± " +
+            Format("%.2g", 2 * slope.uncertainty) + " eV\n";
+  return text;
+}
+
+std::string TransportJson(const TTransportData& data, const TTransportFitResult* fit,
+                          const std::optional<double>& reversal, const TConductivitySlope* slope, double t1,
+                          double t2, const std::optional<TCalculation>& fitted, const TInputTexts& texts) {
+  TJson root;
+  TJson points = TJson::array();
+  for (const TTransportPoint& p : data.points) {
+    TJson point = {{"line", p.line}, {"T_K", Number(p.temperature)}};
+    point["rho_ohm_cm"] = p.hasResistivity ? Number(p.resistivity) : TJson(nullptr);
+    point["rho_uncertainty_ohm_cm"] = p.hasResistivity ? Number(p.resistivityUncertainty) : TJson(nullptr);
+    point["R_H_cm3_per_C"] = p.hasHall ? Number(p.hallCoefficient) : TJson(nullptr);
+    point["R_H_uncertainty_cm3_per_C"] = p.hasHall ? Number(p.hallUncertainty) : TJson(nullptr);
+    points.push_back(point);
+  }
+  root["data"] = {{"file", data.source},
+                  {"resistive_column", ResistiveName(data.resistiveKind)},
+                  {"hall_column", HallName(data.hallKind)},
+                  {"celsius", data.unit == TTemperatureUnit::Celsius},
+                  {"points", points}};
+  if (fit) {
+    TJson f = {{"status", StatusName(fit->status)}};
+    TJson parameters = TJson::array();
+    for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
+      TJson entry = {{"name", TransportParameterKey(fit->parameters[j])},
+                     {"unit", TransportParameterUnit(fit->parameters[j])}};
+      if (fit->status == TTransportFitStatus::Fitted) {
+        entry["value"] = FitNumber(fit->values[j]);
+        entry["uncertainty"] = FitNumber(fit->uncertainties[j]);
+      }
+      parameters.push_back(entry);
+    }
+    f["parameters"] = parameters;
+    if (fit->status == TTransportFitStatus::Fitted) {
+      TJson matrix = TJson::array();
+      for (const auto& row : fit->correlations) {
+        TJson r = TJson::array();
+        for (double c : row) r.push_back(FitNumber(c));
+        matrix.push_back(r);
+      }
+      f["correlations"] = matrix;
+      f["chi2"] = FitNumber(fit->chiSquared);
+      f["dof"] = fit->degreesOfFreedom;
+      f["chi2_per_dof"] = FitNumber(ReducedChiSquared(*fit));
+      f["rho_weighted"] = fit->resistivityWeighted;
+      f["R_H_weighted"] = fit->hallWeighted;
+      f["ln_rho_sigma"] = fit->resistivityWeighted ? TJson(nullptr) : FitNumber(fit->lnResistivitySigma);
+      f["R_H_sigma_cm3_per_C"] = fit->hallWeighted ? TJson(nullptr) : FitNumber(fit->hallSigma);
+      TJson residuals = TJson::array();
+      for (std::size_t i = 0; i < fit->resistivityResiduals.size(); ++i)
+        residuals.push_back({{"T_K", Number(data.points[fit->resistivityIndices[i]].temperature)},
+                             {"ln_rho_residual", FitNumber(fit->resistivityResiduals[i])}});
+      for (std::size_t i = 0; i < fit->hallResiduals.size(); ++i)
+        residuals.push_back({{"T_K", Number(data.points[fit->hallIndices[i]].temperature)},
+                             {"R_H_residual_cm3_per_C", FitNumber(fit->hallResiduals[i])}});
+      f["residuals"] = residuals;
+      f["sign_reversal_K"] = reversal ? FitNumber(*reversal) : TJson(nullptr);
+    }
+    f["rho_values_used"] = fit->resistivityPoints;
+    f["R_H_values_used"] = fit->hallPoints;
+    TJson open = TJson::array();
+    for (TTransportParameter p : fit->undetermined) open.push_back(TransportParameterKey(p));
+    f["undetermined"] = open;
+    f["hint"] = TransportFitHintEnglish(*fit);
+    root["fit"] = f;
+  } else {
+    root["fit"] = nullptr;
+  }
+  if (slope) {
+    root["slope"] = {
+        {"T1_K", Number(std::min(t1, t2))},
+        {"T2_K", Number(std::max(t1, t2))},
+        {"points", slope->points},
+        {"fitted", slope->status == TSlopeStatus::Fitted},
+        {"quantity", "ln(sigma T^-3/2)"},
+        {"intrinsic", slope->intrinsic},
+        {"intrinsic_ratio", FitNumber(slope->intrinsicRatio)},
+        {"activation_energy_eV", FitNumber(slope->activationEnergy)},
+        {"uncertainty_eV", FitNumber(slope->uncertainty)},
+        {"mobility_exponent", FitNumber(slope->mobilityExponent)},
+        {"mean_kT_eV", FitNumber(slope->meanKT)},
+        {"estimate_eV", FitNumber(slope->estimate)},
+        {"meaning",
+         slope->status == TSlopeStatus::Fitted ? ConductivitySlopeMeaningEnglish(*slope) : std::string()}};
+  } else {
+    root["slope"] = nullptr;
+  }
+  root["calculations"] =
+      fitted ? TJson::parse(CalculationsJson(*fitted, texts))["calculations"] : TJson::array();
+  return root.dump(2) + "\n";
+}
+
+}  // namespace pnj

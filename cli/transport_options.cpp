@@ -1,0 +1,119 @@
+#include "cli/transport_options.h"
+
+#include <cmath>
+#include <exception>
+
+#include "cli/sweep_options.h"
+#include "core/number_text.h"
+
+namespace pnj {
+
+bool IsTransportColumnList(std::string_view value) {
+  return value.find(',') != std::string_view::npos || value == "rho" || value == "sigma" || value == "v" ||
+         value == "vh";
+}
+
+std::string ParseTransportColumns(std::string_view value, TTransportColumns& columns) {
+  columns = {};
+  int* lastUncertainty = nullptr;  // the uncertainty column of the quantity just read
+  int column = 1;
+  std::size_t start = 0;
+  for (;; ++column) {
+    const std::size_t end = value.find(',', start);
+    const std::string item(value.substr(start, end == std::string_view::npos ? end : end - start));
+    const auto resistive = [&](TResistiveColumn kind) {
+      if (columns.resistiveKind != TResistiveColumn::None) return false;
+      columns.resistiveKind = kind;
+      columns.resistive = column;
+      lastUncertainty = &columns.resistiveUncertainty;
+      return true;
+    };
+    const auto hall = [&](THallColumn kind) {
+      if (columns.hallKind != THallColumn::None) return false;
+      columns.hallKind = kind;
+      columns.hall = column;
+      lastUncertainty = &columns.hallUncertainty;
+      return true;
+    };
+    bool ok = true;
+    if (item == "rho") {
+      ok = resistive(TResistiveColumn::Resistivity);
+    } else if (item == "sigma") {
+      ok = resistive(TResistiveColumn::Conductivity);
+    } else if (item == "v") {
+      ok = resistive(TResistiveColumn::SampleVoltage);
+    } else if (item == "rh") {
+      ok = hall(THallColumn::HallCoefficient);
+    } else if (item == "vh") {
+      ok = hall(THallColumn::HallVoltage);
+    } else if (item == "u") {
+      if (!lastUncertainty) return "--column: 'u' must follow the quantity it belongs to";
+      *lastUncertainty = column;
+      lastUncertainty = nullptr;
+    } else if (item != "-") {
+      return "unknown column '" + item + "' (rho, sigma, v, rh, vh, u or -)";
+    } else {
+      lastUncertainty = nullptr;
+    }
+    if (!ok) return "--column names more than one resistive (rho, sigma, v) or Hall (rh, vh) column";
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return {};
+}
+
+bool IsGeometryOption(std::string_view name) {
+  return name == "--thickness" || name == "--width" || name == "--length" || name == "--current" ||
+         name == "--field";
+}
+
+std::string ApplyGeometryOption(TSweepOptions& options, std::string_view name, const std::string& value) {
+  double number = 0;
+  try {
+    number = ParseNumberText(value, '.');
+  } catch (const std::exception&) {
+    number = 0;
+  }
+  if (!(number > 0) || !std::isfinite(number))
+    return std::string(name) + " needs a positive number, not '" + value + "'";
+  TSampleGeometry& g = options.transportRead.geometry;
+  double& field = name == "--thickness" ? g.thickness
+                  : name == "--width"   ? g.width
+                  : name == "--length"  ? g.length
+                  : name == "--current" ? g.current
+                                        : g.field;
+  field = number;
+  options.geometryGiven = true;
+  return {};
+}
+
+std::string CheckTransportOptions(const TSweepOptions& options) {
+  if ((options.geometryGiven || options.celsius) && !options.transportData)
+    return "--celsius and the geometry options need transport columns (--column rho,rh and the like)";
+  if (!options.transportData) {
+    for (int k = 0; k < kTransportParameterCount; ++k) {
+      const auto parameter = static_cast<TTransportParameter>(k);
+      const std::string key = TransportParameterKey(parameter);
+      bool density = false;
+      for (int j = 0; j < kFitParameterCount; ++j)
+        density = density || key == FitParameterKey(static_cast<TFitParameter>(j));
+      if (options.transportFitFree[k] && !density)
+        return "--fit " + key + " needs transport columns (--column rho,rh and the like)";
+    }
+    return {};
+  }
+  const TTransportColumns& c = options.transportColumns;
+  const TSampleGeometry& g = options.transportRead.geometry;
+  if (c.resistiveKind == TResistiveColumn::SampleVoltage &&
+      !(g.thickness > 0 && g.width > 0 && g.length > 0 && g.current > 0))
+    return "--column v needs --thickness, --width, --length and --current";
+  if (c.hallKind == THallColumn::HallVoltage && !(g.thickness > 0 && g.current > 0 && g.field > 0))
+    return "--column vh needs --thickness, --current and --field";
+  if (options.transportFitFree[static_cast<int>(TTransportParameter::HallFactor)] &&
+      c.hallKind == THallColumn::None)
+    return "--fit rh needs a Hall column (rh or vh)";
+  if (options.hallFactor != 1) return "--hall-factor is for --column rh alone; fit r_H with --fit rh";
+  return {};
+}
+
+}  // namespace pnj

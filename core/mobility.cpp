@@ -1,0 +1,83 @@
+#include "core/mobility.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/model.h"
+#include "core/physical_constants.h"
+
+namespace pnj {
+
+namespace {
+
+constexpr double kReferenceTemperature = 300;
+
+// Arora et al.'s fixed temperature exponents of μmin, Nref and a.
+constexpr double kMinimumExponent = -0.57;
+constexpr double kReferenceDensityExponent = 2.4;
+constexpr double kSteepnessExponent = -0.146;
+
+double Arora(const TCarrierMobility& c, double temperature, double density) {
+  const double tn = temperature / kReferenceTemperature;
+  const double minimum = c.minimum300 * std::pow(tn, kMinimumExponent);
+  const double rest = (c.lattice300 - c.minimum300) * std::pow(tn, -c.latticeExponent);
+  if (!(density > 0)) return minimum + rest;
+  const double ratio = density / (c.referenceDensity * std::pow(tn, kReferenceDensityExponent));
+  return minimum + rest / (1 + std::pow(ratio, c.steepness * std::pow(tn, kSteepnessExponent)));
+}
+
+// In SI units inside, cm²/(V s) out.
+double ConwellWeisskopf(const TCarrierMobility& c, double relativePermittivity, double temperature,
+                        double densityPerCm3) {
+  constexpr double q = kElementaryCharge;
+  const double epsilon = relativePermittivity * kVacuumPermittivity;
+  const double kT = kBoltzmannJoule * temperature;
+  const double density = densityPerCm3 * 1e6;  // m^-3
+  const double screening = 12 * std::numbers::pi * epsilon * kT / (q * q * std::cbrt(density));
+  const double mobility = 64 * std::sqrt(std::numbers::pi) * epsilon * epsilon * std::pow(2 * kT, 1.5) /
+                          (density * q * q * q * std::sqrt(c.conductivityMass * kElectronMass)) /
+                          std::log1p(screening * screening);
+  return mobility * 1e4;
+}
+
+bool Positive(double value) {
+  return std::isfinite(value) && value > 0;
+}
+
+bool ValidCarrier(const TMobilityModel& model, const TCarrierMobility& c) {
+  if (!Positive(c.lattice300) || !std::isfinite(c.latticeExponent)) return false;
+  if (model.impurityScattering == TImpurityScattering::ConwellWeisskopf) return Positive(c.conductivityMass);
+  return Positive(c.minimum300) && c.minimum300 < c.lattice300 && Positive(c.referenceDensity) &&
+         Positive(c.steepness);
+}
+
+}  // namespace
+
+double CarrierMobility(const TMobilityModel& model, const TCarrierMobility& carrier, double temperature,
+                       double ionisedImpurityDensity) {
+  if (model.impurityScattering == TImpurityScattering::Arora) {
+    return Arora(carrier, temperature, ionisedImpurityDensity);
+  }
+  const double lattice =
+      carrier.lattice300 * std::pow(temperature / kReferenceTemperature, -carrier.latticeExponent);
+  if (!(ionisedImpurityDensity > 0)) return lattice;
+  const double impurity =
+      ConwellWeisskopf(carrier, model.relativePermittivity, temperature, ionisedImpurityDensity);
+  return 1 / (1 / lattice + 1 / impurity);  // Matthiessen's rule
+}
+
+double ElectronMobility(const TMaterial& material, double temperature, double ionisedImpurityDensity) {
+  return CarrierMobility(material.mobility, material.mobility.electrons, temperature, ionisedImpurityDensity);
+}
+
+double HoleMobility(const TMaterial& material, double temperature, double ionisedImpurityDensity) {
+  return CarrierMobility(material.mobility, material.mobility.holes, temperature, ionisedImpurityDensity);
+}
+
+bool IsValidMobilityModel(const TMobilityModel& model) {
+  return ValidCarrier(model, model.electrons) && ValidCarrier(model, model.holes) &&
+         Positive(model.hallFactor) &&
+         (model.impurityScattering == TImpurityScattering::Arora || Positive(model.relativePermittivity));
+}
+
+}  // namespace pnj

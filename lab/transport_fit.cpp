@@ -1,0 +1,364 @@
+#include "lab/transport_fit.h"
+
+#include <gsl/gsl_blas.h>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_matrix.h>
+#include <gsl/gsl_multifit_nlinear.h>
+#include <gsl/gsl_vector.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "lab/jacobian_rank.h"
+
+namespace pnj {
+namespace {
+
+// The model holds from 10 to 1000 K; points outside are not used.
+constexpr double kLowestTemperature = 10;
+constexpr double kHighestTemperature = 1000;
+// A residual that rejects a step where the model cannot be solved.
+constexpr double kFailedResidual = 1e6;
+// Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more
+// than a factor of 10 either way.
+const double kMaxLogUncertainty = std::log(10.0) / 2;
+
+using P = TTransportParameter;
+
+enum class TScale { Log, MilliElectronVolt, Linear };
+
+TScale ScaleOf(P p) {
+  switch (p) {
+    case P::DonorDensity:
+    case P::AcceptorDensity:
+    case P::ElectronMobility:
+    case P::HoleMobility:
+    case P::HallFactor:
+      return TScale::Log;  // positive and spanning decades
+    case P::BandGap:
+      return TScale::MilliElectronVolt;  // eV outside, meV inside like the depths
+    case P::DonorDepth:
+    case P::AcceptorDepth:
+    case P::ElectronExponent:
+    case P::HoleExponent:
+      return TScale::Linear;
+  }
+  return TScale::Linear;
+}
+
+double ToInternal(P p, double value) {
+  switch (ScaleOf(p)) {
+    case TScale::Log:
+      return std::log(value);
+    case TScale::MilliElectronVolt:
+      return value * 1e3;
+    case TScale::Linear:
+      return value;
+  }
+  return value;
+}
+
+double FromInternal(P p, double x) {
+  switch (ScaleOf(p)) {
+    case TScale::Log:
+      return std::exp(x);
+    case TScale::MilliElectronVolt:
+      return x * 1e-3;
+    case TScale::Linear:
+      return x;
+  }
+  return x;
+}
+
+// Central-difference steps far above the solver's relative tolerance of 1e-10: 1e-3 meV in an energy,
+// 1e-4 in a logarithm or an exponent.
+double StepOf(P p) {
+  return p == P::BandGap || p == P::DonorDepth || p == P::AcceptorDepth ? 1e-3 : 1e-4;
+}
+
+// One measured temperature and the rows of the residual vector it feeds (-1 for none).
+struct TUsedPoint {
+  int index;
+  int resistivityRow = -1, hallRow = -1;
+};
+
+struct TContext {
+  const TTransportData* data;
+  const TTransportFitRequest* request;
+  std::vector<P> parameters;
+  std::vector<TUsedPoint> points;
+  std::vector<double> measured;  // ln ρ or R_H, by row
+  std::vector<double> sigma;     // by row
+  std::vector<bool> isHall;      // by row
+};
+
+void Apply(const TContext& c, const gsl_vector* x, TDopingInput& input, TModel& model) {
+  input = c.request->start;
+  model = c.request->model;
+  for (std::size_t i = 0; i < c.parameters.size(); ++i)
+    SetTransportParameter(c.parameters[i], FromInternal(c.parameters[i], gsl_vector_get(x, i)), input, model);
+}
+
+// Residuals (measured - model)/σ, the model solved once per temperature; false when it fails somewhere.
+bool Residuals(const TContext& c, const gsl_vector* x, gsl_vector* f) {
+  TDopingInput input;
+  TModel model;
+  Apply(c, x, input, model);
+  bool ok = true;
+  for (const TUsedPoint& point : c.points) {
+    const TModelTransport t = ModelTransport(c.data->points[point.index].temperature, input, model);
+    ok = ok && t.solved;
+    const auto set = [&](int row, double value) {
+      if (row < 0) return;
+      const double r = (c.measured[row] - value) / c.sigma[row];
+      gsl_vector_set(f, row, t.solved && std::isfinite(r) ? r : kFailedResidual);
+    };
+    set(point.resistivityRow, std::log(t.resistivity));
+    set(point.hallRow, t.hallCoefficient);
+  }
+  return ok;
+}
+
+int ResidualFunction(const gsl_vector* x, void* params, gsl_vector* f) {
+  Residuals(*static_cast<const TContext*>(params), x, f);
+  return GSL_SUCCESS;
+}
+
+int JacobianFunction(const gsl_vector* x, void* params, gsl_matrix* J) {
+  const TContext& c = *static_cast<const TContext*>(params);
+  const std::size_t n = c.measured.size();
+  gsl_vector* xs = gsl_vector_alloc(x->size);
+  gsl_vector* up = gsl_vector_alloc(n);
+  gsl_vector* down = gsl_vector_alloc(n);
+  for (std::size_t j = 0; j < x->size; ++j) {
+    const double h = StepOf(c.parameters[j]);
+    gsl_vector_memcpy(xs, x);
+    gsl_vector_set(xs, j, gsl_vector_get(x, j) + h);
+    Residuals(c, xs, up);
+    gsl_vector_set(xs, j, gsl_vector_get(x, j) - h);
+    Residuals(c, xs, down);
+    for (std::size_t i = 0; i < n; ++i)
+      gsl_matrix_set(J, i, j, (gsl_vector_get(up, i) - gsl_vector_get(down, i)) / (2 * h));
+  }
+  gsl_vector_free(xs);
+  gsl_vector_free(up);
+  gsl_vector_free(down);
+  return GSL_SUCCESS;
+}
+
+// GSL's trust-region Levenberg–Marquardt from x, which it leaves at the solution; the driver's status.
+int Minimise(TContext& c, gsl_vector* x, int& iterations) {
+  gsl_multifit_nlinear_fdf fdf{};
+  fdf.f = ResidualFunction;
+  fdf.df = JacobianFunction;
+  fdf.n = c.measured.size();
+  fdf.p = x->size;
+  fdf.params = &c;
+  gsl_multifit_nlinear_parameters settings = gsl_multifit_nlinear_default_parameters();
+  gsl_multifit_nlinear_workspace* w =
+      gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &settings, fdf.n, fdf.p);
+  gsl_multifit_nlinear_init(x, &fdf, w);
+  int info = 0;
+  const int status = gsl_multifit_nlinear_driver(200, 1e-10, 1e-10, 1e-12, nullptr, nullptr, &info, w);
+  iterations += static_cast<int>(gsl_multifit_nlinear_niter(w));
+  gsl_vector_memcpy(x, gsl_multifit_nlinear_position(w));
+  gsl_multifit_nlinear_free(w);
+  return status;
+}
+
+// Each quantity without uncertainties gets σ from its own scatter: its sum of squares over its share of
+// the degrees of freedom. One pooled σ would let the noisier quantity set the other's weight.
+void SigmaFromScatter(TContext& c, const gsl_vector* f, bool hall, int parameters, double floor,
+                      double& sigma) {
+  double sum = 0;
+  int count = 0;
+  for (std::size_t i = 0; i < c.measured.size(); ++i) {
+    if (c.isHall[i] != hall) continue;
+    const double r = gsl_vector_get(f, i) * c.sigma[i];
+    sum += r * r;
+    ++count;
+  }
+  const double n = static_cast<double>(c.measured.size());
+  const double share = count * (n - parameters) / n;
+  sigma = std::max(std::sqrt(sum / share), floor);
+  for (std::size_t i = 0; i < c.measured.size(); ++i)
+    if (c.isHall[i] == hall) c.sigma[i] = sigma;
+}
+
+bool Undetermined(P p, double value, double internalSigma) {
+  switch (ScaleOf(p)) {
+    case TScale::Log:
+      return internalSigma > kMaxLogUncertainty;
+    case TScale::MilliElectronVolt:
+    case TScale::Linear:
+      // Its 2σ interval reaches zero (or a whole unit, for values below 1).
+      return 2 * internalSigma > std::max(std::fabs(ToInternal(p, value)), 1.0);
+  }
+  return true;
+}
+
+// Picks the used values and their σ; an unweighted quantity starts from σ = 1 for ln ρ and 5 % of the
+// typical |R_H|, and is put right by SigmaFromScatter.
+void CollectValues(const TTransportData& data, const TTransportFitRequest& request, TContext& c,
+                   TTransportFitResult& result) {
+  const auto anyWith = [&](auto has) { return std::any_of(data.points.begin(), data.points.end(), has); };
+  result.resistivityWeighted =
+      anyWith([](const TTransportPoint& p) { return p.hasResistivity && p.resistivityUncertainty > 0; });
+  result.hallWeighted = anyWith([](const TTransportPoint& p) { return p.hasHall && p.hallUncertainty > 0; });
+  double hallSquares = 0;
+  int hallCount = 0;
+  for (const TTransportPoint& p : data.points)
+    if (p.hasHall) hallSquares += p.hallCoefficient * p.hallCoefficient, ++hallCount;
+  const double hallTypical = hallCount > 0 && hallSquares > 0 ? std::sqrt(hallSquares / hallCount) : 1;
+  std::vector<double> hallRows;
+  for (std::size_t i = 0; i < data.points.size(); ++i) {
+    const TTransportPoint& p = data.points[i];
+    if (p.temperature < kLowestTemperature || p.temperature > kHighestTemperature) continue;
+    TUsedPoint used{static_cast<int>(i)};
+    if (request.useResistivity && p.hasResistivity &&
+        (!result.resistivityWeighted || p.resistivityUncertainty > 0)) {
+      used.resistivityRow = static_cast<int>(c.measured.size());
+      c.measured.push_back(std::log(p.resistivity));
+      c.sigma.push_back(result.resistivityWeighted ? p.resistivityUncertainty / p.resistivity : 1.0);
+      c.isHall.push_back(false);
+      result.resistivityIndices.push_back(static_cast<int>(i));
+    }
+    if (request.useHall && p.hasHall && (!result.hallWeighted || p.hallUncertainty > 0)) {
+      used.hallRow = static_cast<int>(c.measured.size());
+      c.measured.push_back(p.hallCoefficient);
+      c.sigma.push_back(result.hallWeighted ? p.hallUncertainty : 0.05 * hallTypical);
+      c.isHall.push_back(true);
+      result.hallIndices.push_back(static_cast<int>(i));
+    }
+    if (used.resistivityRow >= 0 || used.hallRow >= 0) c.points.push_back(used);
+  }
+  result.resistivityPoints = static_cast<int>(result.resistivityIndices.size());
+  result.hallPoints = static_cast<int>(result.hallIndices.size());
+  result.lnResistivitySigma = result.resistivityWeighted ? 0 : 1;
+  result.hallSigma = result.hallWeighted ? 0 : 0.05 * hallTypical;
+}
+
+}  // namespace
+
+double ReducedChiSquared(const TTransportFitResult& result) {
+  return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
+                                     : std::numeric_limits<double>::quiet_NaN();
+}
+
+TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request) {
+  TTransportFitResult result;
+  result.fitted = request.start;
+  result.fittedModel = request.model;
+  for (int i = 0; i < kTransportParameterCount; ++i)
+    if (request.free[i]) result.parameters.push_back(static_cast<P>(i));
+  if (result.parameters.empty()) {
+    result.status = TTransportFitStatus::NothingFree;
+    return result;
+  }
+  TContext c{&data, &request, result.parameters, {}, {}, {}, {}};
+  CollectValues(data, request, c, result);
+  if (request.free[static_cast<int>(P::HallFactor)] && result.hallPoints == 0) {
+    result.status = TTransportFitStatus::HallFactorNeedsRH;
+    return result;
+  }
+  const std::size_t n = c.measured.size(), p = result.parameters.size();
+  result.degreesOfFreedom = static_cast<int>(n) - static_cast<int>(p);
+  if (n <= p) {
+    result.status = TTransportFitStatus::TooFewPoints;
+    return result;
+  }
+
+  gsl_set_error_handler_off();  // errors come back as codes, never as an abort
+  gsl_vector* x = gsl_vector_alloc(p);
+  for (std::size_t j = 0; j < p; ++j) {
+    const P parameter = result.parameters[j];
+    double start = TransportParameterValue(parameter, request.start, request.model);
+    // No dopant of a kind to start from: a tenth of the other kind, so that its logarithm can move.
+    if ((parameter == P::DonorDensity || parameter == P::AcceptorDensity) && !(start > 0))
+      start = std::max(std::max(request.start.donorDensity, request.start.acceptorDensity), 1e12) * 0.1;
+    gsl_vector_set(x, j, ToInternal(parameter, start));
+  }
+  gsl_vector* f = gsl_vector_alloc(n);
+  if (!Residuals(c, x, f)) {
+    gsl_vector_free(f);
+    gsl_vector_free(x);
+    result.status = TTransportFitStatus::ModelFails;
+    return result;
+  }
+
+  int status = Minimise(c, x, result.iterations);
+  const bool bothQuantities = result.resistivityPoints > 0 && result.hallPoints > 0;
+  const bool anyUnweighted = (result.resistivityPoints > 0 && !result.resistivityWeighted) ||
+                             (result.hallPoints > 0 && !result.hallWeighted);
+  const auto rescale = [&] {
+    Residuals(c, x, f);
+    if (result.resistivityPoints > 0 && !result.resistivityWeighted)
+      SigmaFromScatter(c, f, false, static_cast<int>(p), 1e-12, result.lnResistivitySigma);
+    if (result.hallPoints > 0 && !result.hallWeighted)
+      SigmaFromScatter(c, f, true, static_cast<int>(p), 1e-12 * result.hallSigma, result.hallSigma);
+  };
+  if (anyUnweighted) {
+    rescale();
+    // With both quantities the new weights move the minimum: fit again from where the first ended.
+    if (bothQuantities) {
+      status = Minimise(c, x, result.iterations);
+      rescale();
+    }
+  }
+  const bool solves = Residuals(c, x, f);
+  gsl_blas_ddot(f, f, &result.chiSquared);
+  Apply(c, x, result.fitted, result.fittedModel);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double r = gsl_vector_get(f, i) * c.sigma[i];
+    (c.isHall[i] ? result.hallResiduals : result.resistivityResiduals).push_back(r);
+  }
+
+  gsl_matrix* J = gsl_matrix_alloc(n, p);
+  JacobianFunction(x, &c, J);
+  const std::vector<bool> unseen = UnseenParameters(J);
+  gsl_matrix* covariance = gsl_matrix_alloc(p, p);
+  gsl_multifit_nlinear_covar(J, 0.0, covariance);
+  std::vector<double> internalSigma(p);
+  for (std::size_t j = 0; j < p; ++j) internalSigma[j] = std::sqrt(gsl_matrix_get(covariance, j, j));
+  for (std::size_t j = 0; j < p; ++j) {
+    const P parameter = result.parameters[j];
+    const double value = FromInternal(parameter, gsl_vector_get(x, j));
+    const double sigma = internalSigma[j];
+    if (unseen[j] || !std::isfinite(sigma) || Undetermined(parameter, value, sigma))
+      result.undetermined.push_back(parameter);
+    result.values.push_back(value);
+    // To first order σ_v = v σ_ln v for a logarithm.
+    const double scale = ScaleOf(parameter) == TScale::Log                 ? value
+                         : ScaleOf(parameter) == TScale::MilliElectronVolt ? 1e-3
+                                                                           : 1.0;
+    result.uncertainties.push_back(scale * sigma);
+  }
+  result.correlations.assign(p, std::vector<double>(p, 0));
+  for (std::size_t i = 0; i < p; ++i)
+    for (std::size_t j = 0; j < p; ++j)
+      result.correlations[i][j] =
+          i == j ? 1.0 : gsl_matrix_get(covariance, i, j) / (internalSigma[i] * internalSigma[j]);
+  gsl_matrix_free(J);
+  gsl_matrix_free(covariance);
+  gsl_vector_free(f);
+  gsl_vector_free(x);
+
+  if (!result.undetermined.empty()) {
+    result.status = TTransportFitStatus::Undetermined;
+    result.values.clear();
+    result.uncertainties.clear();
+    result.correlations.clear();
+  } else if (!solves || (status != GSL_SUCCESS && status != GSL_ENOPROG)) {
+    result.status = TTransportFitStatus::ModelFails;
+  } else {
+    result.status = TTransportFitStatus::Fitted;
+  }
+  if (result.status != TTransportFitStatus::Fitted) {
+    result.fitted = request.start;
+    result.fittedModel = request.model;
+  }
+  return result;
+}
+
+}  // namespace pnj

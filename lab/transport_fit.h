@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/carrier_model.h"
+#include "core/model.h"
+#include "lab/transport_data.h"
+#include "lab/transport_model.h"
+
+// Fits the model to measured ρ(T) and R_H(T), together or either alone: least squares on ln ρ (ρ spans
+// decades and its error is relative) and on R_H itself (it changes sign, so no logarithm), each residual
+// divided by its standard uncertainty.
+namespace pnj {
+
+struct TTransportFitRequest {
+  TDopingInput start;  // the free parameters start here (and in the model); the others stay as they are
+  TModel model;
+  std::array<bool, kTransportParameterCount> free{};  // by TTransportParameter
+  bool useResistivity = true;
+  bool useHall = true;
+};
+
+enum class TTransportFitStatus {
+  Fitted,
+  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
+  NothingFree,
+  TooFewPoints,       // no more values used than free parameters
+  HallFactorNeedsRH,  // r_H free without R_H values in the fit
+  ModelFails,         // the model cannot be solved at the start or the fit did not converge
+};
+
+struct TTransportFitResult {
+  TTransportFitStatus status = TTransportFitStatus::ModelFails;
+  std::vector<TTransportParameter> parameters;  // the free ones, in TTransportParameter order
+  // Fitted: values and standard uncertainties in the units of TransportParameterUnit, and the correlations.
+  std::vector<double> values;
+  std::vector<double> uncertainties;
+  std::vector<std::vector<double>> correlations;
+  std::vector<TTransportParameter> undetermined;
+  TDopingInput fitted;  // the start, and the model, with the fitted values put in
+  TModel fittedModel;
+  // Per quantity: true when its values carried uncertainties; otherwise σ comes from its own scatter.
+  bool resistivityWeighted = false, hallWeighted = false;
+  double lnResistivitySigma = 0;  // σ of ln ρ used for an unweighted ρ
+  double hallSigma = 0;           // σ of R_H in cm³/C used for an unweighted R_H
+  double chiSquared = 0;
+  int degreesOfFreedom = 0;
+  int resistivityPoints = 0, hallPoints = 0;  // values used, in 10 .. 1000 K
+  int iterations = 0;
+  // After the fit, at the used values: ln ρ_meas - ln ρ_model, and R_H,meas - R_H,model (cm³/C).
+  std::vector<int> resistivityIndices, hallIndices;  // into the data's points
+  std::vector<double> resistivityResiduals, hallResiduals;
+};
+
+TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request);
+
+double ReducedChiSquared(const TTransportFitResult& result);
+
+// What to do about undetermined parameters ("Eg(0)、αn を固定するか、点を加えてください").
+std::string TransportFitHint(const TTransportFitResult& result);
+std::string TransportFitHintEnglish(const TTransportFitResult& result);
+
+}  // namespace pnj

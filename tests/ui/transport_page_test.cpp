@@ -1,0 +1,99 @@
+// The page "輸送特性": where it sits, what it draws of the workspace's kept calculations, its caption, the
+// axis toggle and the hook for measured points.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <cmath>
+
+#include "core/transport.h"
+#include "tests/ui/scripted_dialogs.h"
+#include "ui/charts/calculation_colours.h"
+#include "ui/views/transport_curves.h"
+#include "ui/window/main_window.h"
+
+namespace pnj {
+namespace {
+
+class TransportPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TMainWindow>(dialogs);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->pages->setCurrentWidget(Page().page);
+  }
+  TTransportPage& Page() { return *form->transportPage; }
+  void Keep(const TDopingInput& input, const char* material) {
+    const TCalculation calculation = Calculate(input, *FindModelPreset(material));
+    form->Workspace().Keep({std::to_string(input.donorDensity), "", "", std::to_string(input.acceptorDensity)},
+                           calculation);
+  }
+
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TMainWindow> form;
+};
+
+TEST_F(TransportPageTest, ComesAfterTheMeasurementPage) {
+  EXPECT_EQ(form->pages->indexOf(Page().page), form->pages->indexOf(form->measurementPage->page) + 1);
+}
+
+TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReversal) {
+  const TDopingInput plate{12, 0, 10.8, 2e15};
+  Keep({12, 2e15, 10.8, 0}, "ge");  // n-type: R_H < 0 throughout, one dashed run
+  Keep(plate, "ge");                // p-type: solid, then dashed past the reversal
+  const auto& kept = form->Workspace().Calculations();
+  ASSERT_EQ(kept.size(), 2u);
+  // Per calculation: the ρ curve and the R_H runs, in the order kept.
+  std::size_t solid = 0, dashed = 0;
+  for (QLineSeries* series : Page().curves) {
+    (series->pen().style() == Qt::DashLine ? dashed : solid) += 1;
+    EXPECT_TRUE(series->pen().color() == CalculationColour(kept[0].colour) ||
+                series->pen().color() == CalculationColour(kept[1].colour));
+  }
+  EXPECT_EQ(solid, 3u);   // two ρ curves and the p-type's positive run
+  EXPECT_EQ(dashed, 2u);  // the negative runs
+  // The p-type's positive run ends at the last row before the reversal, its negative run starts after.
+  const std::optional<double> reversal = HallSignReversal(kept[1].calculation);
+  ASSERT_TRUE(reversal);
+  const TTransportCurves curves = TransportCurves(kept[1].calculation, false);
+  ASSERT_EQ(curves.positiveHall.size(), 1u);
+  ASSERT_EQ(curves.negativeHall.size(), 1u);
+  EXPECT_LT(curves.positiveHall[0].back().first, *reversal);
+  EXPECT_GT(curves.negativeHall[0].front().first, *reversal);
+  EXPECT_LT(curves.negativeHall[0].front().first - curves.positiveHall[0].back().first, 10.5);
+  // The caption names the last kept calculation's reversal in K and °C.
+  EXPECT_EQ(Page().caption->text(), QString::fromUtf8("R_H の符号反転: %1 K (%2 °C)")
+                                        .arg(*reversal, 0, 'f', 1)
+                                        .arg(*reversal - 273.15, 0, 'f', 1));
+  form->Workspace().Remove(1);
+  EXPECT_EQ(Page().caption->text(), QString::fromUtf8("符号反転なし"));
+  // 1000/T: the same points against 1000/T.
+  Page().inverseBox->setChecked(true);
+  EXPECT_EQ(Page().hallBottom->titleText(), QString("1000/T [1/K]"));
+  const QLineSeries* rho = Page().curves.front();
+  ASSERT_GT(rho->count(), 50);
+  const TCalculation& nType = form->Workspace().Calculations().back().calculation;
+  EXPECT_DOUBLE_EQ(rho->at(0).x(), nType.rows[0].x);
+  EXPECT_DOUBLE_EQ(rho->at(0).y(), std::log10(ComputeTransport(nType)[0].resistivity));
+}
+
+TEST_F(TransportPageTest, MeasuredPointsAndAFittedCurveAreDrawnUntilCleared) {
+  TMeasuredTransport measured;
+  measured.resistivity = {{300, 1.6}, {350, 1.4}, {400, 0.5}};
+  measured.hallCoefficient = {{300, 3000}, {350, 2000}, {400, -300}, {420, 0}};
+  Page().SetMeasuredTransport(measured, Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
+  EXPECT_EQ(Page().measuredResistivity->count(), 3);
+  EXPECT_EQ(Page().measuredPositiveHall->count(), 2);
+  EXPECT_EQ(Page().measuredNegativeHall->count(), 1);  // R_H = 0 has no place on a log axis
+  EXPECT_EQ(Page().curves.size(), 3u);                 // the fit's ρ and its two R_H runs
+  EXPECT_LE(Page().hallBottom->min(), 300);
+  EXPECT_GE(Page().hallBottom->max(), 400);
+  EXPECT_LT(Page().hallBottom->max(), 1000);  // the range follows the points
+  Page().SetMeasuredTransport({}, std::nullopt);
+  EXPECT_EQ(Page().measuredResistivity->count(), 0);
+  EXPECT_TRUE(Page().curves.empty());
+}
+
+}  // namespace
+}  // namespace pnj

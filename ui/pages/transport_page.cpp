@@ -1,0 +1,224 @@
+#include "ui/pages/transport_page.h"
+
+#include <QtCharts/QChart>
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/transport.h"
+#include "ui/charts/calculation_colours.h"
+#include "ui/views/transport_curves.h"
+
+namespace pnj {
+namespace {
+
+QChart* MakeChart(QValueAxis* bottom, QValueAxis* left) {
+  auto* chart = new QChart();
+  chart->legend()->hide();
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->addAxis(bottom, Qt::AlignBottom);
+  chart->addAxis(left, Qt::AlignLeft);
+  return chart;
+}
+
+void Attach(QChart* chart, QAbstractSeries* series) {
+  chart->addSeries(series);
+  for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
+}
+
+QScatterSeries* Markers(QChart* chart, const QColor& fill) {
+  auto* markers = new QScatterSeries();
+  markers->setMarkerSize(6);
+  markers->setColor(fill);
+  markers->setBorderColor(Qt::black);
+  Attach(chart, markers);
+  return markers;
+}
+
+QList<QPointF> Points(const TCurvePoints& points) {
+  QList<QPointF> list;
+  list.reserve(static_cast<qsizetype>(points.size()));
+  for (const auto& [x, y] : points) list.append({x, y});
+  return list;
+}
+
+// The smallest and largest y of the points, widened to whole decades with a little room.
+struct TSpan {
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
+  void Add(double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  void SetOn(QValueAxis* axis, double emptyLow, double emptyHigh) const {
+    if (!(low <= high)) {
+      axis->setTickType(QValueAxis::TicksFixed);
+      return axis->setRange(emptyLow, emptyHigh);
+    }
+    const double bottom = std::floor(low - 0.1), top = std::ceil(high + 0.1);
+    axis->setRange(bottom, top);
+    // A tick at every decade, or every second or third when they are many.
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(bottom);
+    axis->setTickInterval(std::ceil((top - bottom) / 5));
+  }
+};
+
+}  // namespace
+
+TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& workspace)
+    : workspace_(workspace) {
+  page = new QWidget();
+  page->setObjectName("TransportPage");
+  pages->insertTab(pages->indexOf(after) + 1, page,
+                   QCoreApplication::translate("pnj::TTransportPage", "輸送特性"));
+
+  resistivityBottom = new QValueAxis();
+  resistivityLeft = new QValueAxis();
+  resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
+  resistivityView = new QChartView(MakeChart(resistivityBottom, resistivityLeft), page);
+  resistivityView->setGeometry(0, 0, 510, 168);
+  hallBottom = new QValueAxis();
+  hallLeft = new QValueAxis();
+  hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
+  hallView = new QChartView(MakeChart(hallBottom, hallLeft), page);
+  hallView->setGeometry(0, 168, 510, 168);
+  // Two charts share the page's height: smaller axis texts leave the titles whole.
+  for (QValueAxis* axis : {resistivityBottom, resistivityLeft, hallBottom, hallLeft}) {
+    axis->setLabelFormat("%g");
+    QFont title = axis->titleFont(), labels = axis->labelsFont();
+    title.setPixelSize(9);
+    labels.setPixelSize(10);
+    axis->setTitleFont(title);
+    axis->setLabelsFont(labels);
+  }
+  measuredResistivity = Markers(resistivityView->chart(), Qt::black);
+  measuredPositiveHall = Markers(hallView->chart(), Qt::black);
+  measuredNegativeHall = Markers(hallView->chart(), Qt::white);
+
+  inverseBox = new QCheckBox(QCoreApplication::translate("pnj::TTransportPage", "横軸 1000/T"), page);
+  inverseBox->setGeometry(4, 340, 100, 20);
+  styleNote =
+      new QLabel(QCoreApplication::translate("pnj::TTransportPage", "実線 R_H > 0, 破線 R_H < 0"), page);
+  styleNote->setGeometry(364, 340, 146, 20);
+  caption = new QLabel(page);
+  caption->setGeometry(106, 340, 256, 20);
+  caption->setObjectName("TransportCaption");
+  QFont small = styleNote->font();
+  if (small.pointSizeF() > 0) {
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+  } else {
+    small.setPixelSize(std::max(8, small.pixelSize() * 85 / 100));
+  }
+  styleNote->setFont(small);
+
+  QObject::connect(inverseBox, &QCheckBox::toggled, page, [this] { Sync(); });
+  // Like the measurement page: kept curves are laid again only when the page is on screen.
+  subscription_ = workspace_.Subscribe([this, pages](TWorkspaceChange change) {
+    if (change == TWorkspaceChange::Model || change == TWorkspaceChange::Measured) return;
+    if (pages->currentWidget() == page) {
+      Sync();
+    } else {
+      stale_ = true;
+    }
+  });
+  QObject::connect(pages, &QTabWidget::currentChanged, page, [this, pages] {
+    if (stale_ && pages->currentWidget() == page) Sync();
+  });
+  Sync();
+}
+
+TTransportPage::~TTransportPage() {
+  workspace_.Unsubscribe(subscription_);
+}
+
+void TTransportPage::SetMeasuredTransport(TMeasuredTransport measured, std::optional<TCalculation> fitted) {
+  measured_ = std::move(measured);
+  fitted_ = std::move(fitted);
+  Sync();
+}
+
+void TTransportPage::AddCurves(const TCalculation& calculation, const QColor& colour, qreal width) {
+  const TTransportCurves drawn = TransportCurves(calculation, inverseBox->isChecked());
+  const auto add = [&](QChart* chart, const TCurvePoints& points, Qt::PenStyle style) {
+    auto* series = new QLineSeries();
+    series->setPen(QPen(colour, width, style));
+    series->replace(Points(points));
+    Attach(chart, series);
+    curves.push_back(series);
+  };
+  add(resistivityView->chart(), drawn.resistivity, Qt::SolidLine);
+  for (const TCurvePoints& run : drawn.positiveHall) add(hallView->chart(), run, Qt::SolidLine);
+  for (const TCurvePoints& run : drawn.negativeHall) add(hallView->chart(), run, Qt::DashLine);
+}
+
+void TTransportPage::Sync() {
+  stale_ = false;
+  for (QLineSeries* series : curves) {
+    series->chart()->removeSeries(series);
+    delete series;
+  }
+  curves.clear();
+  const bool inverse = inverseBox->isChecked();
+  const auto x = [inverse](double temperature) { return inverse ? 1000 / temperature : temperature; };
+  for (const TKeptCalculation& kept : workspace_.Calculations())
+    AddCurves(kept.calculation, CalculationColour(kept.colour), 1.5);
+  if (fitted_) AddCurves(*fitted_, QColor(200, 30, 30), 2);
+
+  QList<QPointF> rho, positive, negative;
+  for (const auto& [t, value] : measured_.resistivity)
+    if (t > 0 && value > 0) rho.append({x(t), std::log10(value)});
+  for (const auto& [t, value] : measured_.hallCoefficient)
+    if (t > 0 && value != 0 && std::isfinite(value))
+      (value > 0 ? positive : negative).append({x(t), std::log10(std::fabs(value))});
+  measuredResistivity->replace(rho);
+  measuredPositiveHall->replace(positive);
+  measuredNegativeHall->replace(negative);
+
+  // The x range: the measured points' with a margin when there are any, else the whole sweep.
+  double xLow = inverse ? 0 : 0, xHigh = inverse ? 100 : 1000;
+  const QList<QPointF> markers = rho + positive + negative;
+  if (!markers.isEmpty()) {
+    const auto [lo, hi] = std::minmax_element(
+        markers.begin(), markers.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    const double margin = std::max(0.1 * (hi->x() - lo->x()), inverse ? 0.1 : 10.0);
+    xLow = std::max(0.0, lo->x() - margin);
+    xHigh = hi->x() + margin;
+  }
+  TSpan rhoSpan, hallSpan;
+  for (QLineSeries* series : curves) {
+    TSpan& span = series->chart() == resistivityView->chart() ? rhoSpan : hallSpan;
+    for (const QPointF& p : series->points())
+      if (p.x() >= xLow && p.x() <= xHigh) span.Add(p.y());
+  }
+  for (const QPointF& p : rho) rhoSpan.Add(p.y());
+  for (const QPointF& p : positive + negative) hallSpan.Add(p.y());
+  for (QValueAxis* axis : {resistivityBottom, hallBottom}) {
+    axis->setRange(xLow, xHigh);
+    axis->setTitleText(inverse ? QCoreApplication::translate("pnj::TTransportPage", "1000/T [1/K]")
+                               : QCoreApplication::translate("pnj::TTransportPage", "T [K]"));
+  }
+  rhoSpan.SetOn(resistivityLeft, -2, 4);
+  hallSpan.SetOn(hallLeft, 0, 6);
+  for (QValueAxis* axis : {resistivityBottom, hallBottom}) axis->applyNiceNumbers();
+
+  // The caption speaks of the fitted calculation, else of the last kept, else of the one the grid shows.
+  const std::vector<TKeptCalculation>& kept = workspace_.Calculations();
+  const TCalculation* subject = fitted_              ? &*fitted_
+                                : !kept.empty()      ? &kept.back().calculation
+                                : workspace_.Shown() ? &*workspace_.Shown()
+                                                     : nullptr;
+  if (subject == nullptr || subject->rows.empty()) {
+    caption->clear();
+    return;
+  }
+  const std::optional<double> reversal = HallSignReversal(*subject);
+  caption->setText(
+      reversal ? QCoreApplication::translate("pnj::TTransportPage", "R_H の符号反転: %1 K (%2 °C)")
+                     .arg(QString::number(*reversal, 'f', 1), QString::number(*reversal - 273.15, 'f', 1))
+               : QCoreApplication::translate("pnj::TTransportPage", "符号反転なし"));
+}
+
+}  // namespace pnj
