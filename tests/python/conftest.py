@@ -32,12 +32,13 @@ def run_sweep(args):
 
 def golden_cases():
     """(name, arguments) of every case in the golden manifest that the module can calculate: a
-    workspace file's calculations are the window's and the command line's, not the module's."""
+    workspace file's calculations are the window's and the command line's, not the module's, and so are
+    the transport columns (--transport)."""
     cases = []
     for line in (GOLDEN / "MANIFEST").read_text(encoding="utf-8").splitlines():
         if line.strip() and not line.startswith("#"):
             name, *args = line.split()
-            if any(arg.startswith("--workspace") for arg in args):
+            if any(arg.startswith("--workspace") or arg == "--transport" for arg in args):
                 continue
             cases.append((name, args))
     return cases
