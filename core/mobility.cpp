@@ -74,6 +74,11 @@ double HoleMobility(const TMaterial& material, double temperature, double ionise
   return CarrierMobility(material.mobility, material.mobility.holes, temperature, ionisedImpurityDensity);
 }
 
+std::optional<TTemperatureRange> MobilityFittedRange(const TMobilityModel& model) {
+  if (model.impurityScattering == TImpurityScattering::Arora) return TTemperatureRange{250, 500};
+  return std::nullopt;
+}
+
 bool IsValidMobilityModel(const TMobilityModel& model) {
   return ValidCarrier(model, model.electrons) && ValidCarrier(model, model.holes) &&
          Positive(model.hallFactor) &&

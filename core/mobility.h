@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Drift mobilities of electrons and holes against temperature and ionised-impurity density, in cm²/(V s).
 // Each material preset carries its own parameters; every number can be edited.
 namespace pnj {
@@ -50,6 +52,14 @@ double ElectronMobility(const TMaterial& material, double temperature, double io
 double HoleMobility(const TMaterial& material, double temperature, double ionisedImpurityDensity);
 double CarrierMobility(const TMobilityModel& model, const TCarrierMobility& carrier, double temperature,
                        double ionisedImpurityDensity);
+
+// The temperatures, in K, the model's parameters were fitted on (Arora et al.: 250 .. 500 K); nullopt
+// when its source names none.
+struct TTemperatureRange {
+  double low = 0;
+  double high = 0;
+};
+std::optional<TTemperatureRange> MobilityFittedRange(const TMobilityModel& model);
 
 // False when a number the model uses is not finite or not positive (exponents may be any finite value;
 // μmin must lie below μL(300)).

@@ -1035,6 +1035,10 @@
         <source>符号反転なし</source>
         <translation>No sign reversal of R_H</translation>
     </message>
+    <message>
+        <source>移動度モデルの適用範囲 %1〜%2 K の外</source>
+        <translation>outside the mobility model's range, %1 to %2 K</translation>
+    </message>
 </context>
 <context>
     <name>pnj::WorkspaceDisplayText</name>

@@ -26,8 +26,8 @@ class TransportPageTest : public ::testing::Test {
   TTransportPage& Page() { return *form->transportPage; }
   void Keep(const TDopingInput& input, const char* material) {
     const TCalculation calculation = Calculate(input, *FindModelPreset(material));
-    form->Workspace().Keep({std::to_string(input.donorDensity), "", "", std::to_string(input.acceptorDensity)},
-                           calculation);
+    form->Workspace().Keep(
+        {std::to_string(input.donorDensity), "", "", std::to_string(input.acceptorDensity)}, calculation);
   }
 
   TScriptedDialogs dialogs;
@@ -76,6 +76,25 @@ TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReve
   const TCalculation& nType = form->Workspace().Calculations().back().calculation;
   EXPECT_DOUBLE_EQ(rho->at(0).x(), nType.rows[0].x);
   EXPECT_DOUBLE_EQ(rho->at(0).y(), std::log10(ComputeTransport(nType)[0].resistivity));
+}
+
+TEST_F(TransportPageTest, ACaptionPastTheMobilitysFittedRangeSaysSo) {
+  // The fixed model's mobility is Arora et al.'s, fitted on 250 .. 500 K; Ge's has no such range.
+  const struct {
+    TDopingInput input;
+    const char* material;
+    bool outside;
+  } cases[] = {{{45, 0, 45, 1e15}, "default", true},
+               {{45, 0, 45, 1e13}, "si", false},
+               {{12, 0, 10.8, 2e15}, "ge", false}};
+  for (const auto& c : cases) {
+    const TCalculation calculation = Calculate(c.input, *FindModelPreset(c.material));
+    const std::optional<double> reversal = HallSignReversal(calculation);
+    ASSERT_TRUE(reversal) << c.material;
+    EXPECT_EQ(c.outside, *reversal > 500) << *reversal;
+    Page().SetMeasuredTransport({}, calculation);  // the fitted calculation is the caption's subject
+    EXPECT_EQ(Page().caption->text().contains(QString::fromUtf8("250〜500 K の外")), c.outside) << c.material;
+  }
 }
 
 TEST_F(TransportPageTest, MeasuredPointsAndAFittedCurveAreDrawnUntilCleared) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/mobility.h"
 #include "core/transport.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/views/transport_curves.h"
@@ -79,12 +80,12 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   resistivityLeft = new QValueAxis();
   resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
   resistivityView = new QChartView(MakeChart(resistivityBottom, resistivityLeft), page);
-  resistivityView->setGeometry(0, 0, 510, 168);
+  resistivityView->setGeometry(0, 0, 510, 164);
   hallBottom = new QValueAxis();
   hallLeft = new QValueAxis();
   hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
   hallView = new QChartView(MakeChart(hallBottom, hallLeft), page);
-  hallView->setGeometry(0, 168, 510, 168);
+  hallView->setGeometry(0, 164, 510, 164);
   // Two charts share the page's height: smaller axis texts leave the titles whole.
   for (QValueAxis* axis : {resistivityBottom, resistivityLeft, hallBottom, hallLeft}) {
     axis->setLabelFormat("%g");
@@ -99,12 +100,14 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   measuredNegativeHall = Markers(hallView->chart(), Qt::white);
 
   inverseBox = new QCheckBox(QCoreApplication::translate("pnj::TTransportPage", "横軸 1000/T"), page);
-  inverseBox->setGeometry(4, 340, 100, 20);
+  inverseBox->setGeometry(4, 332, 100, 20);
   styleNote =
       new QLabel(QCoreApplication::translate("pnj::TTransportPage", "実線 R_H > 0, 破線 R_H < 0"), page);
-  styleNote->setGeometry(364, 340, 146, 20);
+  styleNote->setGeometry(364, 332, 146, 20);
   caption = new QLabel(page);
-  caption->setGeometry(106, 340, 256, 20);
+  caption->setGeometry(106, 334, 256, 36);
+  caption->setWordWrap(true);
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   caption->setObjectName("TransportCaption");
   QFont small = styleNote->font();
   if (small.pointSizeF() > 0) {
@@ -215,10 +218,19 @@ void TTransportPage::Sync() {
     return;
   }
   const std::optional<double> reversal = HallSignReversal(*subject);
-  caption->setText(
-      reversal ? QCoreApplication::translate("pnj::TTransportPage", "R_H の符号反転: %1 K (%2 °C)")
-                     .arg(QString::number(*reversal, 'f', 1), QString::number(*reversal - 273.15, 'f', 1))
-               : QCoreApplication::translate("pnj::TTransportPage", "符号反転なし"));
+  if (!reversal) {
+    caption->setText(QCoreApplication::translate("pnj::TTransportPage", "符号反転なし"));
+    return;
+  }
+  QString text = QCoreApplication::translate("pnj::TTransportPage", "R_H の符号反転: %1 K (%2 °C)")
+                     .arg(QString::number(*reversal, 'f', 1), QString::number(*reversal - 273.15, 'f', 1));
+  // Past the temperatures the mobility was fitted on, the number is an extrapolation: said so.
+  const std::optional<TTemperatureRange> fitted = MobilityFittedRange(subject->model.material.mobility);
+  if (fitted && (*reversal < fitted->low || *reversal > fitted->high))
+    text += "\n" + QCoreApplication::translate("pnj::TTransportPage", "移動度モデルの適用範囲 %1〜%2 K の外")
+                       .arg(fitted->low)
+                       .arg(fitted->high);
+  caption->setText(text);
 }
 
 }  // namespace pnj

@@ -22,9 +22,9 @@
 #include "ui/dialogs/model_panel.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/measurement_page.h"
-#include "ui/pages/transport_page.h"
 #include "ui/pages/physics_pages.h"
 #include "ui/pages/result_grid.h"
+#include "ui/pages/transport_page.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
