@@ -8,6 +8,9 @@ import numpy as np
 SWEEP = os.environ["PNJ_SWEEP_PROGRAM"]
 GOLDEN = pathlib.Path(os.environ["PNJ_GOLDEN_DIR"])
 
+# Options that take no value.
+FLAGS = {"--csv-caption"}
+
 # The CSV's columns and the arrays that hold them.
 CSV_COLUMNS = {
     "T_K": "T",
@@ -48,7 +51,9 @@ def options_of(args):
     pairs, k = [], 0
     while k < len(args):
         name, equals, value = args[k].partition("=")
-        if not equals:
+        if args[k] in FLAGS:
+            pass
+        elif not equals:
             value, k = args[k + 1], k + 1
         pairs.append((name, value))
         k += 1
@@ -67,7 +72,7 @@ def python_call(args):
 
 
 def without_format(args):
-    return [f"{name}={value}" for name, value in options_of(args) if name not in ("--format", "--output")]
+    return [f"{name}={value}" for name, value in options_of(args) if name not in ("--format", "--output", *FLAGS)]
 
 
 def read_csv(text):
