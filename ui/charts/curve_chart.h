@@ -99,6 +99,11 @@ class TCurveChart : public QChartView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The pixel sizes of the page's fonts, which a detached window scales.
+  static constexpr int kLabelPixels = 11;
+  static constexpr int kTitlePixels = 12;
+  static constexpr int kChartTitlePixels = 13;
+
   struct TCurveEntry {
     QLineSeries* series = nullptr;
     QPen pen;  // as given, before any scale
