@@ -128,7 +128,7 @@ QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
   series->attachAxis(bottomAxis_);
   series->attachAxis(leftAxis_);
   // Qt gives every new series a visible legend entry.
-  curves_.push_back({series, pen, {}, false, true, {}});
+  curves_.push_back({series, pen, {}, false, true, {}, {}, {}});
   SetInLegend(series, !name.isEmpty());
   connect(series, &QLineSeries::visibleChanged, this, [this] { Changed(); });
   connect(series, &QLineSeries::nameChanged, this, [this] { Changed(); });
@@ -165,6 +165,12 @@ void TCurveChart::SetInLegend(QLineSeries* series, bool inLegend) {
 void TCurveChart::SetReadoutName(QLineSeries* series, const QString& name) {
   Entry(series).readoutName = name;
   Changed();
+}
+
+void TCurveChart::SetReadoutBlock(QLineSeries* series, const QString& calculation, const QString& quantity) {
+  TCurveEntry& entry = Entry(series);
+  entry.readoutCalculation = calculation;
+  entry.readoutQuantity = quantity;
 }
 
 std::vector<QString> TCurveChart::ListedNames() const {
@@ -276,15 +282,17 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   std::vector<TReadoutValue> values;
   for (const TCurveEntry& entry : curves_) {
     if (!Listed(entry) || entry.points.empty()) continue;
-    const std::string name = ListedName(entry).toStdString();
+    const bool ofCalculation = !entry.readoutCalculation.isEmpty();
+    const std::string name = (ofCalculation ? entry.readoutQuantity : ListedName(entry)).toStdString();
+    const std::string calculation = entry.readoutCalculation.toStdString();
     if (entry.flat) {
-      values.push_back({name, entry.points.front().value, readoutUnit_});
+      values.push_back({name, entry.points.front().value, readoutUnit_, calculation});
       continue;
     }
     const auto at =
         std::find_if(entry.points.begin(), entry.points.end(),
                      [temperature](const TCurvePoint& p) { return p.temperature == temperature; });
-    if (at != entry.points.end()) values.push_back({name, at->value, readoutUnit_});
+    if (at != entry.points.end()) values.push_back({name, at->value, readoutUnit_, calculation});
   }
   return TReadoutAt{positions[*nearest],
                     QString::fromStdString(ReadoutText(temperature, values, decimalSymbol_))};

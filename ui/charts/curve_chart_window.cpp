@@ -78,6 +78,7 @@ void TCurveChart::Follow(const TCurveChart& source) {
     QLineSeries* series = AddCurve(entry.series->name(), entry.pen);
     SetInLegend(series, entry.inLegend);
     SetReadoutName(series, entry.readoutName);
+    SetReadoutBlock(series, entry.readoutCalculation, entry.readoutQuantity);
     SetCurve(series, entry.points, entry.flat);
     series->setVisible(entry.series->isVisible());
     const auto markers = source.chart()->legend()->markers(entry.series);

@@ -25,19 +25,22 @@ void TPhysicsPages::ShowNames() {
   for (const TKeptCalculation& kept : workspace_.Calculations())
     names.push_back({kept.texts, ModelDisplayLabel(kept.calculation.model).toStdString()});
   const std::vector<std::string> distinguishing = DistinguishingCaptions(names);
-  // The readout tells the calculations apart by what differs between them.
+  // The data copy tells the calculations apart by what differs between them; the readout gives each
+  // a block under that name (the whole caption, model included, when it is the only one).
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    const QString suffix = shown_.size() == 1
-                               ? QString()
-                               : QStringLiteral(" (%1)").arg(QString::fromStdString(distinguishing[i]));
+    const QString calculation = QString::fromStdString(distinguishing[i]);
+    const QString suffix = shown_.size() == 1 ? QString() : QStringLiteral(" (%1)").arg(calculation);
     const TShown& shown = shown_[i];
-    bandChart->SetReadoutName(shown.fermi, QStringLiteral("Ef") + suffix);
-    if (shown.donors) ionisationChart->SetReadoutName(shown.donors, QStringLiteral("Nd1⁺/Nd1") + suffix);
-    if (shown.acceptors)
-      ionisationChart->SetReadoutName(shown.acceptors, QStringLiteral("Na1⁻/Na1") + suffix);
+    const auto name = [&](TCurveChart* chart, QLineSeries* series, const QString& quantity) {
+      chart->SetReadoutName(series, quantity + suffix);
+      chart->SetReadoutBlock(series, calculation, quantity);
+    };
+    name(bandChart, shown.fermi, QStringLiteral("Ef"));
+    if (shown.donors) name(ionisationChart, shown.donors, QStringLiteral("Nd1⁺/Nd1"));
+    if (shown.acceptors) name(ionisationChart, shown.acceptors, QStringLiteral("Na1⁻/Na1"));
     const char* edgeNames[] = {"Ec", "Ev", "Ei"};
     for (std::size_t e = 0; e < shown.edges.size(); ++e)
-      bandChart->SetReadoutName(shown.edges[e], QString::fromUtf8(edgeNames[e]) + suffix);
+      name(bandChart, shown.edges[e], QString::fromUtf8(edgeNames[e]));
   }
   ionisationChart->SetInLegend(donorKey, !donorCurves.empty());
   ionisationChart->SetInLegend(acceptorKey, !acceptorCurves.empty());

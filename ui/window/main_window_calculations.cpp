@@ -206,14 +206,12 @@ std::optional<TReadoutAt> TMainWindow::CalculationReadout(const TChart& chart, c
   const auto nearest = NearestIndex(xs, x);
   if (!nearest) return std::nullopt;
   const double at = xs[*nearest];
-  // One value per kept calculation at this x, named as in the legend; at most the last four.
+  // One block per kept calculation at this x, under its legend name; at most the last four.
   std::vector<TReadoutValue> values;
   for (const TCalculationCurveData& curve : curves) {
     for (const TChartPoint& p : curve.points) {
       if (p.x != at) continue;
-      const std::string label =
-          curves.size() == 1 ? std::string(name) : std::string(name) + " (" + curve.name.toStdString() + ")";
-      values.push_back({label, p.y, ReadoutUnitOf(name)});
+      values.push_back({name, p.y, ReadoutUnitOf(name), curve.name.toStdString()});
       break;
     }
   }
@@ -236,7 +234,7 @@ TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
         // One value per calculation drawn at this x, the latest last; at most the last four.
         std::vector<TReadoutValue> values;
         for (const TChartPoint& p : points) {
-          if (p.x == at) values.push_back({name, p.y, ReadoutUnitOf(name)});
+          if (p.x == at) values.push_back({name, p.y, ReadoutUnitOf(name), {}});
         }
         constexpr std::size_t kMostValues = 4;
         if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);
