@@ -83,5 +83,25 @@ TEST(LegendNames, AreDrawnWholeBesideADetachedChartWithLargeText) {
   }
 }
 
+// The pages' lists: a name wider than the list wraps on to more lines, never cut.
+TEST(LegendNames, AListEntryWiderThanItsListWraps) {
+  TScriptedDialogs dialogs;
+  TMainWindow form{dialogs};
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  form.calculate();
+  form.donorDepthEdit->setText(QStringLiteral("39.00000000000000000000000000000000000000000000000000000"));
+  form.calculate();
+  QTest::qWait(50);
+  QListWidget* list = form.physicsPages->bandList;
+  ASSERT_EQ(list->count(), 2);
+  const QRect shortEntry = list->visualItemRect(list->item(0));
+  const QRect longEntry = list->visualItemRect(list->item(1));
+  EXPECT_GT(QFontMetrics(list->font()).horizontalAdvance(list->item(1)->text()), list->viewport()->width());
+  EXPECT_GE(longEntry.height(), 2 * QFontMetrics(list->font()).height()) << shortEntry.height();
+  EXPECT_LE(longEntry.right(), list->viewport()->width());
+}
+
 }  // namespace
 }  // namespace pnj

@@ -70,8 +70,10 @@ TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   list->setFont(PageFont(11));
   list->setGeometry(kListPlace);
   list->setIconSize(QSize(24, 10));
-  // One line each: the list need not measure every entry again when one is added.
-  list->setUniformItemSizes(true);
+  // A name wider than the list goes on to a second line rather than being cut.
+  list->setWordWrap(true);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setFocusPolicy(Qt::NoFocus);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
