@@ -145,6 +145,27 @@ TEST_F(CursorReadoutTest, SeveralCalculationsReadAsOneBlockEachUnderItsName) {
   EXPECT_EQ(form.electronReadout->Text().toStdString(),
             "T = 20 K\n1000/T = 50.00 1/K\nNd1=1e16\nn = " + cm3(calculation.rows[1].electrons) +
                 "\nNd1=1e15\nn = " + cm3(other.rows[1].electrons));
+
+  // Four calculations of two models (each its own Ec, Ev, Ei) make a readout taller than the page's
+  // chart: it goes in two columns, whole within the view, and still reads as the same lines.
+  TModel silicon = *FindModelPreset("si");
+  silicon.statistics = TStatistics::FermiDirac;
+  form.SetModel(silicon);
+  for (const char* density : {"1e14", "1e17"}) {
+    form.donorDensityEdit->setText(QString::fromUtf8(density));
+    form.calculate();
+  }
+  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  QCoreApplication::processEvents();
+  Hover(band->viewport(), ViewportPoint(band, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  ASSERT_TRUE(band->Readout()->IsShown());
+  EXPECT_EQ(band->Readout()->Text().count(QStringLiteral("\nEf = ")), 4);
+  QLabel* label = nullptr;
+  for (QLabel* l : band->viewport()->findChildren<QLabel*>())
+    if (l->isVisible() && !l->text().isEmpty()) label = l;
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(band->viewport()->rect().contains(label->geometry()))
+      << label->height() << " in " << band->viewport()->height();
 }
 
 }  // namespace
