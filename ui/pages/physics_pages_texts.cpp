@@ -24,7 +24,8 @@ void TPhysicsPages::ShowNames() {
   std::vector<TCalculationName> names;
   for (const TKeptCalculation& kept : workspace_.Calculations())
     names.push_back({kept.texts, ModelDisplayLabel(kept.calculation.model).toStdString()});
-  const std::vector<std::string> distinguishing = DistinguishingCaptions(names);
+  const std::vector<std::string> distinguishing =
+      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
   // The data copy tells the calculations apart by what differs between them; the readout gives each
   // a block under that name (the whole caption, model included, when it is the only one).
   for (std::size_t i = 0; i < shown_.size(); ++i) {
@@ -72,7 +73,8 @@ void TPhysicsPages::ShowLast() {
     std::vector<TCalculationName> names;
     for (const TKeptCalculation& k : kept)
       names.push_back({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()});
-    name = QString::fromStdString(DistinguishingCaptions(names).back());
+    name = QString::fromStdString(
+        DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString()).back());
   }
   ShowRegimes(last, name);
 }

@@ -111,7 +111,8 @@ std::vector<TCalculationCurveData> TMainWindow::CalculationCurves(double TResult
   for (const TKeptCalculation& k : kept)
     names.push_back({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()});
   // The charts' legends name only what tells their calculations apart.
-  const std::vector<std::string> legend = DistinguishingCaptions(names);
+  const std::vector<std::string> legend =
+      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
   std::vector<TCalculationCurveData> curves;
   curves.reserve(kept.size());
   for (std::size_t i = 0; i < kept.size(); ++i) {
