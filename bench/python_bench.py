@@ -1,6 +1,8 @@
-"""The default calculation from Python, its numpy arrays made: the median over repetitions, as a line of
-Google Benchmark's CSV output (name,iterations,real_time,cpu_time,time_unit) for bench/run's table.
+"""The default calculation from Python, its numpy arrays made, and a three-parameter fit of the example Hall
+measurement's 40 points (the file read each time): the median over repetitions, as lines of Google
+Benchmark's CSV output (name,iterations,real_time,cpu_time,time_unit) for bench/run's table.
     python3 bench/python_bench.py [REPETITIONS]   (with the module on PYTHONPATH)"""
+import pathlib
 import statistics
 import sys
 import time
@@ -8,12 +10,18 @@ import time
 import pnjunction
 
 MIN_TIME = 0.2  # seconds per repetition, as many calls as fill it
+HALL_FILE = pathlib.Path(__file__).resolve().parent.parent / "examples" / "hall_measurement.csv"
 
 
-def repetition():
+def fit_three_of_forty():
+    fit = pnjunction.fit(data=HALL_FILE, quantity="rh", free="ed,nd,na", ed=40, nd="2e16", na="1e13")
+    assert fit.status == "fitted"
+
+
+def repetition(call):
     calls, wall, cpu = 0, time.perf_counter(), time.process_time()
     while True:
-        pnjunction.calculate()
+        call()
         calls += 1
         elapsed = time.perf_counter() - wall
         if elapsed >= MIN_TIME:
@@ -22,11 +30,13 @@ def repetition():
 
 def main():
     repetitions = int(sys.argv[1]) if len(sys.argv) > 1 else 9
-    pnjunction.calculate()  # the first call pays for loading the module's types
-    runs = [repetition() for _ in range(repetitions)]
-    real = statistics.median(run[1] for run in runs) * 1e6
-    cpu = statistics.median(run[2] for run in runs) * 1e6
-    print(f'"BM_PythonCalculateDefault_median",{runs[0][0]},{real},{cpu},us,,,,')
+    for name, call in (("BM_PythonCalculateDefault", pnjunction.calculate),
+                       ("BM_PythonFitThreeOfForty", fit_three_of_forty)):
+        call()  # the first call pays for loading the module's types
+        runs = [repetition(call) for _ in range(repetitions)]
+        real = statistics.median(run[1] for run in runs) * 1e6
+        cpu = statistics.median(run[2] for run in runs) * 1e6
+        print(f'"{name}_median",{runs[0][0]},{real},{cpu},us,,,,')
 
 
 if __name__ == "__main__":

@@ -12,10 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "bench/silent_dialogs.h"
+#include "ui/pages/measurement_page.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -135,6 +138,32 @@ void BM_LabReport(benchmark::State& state) {
   ::rmdir(folder);
 }
 BENCHMARK(BM_LabReport)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The same with the example Hall measurement and a three-parameter fit: two pages more, with the fit's
+// chart and its residuals and the 40 rows of data. The fit is made once, before. The limit is one second.
+void BM_LabReportWithFit(benchmark::State& state) {
+  TSilentDialogs dialogs;
+  auto form = std::make_unique<TMainWindow>(dialogs);
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+  form->calculate();
+  std::ifstream example(PNJ_SOURCE_DIR "/examples/hall_measurement.csv", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(example), {});
+  TMeasuredDataResult read = ReadMeasuredData(text, {0, 1, 2}, TMeasuredQuantity::HallCoefficient);
+  if (!read.data) state.SkipWithError("example data not read");
+  form->Workspace().SetMeasured(std::move(read.data));
+  form->measurementPage->Fit();
+  if (!form->Workspace().Fit()) state.SkipWithError("no fit");
+  char folder[] = "/tmp/pnj-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) state.SkipWithError("no temporary folder");
+  const std::string file = std::string(folder) + "/report.pdf";
+  for (auto _ : state) {
+    if (form->WriteLabReport(file)) state.SkipWithError("report not written");
+  }
+  std::remove(file.c_str());
+  ::rmdir(folder);
+}
+BENCHMARK(BM_LabReportWithFit)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pnj

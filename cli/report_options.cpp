@@ -70,8 +70,11 @@ TReportOptionsParse ParseReportOptions(const std::vector<std::string>& arguments
     parse.error = "--report needs a file name";
   } else if (sweep.options.family) {
     parse.error = "--report writes one calculation: give each input one value";
-  } else if (sweep.options.format != TOutputFormat::Table || sweep.options.output || sweep.options.show) {
-    parse.error = "--format, --output and --show are pnjunction-sweep's, not --report's";
+  } else if (sweep.options.format != TOutputFormat::Table || sweep.options.output || sweep.options.show ||
+             sweep.options.slope) {
+    parse.error = "--format, --output, --show and --slope are pnjunction-sweep's, not --report's";
+  } else if (sweep.options.data && !sweep.options.fit) {
+    parse.error = "--data needs --fit LIST";
   } else if (const TParsedInput parsed = ParseDopingInput(sweep.options.inputs, '.'); parsed.error) {
     parse.error = MessageText(*parsed.error);
   } else if (const TModelProblem problem = CheckModel(sweep.options.model); problem != TModelProblem::None) {

@@ -16,6 +16,7 @@
 #include "python/extended_precision.h"
 #include "python/python_calculation.h"
 #include "python/python_errors.h"
+#include "python/python_fit.h"
 #include "python/python_inputs.h"
 
 namespace pnj::python {
@@ -25,16 +26,6 @@ namespace {
 constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
 constexpr std::size_t kInputCount = std::size(kInputNames);
 constexpr double kTemperatureStep = 10;
-
-TModel ModelOrDefault(const py::object& model) {
-  if (model.is_none()) return DefaultModel();
-  if (!py::isinstance<TModel>(model)) throw py::type_error("model must be a pnjunction.Model or None");
-  TModel checked = model.cast<TModel>();
-  if (const TModelProblem problem = CheckModel(checked); problem != TModelProblem::None) {
-    RaiseModelError(problem);
-  }
-  return checked;
-}
 
 // Model(material, statistics, gd=..., ...): a preset, then the numbers given over it, as the command line's
 // --material, --statistics and the number options.
@@ -237,11 +228,13 @@ PYBIND11_MODULE(pnjunction, module) {
   module.doc() =
       "The Fermi level and the electron and hole densities of a semiconductor with one donor and one\n"
       "acceptor level at T = 10, 20, ..., 1000 K, as numpy arrays: the same numbers as the pnjunction\n"
-      "window and pnjunction-sweep, bit for bit.";
+      "window and pnjunction-sweep, bit for bit; and the dopant parameters fitted to measured densities or\n"
+      "Hall coefficients (fit, slope), as pnjunction-sweep --data fits them.";
   module.attr("__version__") = PNJ_VERSION;
   RegisterErrors(module);
   RegisterModel(module);
   RegisterCalculation(module);
+  RegisterFit(module);
 
   const char* inputsDoc =
       "ed and ea are the ionisation depths in meV, nd and na the densities in cm^-3. Each is a number,\n"

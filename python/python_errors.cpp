@@ -16,6 +16,8 @@ PyObject* inputErrorClass = nullptr;
 PyObject* modelErrorClass = nullptr;
 PyObject* familyErrorClass = nullptr;
 PyObject* solverErrorClass = nullptr;
+PyObject* dataErrorClass = nullptr;
+PyObject* fitErrorClass = nullptr;
 
 PyObject* AddClass(py::module_& module, const char* name, PyObject* base, const char* doc) {
   const std::string qualified = std::string("pnjunction.") + name;
@@ -87,6 +89,11 @@ void RegisterErrors(py::module_& module) {
                "text is what was given.");
   modelErrorClass = AddClass(module, "ModelError", errorClass, "A model that cannot be calculated.");
   familyErrorClass = AddClass(module, "FamilyError", errorClass, "Values that give no family.");
+  dataErrorClass =
+      AddClass(module, "DataError", errorClass,
+               "Measured points that cannot be read: line and column (from 1; 0 where the problem "
+               "is not on one) and text, the offending cell.");
+  fitErrorClass = AddClass(module, "FitError", errorClass, "A fit that cannot be asked for.");
   solverErrorClass = AddClass(module, "SolverError", errorClass,
                               "A solver error that ended a calculation at temperature (K): result holds the "
                               "rows before it; calculations every calculation made, the ended one last.");
@@ -124,6 +131,15 @@ void RaiseFamilyError(const TFamilyValues& values) {
 
 void RaiseFamilyError(std::string code, std::string message) {
   Raise(familyErrorClass, code, message, py::dict(py::arg("text") = std::string()));
+}
+
+void RaiseDataError(std::string code, std::string message, int line, int column, std::string text) {
+  Raise(dataErrorClass, code, message,
+        py::dict(py::arg("line") = line, py::arg("column") = column, py::arg("text") = std::move(text)));
+}
+
+void RaiseFitError(std::string code, std::string message) {
+  Raise(fitErrorClass, code, message);
 }
 
 void RaiseSolverError(const TError& error, double temperature, py::object result, py::list calculations) {

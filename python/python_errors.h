@@ -15,6 +15,8 @@
 //   ├ InputError     + input (the argument's name) and text; NotANumber or Overflow
 //   ├ ModelError     a model that cannot be calculated (DegeneracyNotPositive, ...)
 //   ├ FamilyError    values that give no family (EmptyList, ...)
+//   ├ DataError      + line, column, text: measured points that cannot be read (NotANumber, ...)
+//   ├ FitError       a fit that cannot be asked for (UnknownParameter, ...)
 //   └ SolverError    + temperature, result (the rows before the error) and calculations (a family's)
 namespace pnj::python {
 
@@ -27,6 +29,9 @@ void RegisterErrors(py::module_& module);
 [[noreturn]] void RaiseModelError(std::string code, std::string message);
 [[noreturn]] void RaiseFamilyError(const TFamilyValues& values);
 [[noreturn]] void RaiseFamilyError(std::string code, std::string message);
+[[noreturn]] void RaiseDataError(std::string code, std::string message, int line = 0, int column = 0,
+                                 std::string text = {});
+[[noreturn]] void RaiseFitError(std::string code, std::string message);
 [[noreturn]] void RaiseSolverError(const TError& error, double temperature, py::object result,
                                    py::list calculations);
 

@@ -12,15 +12,6 @@ namespace pnj::python {
 
 namespace {
 
-// The shortest text that reads back as the same double, its exponent as typed in the window ("1e16").
-std::string ShortestText(double value) {
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, written.ptr);
-  if (const std::size_t plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
-  return text;
-}
-
 bool IsText(py::handle value) {
   return PyUnicode_Check(value.ptr());
 }
@@ -39,6 +30,14 @@ bool IsFamilyValueText(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ShortestText(double value) {
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, written.ptr);
+  if (const std::size_t plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
+  return text;
+}
 
 TInputValue ReadInputValue(py::handle value, std::string_view name) {
   if (IsText(value)) {
@@ -84,6 +83,16 @@ std::vector<TInputValue> ReadFamilyValues(py::handle value, std::string_view nam
   if (problem.problem != TFamilyProblem::None) RaiseFamilyError(problem);
   for (const py::handle item : items) values.push_back(ReadInputValue(item, name));
   return values;
+}
+
+TModel ModelOrDefault(const py::object& model) {
+  if (model.is_none()) return DefaultModel();
+  if (!py::isinstance<TModel>(model)) throw py::type_error("model must be a pnjunction.Model or None");
+  TModel checked = model.cast<TModel>();
+  if (const TModelProblem problem = CheckModel(checked); problem != TModelProblem::None) {
+    RaiseModelError(problem);
+  }
+  return checked;
 }
 
 }  // namespace pnj::python

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model.h"
+
 // The values a Python caller gives for the four inputs and the model's numbers.
 namespace pnj::python {
 
@@ -19,6 +21,9 @@ struct TInputValue {
   std::string text;  // as given, or the shortest text of a number (for captions)
 };
 
+// The shortest text that reads back as the same double, its exponent as typed in the window ("1e16").
+std::string ShortestText(double value);
+
 // A text is read as the window's input boxes read it; a number (int, float, numpy scalar) is taken as the
 // double it is. Raises InputError naming the argument for a text that is not a number, a number that is
 // not finite or an int past the largest double; TypeError for anything else.
@@ -31,5 +36,9 @@ bool HoldsSeveralValues(py::handle value);
 // The values of such a value, each read as ReadInputValue reads it. Raises FamilyError for values that
 // give no family (as the command line's list and range forms, and at most 100 of them).
 std::vector<TInputValue> ReadFamilyValues(py::handle value, std::string_view name);
+
+// None for the fixed model, or a pnjunction.Model, checked: raises ModelError for one that cannot be
+// calculated, TypeError for anything else.
+TModel ModelOrDefault(const py::object& model);
 
 }  // namespace pnj::python

@@ -333,6 +333,30 @@
         <source>一定</source>
         <translation>Constant</translation>
     </message>
+    <message>
+        <source>自由なパラメータ: %1</source>
+        <translation>Free parameters: %1</translation>
+    </message>
+    <message>
+        <source>固定したパラメータ: %1</source>
+        <translation>Fixed parameters: %1</translation>
+    </message>
+    <message>
+        <source>残差 ln %1</source>
+        <translation>Residual ln %1</translation>
+    </message>
+    <message>
+        <source>測定データとフィット</source>
+        <translation>Measured data and fit</translation>
+    </message>
+    <message>
+        <source>データ: %1 (%2, %3 点)</source>
+        <translation>Data: %1 (%2, %3 points)</translation>
+    </message>
+    <message>
+        <source>相関行列</source>
+        <translation>Correlation matrix</translation>
+    </message>
 </context>
 <context>
     <name>pnj::LimitNotes</name>

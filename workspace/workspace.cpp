@@ -129,7 +129,13 @@ void TWorkspace::SetModel(const TModel& model) {
 void TWorkspace::SetMeasured(std::optional<TMeasuredData> data) {
   if (data == measured_) return;
   measured_ = std::move(data);
+  fit_.reset();
   Notify(TWorkspaceChange::Measured);
+}
+
+void TWorkspace::SetFit(std::optional<TWorkspaceFit> fit) {
+  fit_ = std::move(fit);
+  Notify(TWorkspaceChange::Fit);
 }
 
 int TWorkspace::Subscribe(TListener listener) {

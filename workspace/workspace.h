@@ -10,6 +10,7 @@
 
 #include "core/calculation.h"
 #include "core/model.h"
+#include "lab/hall_fit.h"
 #include "lab/measured_data.h"
 
 // The one place that holds what the window works on: the kept calculations in order, the calculation the
@@ -24,8 +25,16 @@ struct TKeptCalculation {
   int colour = 0;  // index into the window's palette: the lowest one no other kept calculation has
 };
 
+// The last fit of the measured data: its result, the model it used and, when it converged, the
+// calculation of the fitted parameters.
+struct TWorkspaceFit {
+  TFitResult result;
+  TModel model;
+  std::optional<TCalculation> fitted;
+};
+
 // What changed, so that a view redraws only what it shows of it.
-enum class TWorkspaceChange { Calculations, Shown, Model, Measured };
+enum class TWorkspaceChange { Calculations, Shown, Model, Measured, Fit };
 
 class TWorkspace {
  public:
@@ -59,7 +68,10 @@ class TWorkspace {
 
   // Measured data the fits and the measurement page work on: none, or one table read from a file.
   const std::optional<TMeasuredData>& Measured() const { return measured_; }
+  // New data drop the fit of the old.
   void SetMeasured(std::optional<TMeasuredData> data);
+  const std::optional<TWorkspaceFit>& Fit() const { return fit_; }
+  void SetFit(std::optional<TWorkspaceFit> fit);
 
   // Calls listener after every change until the returned token is passed to Unsubscribe.
   int Subscribe(TListener listener);
@@ -82,6 +94,7 @@ class TWorkspace {
   TInputTexts shownTexts_;
   TModel model_ = DefaultModel();
   std::optional<TMeasuredData> measured_;
+  std::optional<TWorkspaceFit> fit_;
   std::uint64_t nextId_ = 1;
   std::map<int, TListener> listeners_;
   int nextToken_ = 1;

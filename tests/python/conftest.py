@@ -7,6 +7,7 @@ import numpy as np
 
 SWEEP = os.environ["PNJ_SWEEP_PROGRAM"]
 GOLDEN = pathlib.Path(os.environ["PNJ_GOLDEN_DIR"])
+EXAMPLES = pathlib.Path(os.environ["PNJ_EXAMPLES_DIR"])
 
 # Options that take no value.
 FLAGS = {"--csv-caption"}

@@ -67,6 +67,8 @@ def test_the_host_state_comes_back_when_an_error_leaves(control_word, mxcsr):
         (pnjunction.SolverError, lambda: pnjunction.calculate(ea="1.6e308")),
         (pnjunction.ModelError, lambda: pnjunction.Model(gd=0)),
         (pnjunction.FamilyError, lambda: pnjunction.family(ed="5:1:1")),
+        (pnjunction.DataError, lambda: pnjunction.fit([10, 20, 30], [1, -1, 1], free="ed")),
+        (pnjunction.FitError, lambda: pnjunction.fit([10, 20, 30], [1, 2, 3], free="xx")),
     ]
     for error, call in raising:
         with host_state(control_word, mxcsr):
@@ -75,6 +77,26 @@ def test_the_host_state_comes_back_when_an_error_leaves(control_word, mxcsr):
                 call()
             after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
         assert after == state, error.__name__
+
+
+@pytest.mark.parametrize("control_word, mxcsr", LOWERED_STATES)
+def test_a_changed_host_state_changes_no_bit_of_a_fit_or_slope(control_word, mxcsr):
+    c = pnjunction.calculate(ed=45, nd=1e16, na=1e14)
+    points = c.T[1:40:2], c.n[1:40:2] * np.exp(np.random.default_rng(3).normal(0, 0.03, 20))
+
+    def numbers():
+        fit = pnjunction.fit(*points, free="ed,nd,na", na="1e13")
+        slope = pnjunction.slope(*points, between=(20, 60), **fit.fitted)
+        return [*fit.values.values(), *fit.uncertainties.values(), *fit.correlations.ravel(), fit.chi2,
+                *fit.residuals, slope.activation_energy, slope.uncertainty]
+
+    expected = numbers()
+    with host_state(control_word, mxcsr):
+        state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+        actual = numbers()
+        after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+    assert after == state
+    assert_same_doubles(actual, expected, "fit and slope")
 
 
 def test_a_lowered_control_word_takes_effect_in_the_process():

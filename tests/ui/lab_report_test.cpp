@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/results/results_test_support.h"
+#include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/report/lab_report.h"
 #include "ui/window/application.h"
@@ -26,76 +27,6 @@ namespace pnj {
 namespace {
 
 using testing::TTempFolder;
-
-struct TProcessRun {
-  int exitStatus = -1;
-  std::string out;
-  std::string err;
-};
-
-TProcessRun RunProgram(const QString& program, const QStringList& arguments,
-                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  TProcessRun run;
-  run.exitStatus = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
-  return run;
-}
-
-bool HavePopplerTools() {
-  for (const char* tool : {PNJ_PDFTOTEXT, PNJ_PDFINFO, PNJ_PDFFONTS, PNJ_PDFIMAGES})
-    if (std::string(tool).empty() || std::string(tool).find("NOTFOUND") != std::string::npos) return false;
-  return true;
-}
-
-#define SKIP_WITHOUT_POPPLER()                                                                  \
-  if (!HavePopplerTools())                                                                      \
-  GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo, pdffonts, pdfimages) not found: install " \
-                  "them with scripts/dependencies.sh"
-
-// Qt's PDF writer maps each glyph back to the lowest code point that reaches it, so an ideograph that
-// is also a Kangxi radical (子, 日, 入, ...) extracts as the radical, its compatibility twin. Text is
-// compared in NFKC, which maps the radicals to their ideographs (and full-width letters to ASCII).
-std::string Nfkc(const std::string& text) {
-  return QString::fromStdString(text).normalized(QString::NormalizationForm_KC).toStdString();
-}
-
-std::string PdfText(const std::string& file) {
-  return Nfkc(RunProgram(PNJ_PDFTOTEXT, {"-layout", QString::fromStdString(file), "-"}).out);
-}
-
-// The page numbers "k / n": pdftotext drops the blanks around the slash.
-bool HasPageNumber(const std::string& text, int page, int pages) {
-  const std::string wanted = std::to_string(page) + "/" + std::to_string(pages);
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::erase(line, ' ');
-    if (line == wanted) return true;
-  }
-  return false;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string PdfInfo(const std::string& file, const std::string& key) {
-  for (const std::string& line : Lines(RunProgram(PNJ_PDFINFO, {QString::fromStdString(file)}).out))
-    if (line.rfind(key + ":", 0) == 0) return line.substr(line.find_first_not_of(' ', key.size() + 1));
-  return {};
-}
-
-std::string ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class LabReportTest : public ::testing::Test {
  protected:
@@ -130,7 +61,10 @@ TEST_F(LabReportTest, TextHoldsTheInputsTheModelTheCaptionAndEveryTableValue) {
         "ΔEa1=Ea1-Ev= 45 [meV]", "Na1= 1e11 [cm^-3]", "モデル: 固定モデル", "固定モデル (プログラムの定数)",
         "8.617E-5", "4.83E15", "フェルミ準位Ef", "電子密度ｎ", "正孔密度ｐ", "バンド図", "電離率",
         "計算結果"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  // Every kanji as itself, not as the Kangxi radical that shares its glyph (子 of 電子, not ⼦).
+  const std::optional<char32_t> radical = FirstRadical(text);
+  EXPECT_FALSE(radical) << "U+" << std::hex << static_cast<unsigned>(radical.value_or(0));
   // Program, version and today's date.
   EXPECT_NE(text.find("pnjunction " PNJ_VERSION), std::string::npos);
   EXPECT_NE(text.find(QDate::currentDate().toString(Qt::ISODate).toStdString()), std::string::npos);
@@ -139,9 +73,9 @@ TEST_F(LabReportTest, TextHoldsTheInputsTheModelTheCaptionAndEveryTableValue) {
   // in DejaVu Sans to avoid that.)
   for (const char* expected :
        {"Ef(T)[eV]", "1000/T [1/K]", "1.0e+16", "エネルギー [eV]", "電離率 [%]", "温度 T [K]"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // The regime caption as the band-diagram page shows it.
-  const std::string caption = Nfkc(form->physicsPages->bandCaption->text().toStdString());
+  const std::string caption = form->physicsPages->bandCaption->text().toStdString();
   ASSERT_FALSE(caption.empty());
   EXPECT_NE(text.find(caption), std::string::npos) << caption;
   // Every row of the grid, its T, Ef, n and p as the grid prints them, on one line in that order.
@@ -203,7 +137,7 @@ TEST_F(LabReportTest, SpeaksTheWindowsLanguage) {
   const std::string file = folder / "english.pdf";
   const auto failure = form->WriteLabReport(file);
   const std::string text = PdfText(file);
-  const std::string caption = Nfkc(form->physicsPages->bandCaption->text().toStdString());
+  const std::string caption = form->physicsPages->bandCaption->text().toStdString();
   form.reset();
   QCoreApplication::removeTranslator(&english);
   ASSERT_EQ(failure, std::nullopt);
@@ -213,7 +147,7 @@ TEST_F(LabReportTest, SpeaksTheWindowsLanguage) {
         std::string("Regimes and notes"), std::string("Fermi level Ef"), caption})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   for (const char* japanese : {"実験レポート", "入力", "出典"})
-    EXPECT_EQ(text.find(Nfkc(japanese)), std::string::npos) << japanese;
+    EXPECT_EQ(text.find(japanese), std::string::npos) << japanese;
 }
 
 TEST_F(LabReportTest, AnEarlyStopIsNotedAndItsRowsListed) {
@@ -226,7 +160,7 @@ TEST_F(LabReportTest, AnEarlyStopIsNotedAndItsRowsListed) {
   const std::string text = PdfText(file);
   for (const char* expected :
        {"浮動小数点数のオーバーフロー", "exp: OVERFLOW error", "二分法が許容誤差に達しませんでした"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_NE(text.find("\n490 "), std::string::npos);
   EXPECT_EQ(text.find("\n500 "), std::string::npos);
 }
@@ -299,7 +233,8 @@ TEST(LabReportSectionTest, AFitSectionFollowsTheTableOnlyWhenThereIsOne) {
                               {QStringLiteral("ΔEd1 = 44.1 ± 0.7 meV"), QStringLiteral("χ²/dof = 1.03")},
                               {},
                               {{QStringLiteral("T [K]"), QStringLiteral("n [cm^-3]")},
-                               {QStringLiteral("77"), QStringLiteral("2.5E15")}}};
+                               {QStringLiteral("77"), QStringLiteral("2.5E15")}},
+                              {}};
   const std::string with = folder / "with.pdf";
   ASSERT_EQ(SaveLabReport(source, with), std::nullopt);
   // No charts given: the title page, the charts' heading page, the table's two pages; the fit one more.
@@ -307,7 +242,7 @@ TEST(LabReportSectionTest, AFitSectionFollowsTheTableOnlyWhenThereIsOne) {
   EXPECT_EQ(PdfInfo(with, "Pages"), "5");
   const std::string text = PdfText(with);
   for (const char* expected : {"Fit of the measured n", "ΔEd1 = 44.1 ± 0.7 meV", "χ²/dof = 1.03", "2.5E15"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
   EXPECT_EQ(PdfText(without).find("Fit of the measured n"), std::string::npos);
   EXPECT_NE(text.find("2026-01-02"), std::string::npos);
 }
@@ -324,8 +259,8 @@ TEST(LabReportSectionTest, NotesSayWhereTheModelStopsHolding) {
   const std::string file = folder / "mott.pdf";
   ASSERT_EQ(SaveLabReport(source, file), std::nullopt);
   const std::string text = PdfText(file);
-  for (const char* expected : {"モット密度", "縮退領域"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+  for (const char* expected : {"モット密度", "縮退領域", "フェルミ・ディラック統計が必要です"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
 TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
@@ -343,7 +278,7 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const std::string text = PdfText(file);
   for (const char* expected : {"Nd1= 3e15 [cm^-3]", "モデル: Si", "Varshni", "1.17", "636"})
-    EXPECT_NE(text.find(Nfkc(expected)), std::string::npos) << expected;
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
   QProcessEnvironment english = environment;
   english.insert("LANGUAGE", "en");

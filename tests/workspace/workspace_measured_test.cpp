@@ -42,6 +42,27 @@ TEST(WorkspaceMeasured, SavedDataComeBackExactlyAndOpeningSetsThem) {
   EXPECT_EQ(opened.Measured(), Hall());
 }
 
+// A fit belongs to the data it was made from: other data drop it, the same data kept again do not.
+TEST(WorkspaceMeasured, OtherDataDropTheFitOfTheOld) {
+  TWorkspace workspace;
+  std::vector<TWorkspaceChange> told;
+  workspace.Subscribe([&told](TWorkspaceChange change) { told.push_back(change); });
+  workspace.SetMeasured(Hall());
+  TWorkspaceFit fit;
+  fit.result.status = TFitStatus::Fitted;
+  workspace.SetFit(fit);
+  ASSERT_TRUE(workspace.Fit());
+  workspace.SetMeasured(Hall());
+  EXPECT_TRUE(workspace.Fit());
+  TMeasuredData other = Hall();
+  other.points.pop_back();
+  workspace.SetMeasured(other);
+  EXPECT_FALSE(workspace.Fit());
+  const std::vector<TWorkspaceChange> expected{TWorkspaceChange::Measured, TWorkspaceChange::Fit,
+                                               TWorkspaceChange::Measured};
+  EXPECT_EQ(told, expected);
+}
+
 TEST(WorkspaceMeasured, BadMeasuredDataRefuseTheWholeFile) {
   const std::string good = WorkspaceJson({'.', {}, Hall()});
   struct TCase {

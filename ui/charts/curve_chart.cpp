@@ -128,7 +128,11 @@ QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
   series->attachAxis(bottomAxis_);
   series->attachAxis(leftAxis_);
   // Qt gives every new series a visible legend entry.
-  curves_.push_back({series, pen, {}, false, true, {}, {}, {}});
+  TCurveEntry entry;
+  entry.series = series;
+  entry.pen = pen;
+  entry.inLegend = true;
+  curves_.push_back(std::move(entry));
   SetInLegend(series, !name.isEmpty());
   connect(series, &QLineSeries::visibleChanged, this, [this] { Changed(); });
   connect(series, &QLineSeries::nameChanged, this, [this] { Changed(); });
@@ -144,6 +148,13 @@ TCurveChart::TCurveEntry& TCurveChart::Entry(QLineSeries* series) {
 void TCurveChart::SetCurve(QLineSeries* series, const TCurve& points, bool flat) {
   TCurveEntry& entry = Entry(series);
   entry.points = points;
+  entry.lowest = std::numeric_limits<double>::infinity();
+  entry.highest = -std::numeric_limits<double>::infinity();
+  for (const TCurvePoint& p : points) {
+    if (!std::isfinite(p.value)) continue;
+    entry.lowest = std::min(entry.lowest, p.value);
+    entry.highest = std::max(entry.highest, p.value);
+  }
   entry.flat = flat;
   Redraw(entry);
   Changed();
@@ -319,11 +330,8 @@ void TCurveChart::FitValueRange() {
   double highest = top_;
   for (const TCurveEntry& entry : curves_) {
     if (!entry.series->isVisible()) continue;
-    for (const TCurvePoint& p : entry.points) {
-      if (!std::isfinite(p.value)) continue;
-      lowest = std::min(lowest, p.value);
-      highest = std::max(highest, p.value);
-    }
+    lowest = std::min(lowest, entry.lowest);
+    highest = std::max(highest, entry.highest);
   }
   // A curve beyond the fixed range gets room, so it is not drawn on the frame.
   const double margin = 0.05 * (top_ - bottom_);

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenu>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,10 @@ class TCurveChart : public QChartView {
     QLineSeries* series = nullptr;
     QPen pen;  // as given, before any scale
     TCurve points;
+    // The finite values' extent, kept with the points: the range is fitted after every change, and a
+    // page with a hundred calculations has tens of thousands of points.
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
     bool flat = false;
     bool inLegend = false;
     QString readoutName;

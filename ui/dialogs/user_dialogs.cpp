@@ -21,6 +21,15 @@ QString WorkspaceFilter() {
   return QCoreApplication::translate("pnj::TQtUserDialogs", "ワークスペース (*.json)");
 }
 
+// Runs a configured file dialog starting at currentName: the file chosen, or nothing when cancelled.
+std::optional<std::string> ChosenFile(QFileDialog& dialog, const std::string& currentName) {
+  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first().toStdString();
+}
+
 }  // namespace
 
 std::optional<std::string> TQtUserDialogs::AskFileName(const std::string& currentName, bool save) {
@@ -31,11 +40,7 @@ std::optional<std::string> TQtUserDialogs::AskFileName(const std::string& curren
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   // Qt's own dialog: it honours the suffix and the missing overwrite question on every desktop.
   dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
-  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.first().toStdString();
+  return ChosenFile(dialog, currentName);
 }
 
 std::optional<std::string> TQtUserDialogs::AskSaveFileName(const std::string& currentName) {
@@ -61,11 +66,7 @@ std::optional<std::string> TQtUserDialogs::AskImageFileName(const std::string& c
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
     dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
   });
-  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.first().toStdString();
+  return ChosenFile(dialog, currentName);
 }
 
 std::optional<std::string> TQtUserDialogs::AskFilteredFileName(const std::string& currentName, bool save,
@@ -76,11 +77,7 @@ std::optional<std::string> TQtUserDialogs::AskFilteredFileName(const std::string
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
-  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.first().toStdString();
+  return ChosenFile(dialog, currentName);
 }
 
 std::optional<std::string> TQtUserDialogs::AskCsvFileName(const std::string& currentName) {
@@ -106,11 +103,9 @@ std::optional<TReportFileChoice> TQtUserDialogs::AskReportFile(const std::string
   dialog.setNameFilters({a4, letter});
   dialog.selectNameFilter(currentPaper == TReportPaper::Letter ? letter : a4);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  if (!currentName.empty()) dialog.selectFile(QString::fromStdString(currentName));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return TReportFileChoice{files.first().toStdString(),
+  const std::optional<std::string> file = ChosenFile(dialog, currentName);
+  if (!file) return std::nullopt;
+  return TReportFileChoice{*file,
                            dialog.selectedNameFilter() == letter ? TReportPaper::Letter : TReportPaper::A4};
 }
 

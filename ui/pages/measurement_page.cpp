@@ -11,15 +11,10 @@
 #include <cmath>
 
 #include "lab/data_table.h"
+#include "ui/pages/fit_text.h"
 
 namespace pnj {
 namespace {
-
-// The lab's own texts come in both languages: the English ones when the window is English.
-bool English() {
-  return QCoreApplication::translate("pnj::TMeasurementPage", "測定とフィット") !=
-         QString::fromUtf8("測定とフィット");
-}
 
 QString Number(double value, int digits) {
   return QString::number(value, 'g', digits);
@@ -31,20 +26,6 @@ std::string Shortest(double value) {
   std::string text(buffer, written.ptr);
   if (const auto plus = text.find("e+"); plus != std::string::npos) text.erase(plus + 1, 1);
   return text;
-}
-
-const char* Unit(TFitParameter p) {
-  switch (p) {
-    case TFitParameter::DonorDepth:
-    case TFitParameter::AcceptorDepth:
-      return " meV";
-    case TFitParameter::DonorDensity:
-    case TFitParameter::AcceptorDensity:
-      return " cm⁻³";
-    case TFitParameter::HallFactor:
-      return "";
-  }
-  return "";
 }
 
 QChart* MakeChart(QValueAxis* bottom, QValueAxis* left) {
@@ -158,8 +139,10 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   QObject::connect(slopeButton, &QPushButton::clicked, page, [this] { Slope(); });
   // A hundred kept curves cost tens of milliseconds to lay again: a page not on screen waits until it is.
   subscription_ = workspace_.Subscribe([this, pages](TWorkspaceChange change) {
-    if (change == TWorkspaceChange::Measured ||
-        (change == TWorkspaceChange::Calculations && pages->currentWidget() == page)) {
+    if (change == TWorkspaceChange::Fit) {
+      ShowFit();
+    } else if (change == TWorkspaceChange::Measured ||
+               (change == TWorkspaceChange::Calculations && pages->currentWidget() == page)) {
       Sync();
     } else if (change == TWorkspaceChange::Calculations) {
       stale_ = true;
@@ -189,13 +172,13 @@ void TMeasurementPage::OpenMeasuredData() {
   TMeasuredDataResult read = ReadMeasuredData(std::string_view(bytes.constData(), bytes.size()),
                                               choice->columns, choice->quantity, choice->hallFactor);
   if (!read.data) {
-    dialogs_.ShowError(choice->fileName + ": " +
-                       (English() ? DataErrorMessageEnglish(read.error) : DataErrorMessage(read.error)));
+    dialogs_.ShowError(
+        choice->fileName + ": " +
+        (LabTextsInEnglish() ? DataErrorMessageEnglish(read.error) : DataErrorMessage(read.error)));
     return;
   }
   read.data->source = choice->fileName;
-  fit_.reset();
-  fitted_.reset();
+  workspace_.SetFit(std::nullopt);
   workspace_.SetMeasured(std::move(read.data));
 }
 
@@ -209,17 +192,17 @@ void TMeasurementPage::Fit() {
   }
   TFitRequest request{parsed.input, workspace_.Model(), {}};
   for (int k = 0; k < kFitParameterCount; ++k) request.free[k] = freeBoxes[k]->isChecked();
-  fit_ = FitMeasuredData(*data, request);
-  fitted_.reset();
-  if (fit_->status == TFitStatus::Fitted) fitted_ = Calculate(fit_->fitted, workspace_.Model());
-  ShowFit();
+  TWorkspaceFit fit{FitMeasuredData(*data, request), workspace_.Model(), std::nullopt};
+  if (fit.result.status == TFitStatus::Fitted) fit.fitted = Calculate(fit.result.fitted, fit.model);
+  workspace_.SetFit(std::move(fit));
 }
 
 void TMeasurementPage::KeepFit() {
-  if (!fit_ || !fitted_) return;
-  const TDopingInput& in = fit_->fitted;
-  keep_(*fitted_, {Shortest(in.donorDepthMeV), Shortest(in.donorDensity), Shortest(in.acceptorDepthMeV),
-                   Shortest(in.acceptorDensity)});
+  const std::optional<TWorkspaceFit>& fit = workspace_.Fit();
+  if (!fit || !fit->fitted) return;
+  const TDopingInput& in = fit->result.fitted;
+  keep_(*fit->fitted, {Shortest(in.donorDepthMeV), Shortest(in.donorDensity), Shortest(in.acceptorDepthMeV),
+                       Shortest(in.acceptorDensity)});
 }
 
 void TMeasurementPage::Slope() {
@@ -233,7 +216,9 @@ void TMeasurementPage::Slope() {
     return;
   }
   const TParsedInput parsed = input_();
-  const TDopingInput input = fit_ && fit_->status == TFitStatus::Fitted ? fit_->fitted : parsed.input;
+  const std::optional<TWorkspaceFit>& fit = workspace_.Fit();
+  const TDopingInput input =
+      fit && fit->result.status == TFitStatus::Fitted ? fit->result.fitted : parsed.input;
   const TSlopeResult slope = FitActivationSlope(*data, 1000 / *from, 1000 / *to, input, workspace_.Model());
   if (slope.status != TSlopeStatus::Fitted) {
     slopeLabel->setText(
@@ -245,76 +230,47 @@ void TMeasurementPage::Slope() {
                      .arg(Number(slope.activationEnergy * 1e3, 4), Number(slope.uncertainty * 1e3, 2))
                      .arg(slope.points) +
                  "\n";
-  text += QString::fromStdString(English() ? SlopeMeaningEnglish(slope.regime, data->carrier)
-                                           : SlopeMeaning(slope.regime, data->carrier));
+  text += QString::fromStdString(LabTextsInEnglish() ? SlopeMeaningEnglish(slope.regime, data->carrier)
+                                                     : SlopeMeaning(slope.regime, data->carrier));
   slopeLabel->setText(text);
 }
 
 void TMeasurementPage::ShowFit() {
   const std::optional<TMeasuredData>& data = workspace_.Measured();
-  keepButton->setEnabled(fitted_.has_value());
+  const std::optional<TWorkspaceFit>& fit = workspace_.Fit();
+  keepButton->setEnabled(fit && fit->fitted);
   fittedCurve->clear();
   residualPoints->clear();
-  if (!fit_ || !data) {
+  if (!fit || !data) {
     fitLabel->clear();
     return;
   }
+  const TFitText words = FitText(fit->result, *data);
   QString text;
-  switch (fit_->status) {
-    case TFitStatus::Fitted: {
-      text = QCoreApplication::translate("pnj::TMeasurementPage", "%1 点を使用, χ²/dof = %2")
-                 .arg(fit_->pointsUsed)
-                 .arg(Number(ReducedChiSquared(*fit_), 3)) +
-             "\n";
-      if (!fit_->weighted)
-        text += QCoreApplication::translate("pnj::TMeasurementPage", "(不確かさはばらつきから)") + "\n";
-      for (std::size_t j = 0; j < fit_->parameters.size(); ++j)
-        text += QString::fromUtf8(FitParameterName(fit_->parameters[j])) + " = " +
-                Number(fit_->values[j], 5) + " ± " + Number(fit_->uncertainties[j], 2) +
-                QString::fromUtf8(Unit(fit_->parameters[j])) + "\n";
-      if (fit_->parameters.size() > 1) {
-        text += QCoreApplication::translate("pnj::TMeasurementPage", "相関:") + "\n";
-        for (std::size_t i = 0; i < fit_->parameters.size(); ++i) {
-          for (std::size_t j = 0; j < fit_->parameters.size(); ++j)
-            text += QString::asprintf("%+.2f ", fit_->correlations[i][j]);
-          text += "\n";
-        }
-      }
-      break;
+  if (fit->result.status == TFitStatus::Fitted) {
+    for (const QString& line : words.lines) text += line + "\n";
+    if (!words.correlationRows.isEmpty()) {
+      text += QCoreApplication::translate("pnj::TMeasurementPage", "相関:") + "\n";
+      for (const QString& row : words.correlationRows) text += row + "\n";
     }
-    case TFitStatus::Undetermined:
-      text = QCoreApplication::translate("pnj::TMeasurementPage", "決まらないパラメータ: ");
-      for (TFitParameter p : fit_->undetermined) text += QString::fromUtf8(FitParameterName(p)) + " ";
-      text += "\n" + QString::fromStdString(English() ? FitHintEnglish(*fit_, *data) : FitHint(*fit_, *data));
-      break;
-    case TFitStatus::NothingFree:
-      text = QCoreApplication::translate("pnj::TMeasurementPage", "自由なパラメータを選んでください");
-      break;
-    case TFitStatus::TooFewPoints:
-      text = QCoreApplication::translate("pnj::TMeasurementPage", "点の数が自由なパラメータの数以下です");
-      break;
-    case TFitStatus::HallFactorNeedsRH:
-      text =
-          QCoreApplication::translate("pnj::TMeasurementPage", "r_H はホール係数のデータでのみ求められます");
-      break;
-    case TFitStatus::ModelFails:
-      text = QCoreApplication::translate("pnj::TMeasurementPage", "フィットが収束しません");
-      break;
+  } else {
+    text = words.lines.join("\n");
   }
   fitLabel->setText(text);
-  if (!fitted_) return;
+  if (!fit->fitted) return;
   QList<QPointF> curve;
   const bool electrons = data->carrier == TMeasuredCarrier::Electrons;
-  for (const TResultRow& row : fitted_->rows) {
+  for (const TResultRow& row : fit->fitted->rows) {
     const double value = electrons ? row.electrons : row.holes;
     if (value > 0) curve.append({row.x, std::log10(value)});
   }
   fittedCurve->replace(curve);
   QList<QPointF> residuals;
   double largest = 0.05;
-  for (std::size_t i = 0; i < fit_->residuals.size(); ++i) {
-    residuals.append({1000 / data->points[fit_->usedPoints[i]].temperature, fit_->residuals[i]});
-    largest = std::max(largest, std::fabs(fit_->residuals[i]));
+  const TFitResult& result = fit->result;
+  for (std::size_t i = 0; i < result.residuals.size(); ++i) {
+    residuals.append({1000 / data->points[result.usedPoints[i]].temperature, result.residuals[i]});
+    largest = std::max(largest, std::fabs(result.residuals[i]));
   }
   residualPoints->replace(residuals);
   qobject_cast<QValueAxis*>(residualView->chart()->axes(Qt::Vertical).front())
@@ -384,10 +340,6 @@ void TMeasurementPage::Sync() {
   leftAxis->setRange(std::floor(yLow - 0.3), std::ceil(yHigh + 0.3));
   fitButton->setEnabled(data.has_value());
   slopeButton->setEnabled(data.has_value());
-  if (!data) {
-    fit_.reset();
-    fitted_.reset();
-  }
   ShowFit();
 }
 

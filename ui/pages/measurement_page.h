@@ -64,7 +64,8 @@ class TMeasurementPage {
   QLineEdit* slopeToEdit;
   QPushButton* slopeButton;
   QLabel* slopeLabel;
-  const std::optional<TFitResult>& LastFit() const { return fit_; }
+  // The workspace's fit, or none.
+  const TFitResult* LastFit() const { return workspace_.Fit() ? &workspace_.Fit()->result : nullptr; }
 
  private:
   void Sync();
@@ -74,8 +75,6 @@ class TMeasurementPage {
   IUserDialogs& dialogs_;
   std::function<TParsedInput()> input_;
   std::function<void(const TCalculation&, const TInputTexts&)> keep_;
-  std::optional<TFitResult> fit_;
-  std::optional<TCalculation> fitted_;
   int subscription_ = 0;
   // The kept calculations changed while the page was not on screen: it redraws them when shown.
   bool stale_ = false;

@@ -228,14 +228,19 @@ void TPhysicsPages::Sync() {
     return !(k.calculation.model == kept.front().calculation.model);
   });
   ShowEdges(modelsDiffer);
-  ShowNames();
-  ShowLast();
+  // What tells the calculations apart names them in the readouts and the caption.
+  std::vector<TCalculationName> names;
+  for (const TKeptCalculation& k : kept)
+    names.push_back({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()});
+  const std::vector<std::string> distinguishing =
+      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
+  ShowNames(distinguishing);
+  ShowLast(distinguishing);
   FitLists();
   // A picture names every calculation drawn with its model.
   QStringList captions;
-  for (const TKeptCalculation& k : kept)
-    captions.append(QString::fromStdString(
-        CalculationCaption({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()})));
+  for (const TCalculationName& name : names)
+    captions.append(QString::fromStdString(CalculationCaption(name)));
   for (TCurveChart* chart : {bandChart, ionisationChart})
     chart->SetPictureCaption(captions.join(QStringLiteral(" / ")));
 }

@@ -14,6 +14,7 @@
 #include "core/calculation.h"
 #include "core/calculation_names.h"
 #include "ui/charts/curve_chart.h"
+#include "ui/pages/limit_notes.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -101,12 +102,13 @@ class TPhysicsPages {
   void AddShown(const TKeptCalculation& kept);
   void TakeShown(TShown& shown);
   void ShowEdges(bool ofEach);
-  void ShowNames();
-  void ShowLast();
+  // distinguishing: what tells each kept calculation apart, in the workspace's order.
+  void ShowNames(const std::vector<std::string>& distinguishing);
+  void ShowLast(const std::vector<std::string>& distinguishing);
   void ShowRegimes(const TCalculation& calculation, const QString& name);
   void ShowHint(const QString& hint);
   // The degenerate marks and the notes of the calculation the caption describes; none for nullptr.
-  void ShowLimits(const TCalculation* calculation);
+  void ShowLimits(const TCalculation* calculation, const TLimitNotes& limits);
   // The lists grow with their entries, three rows to a dozen, into the chart above them.
   void FitLists();
   void HidePreview();

@@ -20,12 +20,7 @@ QString Tr(const char* source) {
 
 }  // namespace
 
-void TPhysicsPages::ShowNames() {
-  std::vector<TCalculationName> names;
-  for (const TKeptCalculation& kept : workspace_.Calculations())
-    names.push_back({kept.texts, ModelDisplayLabel(kept.calculation.model).toStdString()});
-  const std::vector<std::string> distinguishing =
-      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
+void TPhysicsPages::ShowNames(const std::vector<std::string>& distinguishing) {
   // The data copy tells the calculations apart by what differs between them; the readout gives each
   // a block under that name (the whole caption, model included, when it is the only one).
   for (std::size_t i = 0; i < shown_.size(); ++i) {
@@ -48,7 +43,7 @@ void TPhysicsPages::ShowNames() {
   PrepareCalculationMenu(-1);
 }
 
-void TPhysicsPages::ShowLast() {
+void TPhysicsPages::ShowLast(const std::vector<std::string>& distinguishing) {
   const std::vector<TKeptCalculation>& kept = workspace_.Calculations();
   if (kept.empty()) {
     for (QLineSeries* s : {donorLine, acceptorLine, intrinsicCurve}) s->setVisible(false);
@@ -58,7 +53,7 @@ void TPhysicsPages::ShowLast() {
       label->clear();
     }
     for (TCurveChart* chart : {bandChart, ionisationChart}) chart->chart()->setTitle({});
-    ShowLimits(nullptr);
+    ShowLimits(nullptr, {});
     return;
   }
   const TCalculation& last = kept.back().calculation;
@@ -68,14 +63,7 @@ void TPhysicsPages::ShowLast() {
   for (QLineSeries* s : {donorLine, acceptorLine}) s->setVisible(true);
   intrinsicCurve->setVisible(!edgesOfEach_);
   // With several kept, the caption names the one whose regimes it tells.
-  QString name;
-  if (kept.size() > 1) {
-    std::vector<TCalculationName> names;
-    for (const TKeptCalculation& k : kept)
-      names.push_back({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()});
-    name = QString::fromStdString(
-        DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString()).back());
-  }
+  const QString name = kept.size() > 1 ? QString::fromStdString(distinguishing.back()) : QString();
   ShowRegimes(last, name);
 }
 
@@ -94,16 +82,15 @@ void TPhysicsPages::ShowRegimes(const TCalculation& calculation, const QString& 
     // A caption longer than the page is cut at its edge: the whole of it on hover.
     label->setToolTip(caption);
   }
-  ShowLimits(&calculation);
+  ShowLimits(&calculation, limits);
 }
 
-void TPhysicsPages::ShowLimits(const TCalculation* calculation) {
+void TPhysicsPages::ShowLimits(const TCalculation* calculation, const TLimitNotes& limits) {
   for (QLineSeries* mark : degenerateMarks) bandChart->RemoveCurve(mark);
   degenerateMarks.clear();
   notes_.clear();
   allNotes_.clear();
   if (calculation != nullptr) {
-    const TLimitNotes limits = LimitNotes(*calculation);
     notes_ = limits.line;
     allNotes_ = limits.all;
     QPen pen(QColor(220, 0, 0, 90), 9);

@@ -1,13 +1,19 @@
 #include "ui/report/headless_report.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lab/data_table.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/pages/fit_text.h"
+#include "ui/pages/measurement_page.h"
 #include "ui/window/display_text.h"
 #include "ui/window/main_window.h"
 #include "workspace/workspace_file.h"
@@ -24,9 +30,49 @@ class TNoDialogs : public IUserDialogs {
   void ShowInformation(const std::string&) override {}
 };
 
+// --data FILE as pnjunction-sweep reads it: column 1 is T, column 2 the quantity and column 3, where the
+// table has one, its uncertainty. Nothing and the exit status (1 unreadable, 2 not valid data) on failure.
+std::optional<TMeasuredData> ReadData(const TReportOptions& options, int& status) {
+  const std::string& fileName = options.calculation.dataFile;
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "pnjunction: %s\n",
+                 QCoreApplication::translate("pnj::TMeasurementPage", "測定データを読めません: %1")
+                     .arg(QString::fromStdString(fileName))
+                     .toStdString()
+                     .c_str());
+    status = 1;
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  TMeasuredDataResult read;
+  if (text.size() > kMaxDataFileBytes) {
+    read.error.problem = TDataProblem::FileTooLarge;
+  } else {
+    const TDataTable table = ReadDataTable(text);
+    read = ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1},
+                               options.calculation.dataQuantity, options.calculation.hallFactor);
+  }
+  if (!read.data) {
+    std::fprintf(
+        stderr, "pnjunction: %s: %s\n", fileName.c_str(),
+        (LabTextsInEnglish() ? DataErrorMessageEnglish(read.error) : DataErrorMessage(read.error)).c_str());
+    status = 2;
+    return std::nullopt;
+  }
+  read.data->source = fileName;
+  return read.data;
+}
+
 }  // namespace
 
 int RunHeadlessReport(const TReportOptions& options) {
+  std::optional<TMeasuredData> data;
+  if (options.calculation.data) {
+    int status = 0;
+    data = ReadData(options, status);
+    if (!data) return status;
+  }
   TNoDialogs dialogs;
   TMainWindow window(dialogs);
   // On the offscreen platform nothing reaches a screen; shown, the charts lay themselves out as on one.
@@ -63,6 +109,13 @@ int RunHeadlessReport(const TReportOptions& options) {
   if (!window.Workspace().Shown()) {
     std::fprintf(stderr, "pnjunction: nothing was calculated\n");
     return 2;
+  }
+  // The fit from the inputs as the start and the fixed values, as the page's fit button makes it.
+  if (data) {
+    window.Workspace().SetMeasured(std::move(data));
+    for (int k = 0; k < kFitParameterCount; ++k)
+      window.measurementPage->freeBoxes[k]->setChecked(options.calculation.fitFree[k]);
+    window.measurementPage->Fit();
   }
   if (const std::optional<std::string> failure = window.WriteLabReport(options.reportFile, options.paper)) {
     std::fprintf(stderr, "pnjunction: %s\n", failure->c_str());

@@ -2,22 +2,16 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
-#include <QtGui/QResizeEvent>
-#include <QtWidgets/QGraphicsScene>
-#include <QtWidgets/QGraphicsView>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
-#include "core/messages.h"
-#include "core/model_limits.h"
 #include "core/regimes.h"
 #include "results/safe_file.h"
+#include "ui/pages/limit_notes.h"
+#include "ui/report/pdf_text_map.h"
 #include "ui/window/display_text.h"
 
 #ifndef PNJ_VERSION
@@ -33,176 +27,6 @@ QString Tr(const char* source) {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-// The writer works at the screen's 96 dots per inch, so the charts' pixel fonts keep their size against
-// their lines; the sizes below are in points, converted.
-constexpr int kDotsPerInch = 96;
-constexpr qreal kDotsPerPoint = kDotsPerInch / 72.0;
-constexpr qreal kMarginMillimetres = 12;
-constexpr qreal kFooterHeight = 18 * kDotsPerPoint;
-constexpr qreal kChartWidth =
-    430 * kDotsPerPoint;  // two charts and their titles fit a page of A4 and of Letter
-constexpr qreal kChartHeight = 315 * kDotsPerPoint;
-constexpr qreal kGap = 6 * kDotsPerPoint;
-
-QFont ReportFont(qreal points, bool bold = false, bool condensed = false) {
-  QFont font;
-  // Latin letters and digits from DejaVu Sans: Qt's PDF writer maps a glyph back to the first code point
-  // that reaches it, and the digits Noto CJK draws in a Latin run are glyphs no code point reaches, so
-  // they would not extract as text. Japanese falls back to Noto CJK; both are embedded.
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP"),
-                    QStringLiteral("Noto Sans JP"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Droid Sans Fallback")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  if (condensed) font.setStretch(QFont::Condensed);
-  return font;
-}
-
-// Blocks laid out top to bottom, page by page; a block that does not fit starts the next page.
-class TPageFlow {
- public:
-  using TPaint = std::function<void(QPainter&, const QRectF&)>;
-
-  TPageFlow(qreal width, qreal height) : width_(width), height_(height - kFooterHeight) {
-    pages_.emplace_back();
-  }
-
-  qreal Width() const { return width_; }
-
-  // header: painted first on every page this block starts (a table's header row).
-  void Add(qreal height, TPaint paint, const std::pair<qreal, TPaint>* header = nullptr) {
-    if (y_ > 0 && y_ + height > height_) {
-      NewPage();
-      if (header) Place(header->first, header->second);
-    }
-    Place(height, std::move(paint));
-  }
-  void NewPage() {
-    if (y_ == 0) return;
-    pages_.emplace_back();
-    y_ = 0;
-  }
-  void Space(qreal height) { y_ = std::min(y_ + height, height_); }
-
-  void Paint(QPdfWriter& writer, QPainter& painter) const {
-    const int count = static_cast<int>(pages_.size());
-    for (int page = 0; page < count; ++page) {
-      if (page > 0) writer.newPage();
-      for (const auto& [rect, paint] : pages_[page]) paint(painter, rect);
-      painter.setFont(ReportFont(8));
-      painter.setPen(Qt::black);
-      painter.drawText(QRectF(0, height_, width_, kFooterHeight), Qt::AlignHCenter | Qt::AlignBottom,
-                       QStringLiteral("%1 / %2").arg(page + 1).arg(count));
-    }
-  }
-
- private:
-  void Place(qreal height, TPaint paint) {
-    pages_.back().emplace_back(QRectF(0, y_, width_, height), std::move(paint));
-    y_ += height;
-  }
-
-  qreal width_;
-  qreal height_;
-  qreal y_ = 0;
-  std::vector<std::vector<std::pair<QRectF, TPaint>>> pages_;
-};
-
-// Lines of wrapped text in one font.
-void AddText(TPageFlow& flow, QPaintDevice* device, const QString& text, const QFont& font) {
-  const QFontMetricsF metrics(font, device);
-  const QRectF bounds = metrics.boundingRect(QRectF(0, 0, flow.Width(), 1e6), Qt::TextWordWrap, text);
-  flow.Add(bounds.height() + 2, [text, font](QPainter& painter, const QRectF& rect) {
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-  });
-}
-
-void AddHeading(TPageFlow& flow, QPaintDevice* device, const QString& text) {
-  flow.Space(kGap);
-  AddText(flow, device, text, ReportFont(12, true));
-  flow.Space(2 * kDotsPerPoint);
-}
-
-// A table: column widths as fractions of the page width; the first row is the header, repeated on
-// every page the table goes on to.
-void AddTable(TPageFlow& flow, QPaintDevice* device, const std::vector<std::vector<QString>>& rows,
-              const std::vector<qreal>& fractions, qreal points, bool condensed = false) {
-  if (rows.empty()) return;
-  const QFont font = ReportFont(points, false, condensed);
-  const QFont headerFont = ReportFont(points, true, condensed);
-  const qreal width = flow.Width();
-  std::vector<qreal> widths;
-  for (qreal f : fractions) widths.push_back(f * width);
-  const auto rowHeight = [&](const std::vector<QString>& row, const QFont& f) {
-    const QFontMetricsF metrics(f, device);
-    qreal height = metrics.height();
-    for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-      height = std::max(
-          height, metrics.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6), Qt::TextWordWrap, row[c]).height());
-    return height + 3;
-  };
-  const auto painter = [widths](std::vector<QString> row, QFont f, bool header) {
-    return [widths, row = std::move(row), f, header](QPainter& p, const QRectF& rect) {
-      p.setFont(f);
-      p.setPen(QPen(Qt::gray, 0.4));
-      p.drawLine(rect.bottomLeft(), rect.bottomRight());
-      if (header) p.drawLine(rect.topLeft(), rect.topRight());
-      p.setPen(Qt::black);
-      qreal x = rect.left();
-      for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c) {
-        p.drawText(QRectF(x + 2, rect.top() + 1.5, widths[c] - 4, rect.height() - 1.5),
-                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row[c]);
-        x += widths[c];
-      }
-    };
-  };
-  const std::pair<qreal, TPageFlow::TPaint> header{rowHeight(rows.front(), headerFont),
-                                                   painter(rows.front(), headerFont, true)};
-  flow.Add(header.first, header.second);
-  for (std::size_t r = 1; r < rows.size(); ++r)
-    flow.Add(rowHeight(rows[r], font), painter(rows[r], font, false), &header);
-}
-
-// A chart's view lays its scene out when it is resized; a view never shown (a page not opened yet, or
-// no window on screen) has its size but not yet that layout.
-// Its scene updates its item index by queued calls: they must have run before the scene is painted.
-void LayOut(QGraphicsView& view) {
-  if (!view.isVisible()) {
-    QResizeEvent resize(view.size(), view.size());
-    QCoreApplication::sendEvent(&view, &resize);
-  }
-  QCoreApplication::sendPostedEvents(view.scene());
-  QCoreApplication::sendPostedEvents(&view);
-}
-
-void AddChart(TPageFlow& flow, QPaintDevice* device, const TReportChart& chart) {
-  if (!chart.view || !chart.view->scene()) return;
-  LayOut(*chart.view);
-  const QRectF source = chart.view->sceneRect();
-  if (source.isEmpty()) return;
-  const qreal scale = std::min(kChartWidth / source.width(), kChartHeight / source.height());
-  const QSizeF size = source.size() * scale;
-  const QFont font = ReportFont(10, true);
-  const qreal titleHeight = QFontMetricsF(font, device).height() + 2;
-  QGraphicsScene* scene = chart.view->scene();
-  const QString title = chart.title;
-  // Title and chart on one page.
-  flow.Add(titleHeight + size.height() + kGap, [=](QPainter& painter, const QRectF& rect) {
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), titleHeight), Qt::AlignLeft, title);
-    const QRectF target(rect.left() + (rect.width() - size.width()) / 2, rect.top() + titleHeight,
-                        size.width(), size.height());
-    painter.save();
-    painter.setClipRect(target);
-    scene->render(&painter, target, source, Qt::KeepAspectRatio);
-    painter.restore();
-  });
 }
 
 QString QuantityName(TModelQuantity quantity) {
@@ -295,23 +119,20 @@ void AddTitleBlock(TPageFlow& flow, QPaintDevice* device, const TLabReportSource
 
 std::vector<QString> ReportNotes(const TCalculation& calculation) {
   std::vector<QString> notes;
-  if (!calculation.rows.empty()) notes.push_back(RegimeDisplayText(FindRegimes(calculation)));
+  const TLimitNotes limits = LimitNotes(calculation);
+  if (!calculation.rows.empty()) {
+    QString caption = RegimeDisplayText(FindRegimes(calculation));
+    if (!limits.caption.isEmpty())
+      caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1、%2").arg(caption, limits.caption);
+    notes.push_back(caption);
+  }
   if (calculation.report.rangeErrors > 0)
     notes.push_back(RangeErrorDisplayText(calculation.report.rangeErrors));
   if (!calculation.report.unconvergedTemperatures.empty())
     notes.push_back(UnconvergedDisplayText(calculation.report.unconvergedTemperatures));
   if (calculation.endedBy) notes.push_back(DisplayText(*calculation.endedBy));
-  // Where the model stops holding, as the command line words it (the window has no English for these yet).
-  if (!calculation.report.earlyStopTemperatures.empty())
-    notes.push_back(Q(EarlyStopMessage(calculation.report.earlyStopTemperatures)));
-  if (const std::string degenerate =
-          DegenerateCaption(DegenerateRanges(calculation), calculation.model.statistics);
-      !degenerate.empty())
-    notes.push_back(Q(degenerate));
-  if (const std::string mott = MottText(CheckMottDensity(calculation.input, calculation.model),
-                                        calculation.input, calculation.model);
-      !mott.empty())
-    notes.push_back(Q(mott));
+  if (!limits.all.isEmpty())
+    for (const QString& line : limits.all.split(QLatin1Char('\n'))) notes.push_back(line);
   return notes;
 }
 
@@ -354,6 +175,14 @@ QByteArray RenderLabReport(const TLabReportSource& source) {
     flow.NewPage();
     AddHeading(flow, &writer, fit.heading);
     for (const QString& line : fit.lines) AddText(flow, &writer, line, ReportFont(10));
+    for (const auto& [title, table] : fit.smallTables) {
+      if (table.empty()) continue;
+      flow.Space(3 * kDotsPerPoint);
+      AddText(flow, &writer, title, ReportFont(10, true));
+      // As narrow as its content needs: a name and numbers of a few digits per column.
+      const std::vector<qreal> fractions(table.front().size(), std::min(0.2, 1.0 / table.front().size()));
+      AddTable(flow, &writer, table, fractions, 9);
+    }
     for (const TReportChart& chart : fit.charts) AddChart(flow, &writer, chart);
     if (!fit.table.empty()) {
       const std::vector<qreal> fractions(fit.table.front().size(),
@@ -365,6 +194,7 @@ QByteArray RenderLabReport(const TLabReportSource& source) {
   QPainter painter(&writer);
   flow.Paint(writer, painter);
   painter.end();
+  MapRadicalsToIdeographs(bytes);
   return bytes;
 }
 

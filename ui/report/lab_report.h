@@ -6,30 +6,27 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calculation.h"
 #include "results/report_content.h"
-
-class QGraphicsView;
+#include "ui/report/report_layout.h"
 
 // The lab report: one PDF of the inputs, the model, the charts and the table of one calculation, in the
 // language of the texts loaded. Charts are painted from their scenes, so they stay vector graphics with
 // real text.
 namespace pnj {
 
-struct TReportChart {
-  QString title;
-  QGraphicsView* view = nullptr;  // painted as it is now, at its own size scaled to the page width
-};
-
 // A part of its own after the table: a heading, lines of text, charts and a table of texts (the first
-// row its header). The fit of measured data fills one when it exists; without one the report has none.
+// row its header); small tables, each with its title line first, go between the lines and the charts.
+// The fit of measured data fills one when it exists; without one the report has none.
 struct TReportSection {
   QString heading;
   std::vector<QString> lines;
   std::vector<TReportChart> charts;
   std::vector<std::vector<QString>> table;
+  std::vector<std::pair<QString, std::vector<std::vector<QString>>>> smallTables;
 };
 
 struct TLabReportSource {
@@ -51,9 +48,10 @@ QByteArray RenderLabReport(const TLabReportSource& source);
 // failure leaves an existing file untouched. Returns the message for the user when it was not written.
 std::optional<std::string> SaveLabReport(const TLabReportSource& source, const std::string& fileName);
 
-// The notes of a calculation: the regime caption, then range errors, temperatures that missed the
-// tolerance, the error that ended the sweep, temperatures where the fixed model stopped early, degenerate
-// ranges and dopings past the Mott density, where there are any.
+// The notes of a calculation, in the window's language: the regime caption (with the degenerate range,
+// as the pages show it), then range errors, temperatures that missed the tolerance, the error that ended
+// the sweep, and where the model stops holding (Boltzmann statistics in a degenerate range, dopings past
+// the Mott density, the fixed model's early stops), where there are any.
 std::vector<QString> ReportNotes(const TCalculation& calculation);
 
 }  // namespace pnj

@@ -135,7 +135,8 @@ void TMainWindow::ShowWorkspaceChange(TWorkspaceChange change) {
       previewTimer->start();
       break;
     case TWorkspaceChange::Shown:
-    case TWorkspaceChange::Measured:  // the measurement page follows it itself
+    case TWorkspaceChange::Measured:  // the measurement page follows these itself
+    case TWorkspaceChange::Fit:
       break;
   }
 }

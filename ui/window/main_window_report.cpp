@@ -1,4 +1,5 @@
-// The lab report of the calculation the grid shows: its inputs, model, notes, the five charts and the table.
+// The lab report of the calculation the grid shows: its inputs, model, notes, the five charts and the
+// table; and the measured data with their fit when there is one.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QEventLoop>
@@ -7,6 +8,8 @@
 
 #include "core/number_text.h"
 
+#include "ui/pages/measurement_page.h"
+#include "ui/report/fit_section.h"
 #include "ui/report/lab_report.h"
 #include "ui/window/main_window.h"
 
@@ -51,8 +54,10 @@ std::optional<std::string> TMainWindow::WriteLabReport(const std::string& fileNa
   // A chart lays itself out when its page is first shown: each page is brought up once, then the page
   // the user had goes back.
   const int currentPage = pages->currentIndex();
-  for (QWidget* page :
-       {fermiLevelPage, electronPage, holePage, physicsPages->bandPage, physicsPages->ionisationPage}) {
+  std::vector<QWidget*> shownPages{fermiLevelPage, electronPage, holePage, physicsPages->bandPage,
+                                   physicsPages->ionisationPage};
+  if (workspace_.Fit()) shownPages.push_back(measurementPage->page);
+  for (QWidget* page : shownPages) {
     pages->setCurrentWidget(page);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
@@ -65,6 +70,8 @@ std::optional<std::string> TMainWindow::WriteLabReport(const std::string& fileNa
   source.charts.push_back({pages->tabText(pages->indexOf(physicsPages->bandPage)), physicsPages->bandChart});
   source.charts.push_back(
       {pages->tabText(pages->indexOf(physicsPages->ionisationPage)), physicsPages->ionisationChart});
+  source.fit = FitReportSection(workspace_, {pages->tabText(pages->indexOf(measurementPage->page)),
+                                             measurementPage->chartView, measurementPage->residualView});
   return SaveLabReport(source, fileName);
 }
 

@@ -1,0 +1,167 @@
+#include "python/python_fit.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lab/activation_slope.h"
+#include "lab/hall_fit.h"
+#include "python/extended_precision.h"
+#include "python/python_errors.h"
+#include "python/python_fit_results.h"
+#include "python/python_inputs.h"
+#include "python/python_measured_data.h"
+
+namespace pnj::python {
+
+namespace {
+
+constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
+constexpr const char* kParameterKeys = "ed, nd, ea, na, rh";
+
+// The start doping, read as calculate() reads it, and the model.
+struct TStart {
+  TDopingInput input;
+  TModel model;
+};
+
+TStart ReadStart(const std::array<py::object, 4>& given, const py::object& model) {
+  std::array<double, 4> values{};
+  for (std::size_t k = 0; k < given.size(); ++k) values[k] = ReadInputValue(given[k], kInputNames[k]).value;
+  return {{values[0], values[1], values[2], values[3]}, ModelOrDefault(model)};
+}
+
+std::optional<TFitParameter> ParameterOfKey(const std::string& key) {
+  for (int k = 0; k < kFitParameterCount; ++k) {
+    if (key == FitParameterKey(static_cast<TFitParameter>(k))) return static_cast<TFitParameter>(k);
+  }
+  return std::nullopt;
+}
+
+// free: a text in the command line's --fit form ("ed,nd,na") or a sequence of the keys.
+std::array<bool, kFitParameterCount> ReadFree(const py::object& free, TMeasuredQuantity quantity) {
+  std::vector<std::string> keys;
+  if (py::isinstance<py::str>(free)) {
+    const std::string text = free.cast<std::string>();
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = text.find(',', start);
+      keys.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  } else if (py::isinstance<py::sequence>(free)) {
+    for (const py::handle item : free) {
+      if (!py::isinstance<py::str>(item))
+        throw py::type_error("free takes keys: 'ed', 'nd', 'ea', 'na', 'rh'");
+      keys.push_back(item.cast<std::string>());
+    }
+  } else {
+    throw py::type_error("free takes a text such as 'ed,nd,na' or a list of keys");
+  }
+  std::array<bool, kFitParameterCount> chosen{};
+  for (const std::string& key : keys) {
+    const std::optional<TFitParameter> parameter = ParameterOfKey(key);
+    if (!parameter)
+      RaiseFitError("UnknownParameter", "unknown fit parameter '" + key + "' (" + kParameterKeys + ")");
+    chosen[static_cast<int>(*parameter)] = true;
+  }
+  if (std::none_of(chosen.begin(), chosen.end(), [](bool b) { return b; }))
+    RaiseFitError("NothingFree", std::string("nothing to fit: free names none of ") + kParameterKeys);
+  if (chosen[static_cast<int>(TFitParameter::HallFactor)] && quantity != TMeasuredQuantity::HallCoefficient)
+    RaiseFitError("HallFactorNeedsRH", "'rh' can be free only with quantity 'rh' (R_H data)");
+  return chosen;
+}
+
+TMeasuredArguments Measured(py::object t, py::object values, py::object uncertainties, py::object data,
+                            py::object quantity, py::object hallFactor) {
+  return {std::move(t),    std::move(values),   std::move(uncertainties),
+          std::move(data), std::move(quantity), std::move(hallFactor)};
+}
+
+py::object FitData(py::object t, py::object values, py::object uncertainties, const py::object& free,
+                   py::object data, py::object quantity, py::object hallFactor, const py::object& ed,
+                   const py::object& nd, const py::object& ea, const py::object& na,
+                   const py::object& model) {
+  const TExtendedPrecision precision;
+  TPyFit result;
+  result.data.data =
+      ReadMeasuredArguments(Measured(std::move(t), std::move(values), std::move(uncertainties),
+                                     std::move(data), std::move(quantity), std::move(hallFactor)));
+  const std::array<bool, kFitParameterCount> chosen = ReadFree(free, result.data.data.quantity);
+  const TStart start = ReadStart({ed, nd, ea, na}, model);
+  result.model = start.model;
+  {
+    const py::gil_scoped_release release;
+    result.fit = FitMeasuredData(result.data.data, {start.input, start.model, chosen});
+  }
+  return py::cast(std::move(result));
+}
+
+py::object SlopeOfData(py::object t, py::object values, py::object uncertainties, const py::object& between,
+                       py::object data, py::object quantity, py::object hallFactor, const py::object& ed,
+                       const py::object& nd, const py::object& ea, const py::object& na,
+                       const py::object& model) {
+  const TExtendedPrecision precision;
+  const TMeasuredData measured =
+      ReadMeasuredArguments(Measured(std::move(t), std::move(values), std::move(uncertainties),
+                                     std::move(data), std::move(quantity), std::move(hallFactor)));
+  TPySlope result;
+  const auto range = [&] {
+    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
+      return false;
+    const py::sequence pair = between.cast<py::sequence>();
+    result.t1 = ReadInputValue(pair[0], "between").value;
+    result.t2 = ReadInputValue(pair[1], "between").value;
+    return result.t1 > 0 && result.t2 > 0 && result.t1 != result.t2;
+  };
+  if (!range())
+    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
+                                    py::repr(between).cast<std::string>());
+  const TStart start = ReadStart({ed, nd, ea, na}, model);
+  result.carrier = measured.carrier;
+  result.slope = FitActivationSlope(measured, result.t1, result.t2, start.input, start.model);
+  return py::cast(std::move(result));
+}
+
+}  // namespace
+
+void RegisterFit(py::module_& module) {
+  RegisterFitResults(module);
+  const char* measuredDoc =
+      "The points: T and values as arrays (values n or p in cm^-3, or R_H in cm^3/C), with their standard\n"
+      "uncertainties or None; or data, the path of a text table read as pnjunction-sweep --data reads it\n"
+      "(column 1 T, column 2 the quantity, column 3 its uncertainty). quantity: 'n', 'p' or 'rh', read as\n"
+      "n = hall_factor/(q |R_H|). A point that cannot be read raises DataError naming line and column (for\n"
+      "arrays, the point's position from 1 and column 1 T, 2 values, 3 uncertainties).\n"
+      "ed, nd, ea, na and model as for calculate().";
+  module.def(
+      "fit", &FitData,
+      (std::string("Fits the free parameters to the measured points; the others, and the start, are ed, nd, "
+                   "ea, na.\nfree: 'ed,nd,na' as pnjunction-sweep --fit takes it, or a list of keys ('ed', "
+                   "'nd', 'ea', 'na', 'rh').\n") +
+       measuredDoc +
+       "\nReturns a Fit whatever its status; parameters the data cannot determine are "
+       "named in undetermined, with a hint, and given no values.")
+          .c_str(),
+      py::arg("T") = py::none(), py::arg("values") = py::none(), py::arg("uncertainties") = py::none(),
+      py::kw_only(), py::arg("free"), py::arg("data") = py::none(), py::arg("quantity") = "n",
+      py::arg("hall_factor") = 1, py::arg("ed") = "39", py::arg("nd") = "1e16", py::arg("ea") = "45",
+      py::arg("na") = "1e11", py::arg("model") = py::none());
+  module.def(
+      "slope", &SlopeOfData,
+      (std::string("The activation energy of the points with T in between = (T1, T2), as pnjunction-sweep "
+                   "--slope T1:T2.\nThe regime is judged from each point against nd, na and the model's "
+                   "intrinsic density (give the fitted doping: **fit.fitted).\n") +
+       measuredDoc)
+          .c_str(),
+      py::arg("T") = py::none(), py::arg("values") = py::none(), py::arg("uncertainties") = py::none(),
+      py::kw_only(), py::arg("between"), py::arg("data") = py::none(), py::arg("quantity") = "n",
+      py::arg("hall_factor") = 1, py::arg("ed") = "39", py::arg("nd") = "1e16", py::arg("ea") = "45",
+      py::arg("na") = "1e11", py::arg("model") = py::none());
+}
+
+}  // namespace pnj::python

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "core/model.h"
+#include "lab/activation_slope.h"
+#include "lab/hall_fit.h"
+#include "lab/measured_data.h"
+
+// What fit() and slope() return, as Python values: Fit, Slope and the MeasuredData they were made from.
+namespace pnj::python {
+
+namespace py = pybind11;
+
+struct TPyData {
+  TMeasuredData data;
+};
+
+struct TPyFit {
+  TFitResult fit;
+  TPyData data;
+  TModel model;
+};
+
+struct TPySlope {
+  TSlopeResult slope;
+  TMeasuredCarrier carrier = TMeasuredCarrier::Electrons;
+  double t1 = 0, t2 = 0;
+};
+
+// Registers MeasuredData, Fit and Slope; the Model class must be registered first.
+void RegisterFitResults(py::module_& module);
+
+}  // namespace pnj::python

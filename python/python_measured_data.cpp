@@ -1,0 +1,142 @@
+#include "python/python_measured_data.h"
+
+#include <pybind11/numpy.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "core/messages.h"
+#include "lab/data_table.h"
+#include "python/python_errors.h"
+#include "python/python_inputs.h"
+
+namespace pnj::python {
+
+namespace {
+
+using TDoubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+const char* ProblemCode(TDataProblem problem) {
+  switch (problem) {
+    case TDataProblem::None:
+      break;
+    case TDataProblem::NoColumn:
+      return "NoColumn";
+    case TDataProblem::NotANumber:
+      return "NotANumber";
+    case TDataProblem::TemperatureNotPositive:
+      return "TemperatureNotPositive";
+    case TDataProblem::DensityNotPositive:
+      return "DensityNotPositive";
+    case TDataProblem::HallCoefficientZero:
+      return "HallCoefficientZero";
+    case TDataProblem::HallSignsMixed:
+      return "HallSignsMixed";
+    case TDataProblem::UncertaintyNegative:
+      return "UncertaintyNegative";
+    case TDataProblem::HallFactorNotPositive:
+      return "HallFactorNotPositive";
+    case TDataProblem::TooFewPoints:
+      return "TooFewPoints";
+    case TDataProblem::FileTooLarge:
+      return "FileTooLarge";
+  }
+  return "";
+}
+
+TMeasuredQuantity ReadQuantity(const py::object& quantity) {
+  if (!py::isinstance<py::str>(quantity)) throw py::type_error("quantity must be 'n', 'p' or 'rh'");
+  const std::string key = quantity.cast<std::string>();
+  for (TMeasuredQuantity q :
+       {TMeasuredQuantity::Electrons, TMeasuredQuantity::Holes, TMeasuredQuantity::HallCoefficient}) {
+    if (key == MeasuredQuantityKey(q)) return q;
+  }
+  RaiseDataError("UnknownQuantity", "unknown quantity '" + key + "' (n, p or rh)");
+}
+
+TDoubles Column(const py::object& values, const char* name) {
+  TDoubles array;
+  try {
+    array = TDoubles::ensure(values);
+  } catch (const py::error_already_set&) {
+  }
+  if (!array) throw py::type_error(std::string(name) + " must be a sequence of numbers");
+  if (array.ndim() != 1) throw py::type_error(std::string(name) + " must be one-dimensional");
+  return array;
+}
+
+// The arrays as the cells of a table without a header, each the shortest text of its double, which the
+// reader's number parser reads back as the same double: the same checks and messages as a file's.
+TDataTable TableOf(const TMeasuredArguments& arguments) {
+  std::vector<TDoubles> columns = {Column(arguments.temperatures, "T"), Column(arguments.values, "values")};
+  if (!arguments.uncertainties.is_none()) columns.push_back(Column(arguments.uncertainties, "uncertainties"));
+  for (const TDoubles& column : columns) {
+    if (column.size() != columns[0].size()) {
+      std::string sizes;
+      for (const TDoubles& c : columns) sizes += (sizes.empty() ? "" : ", ") + std::to_string(c.size());
+      RaiseDataError("LengthsDiffer", "T, values and uncertainties differ in length (" + sizes + ")");
+    }
+  }
+  TDataTable table;
+  table.columnCount = static_cast<int>(columns.size());
+  for (py::ssize_t k = 0; k < columns[0].size(); ++k) {
+    TDataRow row;
+    row.line = static_cast<int>(k) + 1;
+    for (const TDoubles& column : columns) row.cells.push_back(ShortestText(column.at(k)));
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace
+
+TMeasuredData ReadMeasuredArguments(const TMeasuredArguments& arguments) {
+  const bool fromFile = !arguments.file.is_none();
+  const bool fromArrays = !arguments.temperatures.is_none() || !arguments.values.is_none();
+  if (fromFile == fromArrays) throw py::type_error("give either T and values (arrays) or data (a file)");
+  if (fromArrays && (arguments.temperatures.is_none() || arguments.values.is_none()))
+    throw py::type_error("T and values are both needed");
+  if (fromFile && !arguments.uncertainties.is_none())
+    throw py::type_error("uncertainties come from the file's third column");
+  const TMeasuredQuantity quantity = ReadQuantity(arguments.quantity);
+  const double hallFactor = ReadInputValue(arguments.hallFactor, "hall_factor").value;
+
+  std::string path;
+  TMeasuredDataResult read;
+  if (fromFile) {
+    path = py::module_::import("os").attr("fspath")(arguments.file).cast<std::string>();
+    std::string text;
+    {
+      std::ifstream file(path, std::ios::binary);
+      if (!file) {
+        const TError error = MakeFileError(TErrorCode::FileOpenFailed, path);
+        RaiseDataError(ErrorCodeName(error.code), MessageText(error) + ": " + path);
+      }
+      text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    // As pnjunction-sweep --data: column 1 is T, column 2 the quantity and column 3, where the table has
+    // one, its uncertainty.
+    if (text.size() > kMaxDataFileBytes) {
+      read.error.problem = TDataProblem::FileTooLarge;
+    } else {
+      const TDataTable table = ReadDataTable(text);
+      read = ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor);
+    }
+  } else {
+    const TDataTable table = TableOf(arguments);
+    read = ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor);
+  }
+  if (!read.data) {
+    const TDataError& error = read.error;
+    RaiseDataError(ProblemCode(error.problem),
+                   (fromFile ? path + ": " : std::string()) + DataErrorMessageEnglish(error), error.line,
+                   error.column, error.text);
+  }
+  read.data->source = path;
+  return std::move(*read.data);
+}
+
+}  // namespace pnj::python

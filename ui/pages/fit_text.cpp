@@ -1,0 +1,84 @@
+#include "ui/pages/fit_text.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace pnj {
+namespace {
+
+QString Tr(const char* source) {
+  return QCoreApplication::translate("pnj::TMeasurementPage", source);
+}
+
+QString Number(double value, int digits) {
+  return QString::number(value, 'g', digits);
+}
+
+}  // namespace
+
+bool LabTextsInEnglish() {
+  return QCoreApplication::translate("pnj::TMeasurementPage", "測定とフィット") !=
+         QString::fromUtf8("測定とフィット");
+}
+
+QString FitParameterUnit(TFitParameter parameter) {
+  switch (parameter) {
+    case TFitParameter::DonorDepth:
+    case TFitParameter::AcceptorDepth:
+      return QStringLiteral(" meV");
+    case TFitParameter::DonorDensity:
+    case TFitParameter::AcceptorDensity:
+      return QStringLiteral(" cm⁻³");
+    case TFitParameter::HallFactor:
+      break;
+  }
+  return {};
+}
+
+TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
+  TFitText text;
+  switch (fit.status) {
+    case TFitStatus::Fitted:
+      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "%1 点を使用, χ²/dof = %2"))
+                        .arg(fit.pointsUsed)
+                        .arg(Number(ReducedChiSquared(fit), 3));
+      if (!fit.weighted)
+        text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "(不確かさはばらつきから)"));
+      for (std::size_t j = 0; j < fit.parameters.size(); ++j)
+        text.lines << QString::fromUtf8(FitParameterName(fit.parameters[j])) + " = " +
+                          Number(fit.values[j], 5) + " ± " + Number(fit.uncertainties[j], 2) +
+                          FitParameterUnit(fit.parameters[j]);
+      if (fit.parameters.size() > 1) {
+        for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
+          QString row;
+          for (std::size_t j = 0; j < fit.parameters.size(); ++j)
+            row += QString::asprintf("%+.2f ", fit.correlations[i][j]);
+          text.correlationRows << row;
+        }
+      }
+      break;
+    case TFitStatus::Undetermined: {
+      QString open = Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "決まらないパラメータ: "));
+      for (TFitParameter p : fit.undetermined) open += QString::fromUtf8(FitParameterName(p)) + " ";
+      text.lines << open
+                 << QString::fromStdString(LabTextsInEnglish() ? FitHintEnglish(fit, data)
+                                                               : FitHint(fit, data));
+      break;
+    }
+    case TFitStatus::NothingFree:
+      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "自由なパラメータを選んでください"));
+      break;
+    case TFitStatus::TooFewPoints:
+      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "点の数が自由なパラメータの数以下です"));
+      break;
+    case TFitStatus::HallFactorNeedsRH:
+      text.lines << Tr(
+          QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "r_H はホール係数のデータでのみ求められます"));
+      break;
+    case TFitStatus::ModelFails:
+      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "フィットが収束しません"));
+      break;
+  }
+  return text;
+}
+
+}  // namespace pnj

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "lab/hall_fit.h"
+#include "lab/measured_data.h"
+
+// A fit of measured data in words, as the measurement page and the lab report both print it.
+namespace pnj {
+
+// The lab's texts from core come in both languages: the English ones when the window is English.
+bool LabTextsInEnglish();
+
+struct TFitText {
+  // Fitted: the points used and χ²/dof, how σ was found when the data had none, and each value ± σ.
+  // Undetermined: the parameters left open, then the hint. Otherwise why there is no fit.
+  QStringList lines;
+  QStringList correlationRows;  // "+1.00 -0.85 " per free parameter; none for a single one
+};
+
+TFitText FitText(const TFitResult& fit, const TMeasuredData& data);
+
+// " meV", " cm⁻³" or "" (r_H).
+QString FitParameterUnit(TFitParameter parameter);
+
+}  // namespace pnj
