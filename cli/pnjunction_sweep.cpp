@@ -23,6 +23,7 @@
 #include "lab/activation_slope.h"
 #include "lab/hall_fit.h"
 #include "lab/measured_data.h"
+#include "results/csv_caption.h"
 #include "results/csv_export.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
@@ -69,18 +70,7 @@ std::string TableText(const TResultTable& table, int lastRow) {
 
 // The line above the table that names a model other than the fixed one.
 std::string ModelLine(const TModel& model) {
-  const TMaterial& m = model.material;
-  const auto number = [](double value) { return FormatCellNumber(value, kDecimalSymbol); };
-  return "# model: material " + m.key + ", eg0 " + number(m.bandGapAtZero) + " eV, alpha " +
-         number(m.varshniAlpha) + " eV/K, beta " + number(m.varshniBeta) + " K, me " +
-         number(m.electronMassRatio) + ", mh " + number(m.holeMassRatio) +
-         (m.massTemperature == TMassTemperature::Silicon ? " (at 300 K, silicon's fit in T)" : "") +
-         ", statistics " + StatisticsKey(model.statistics) + ", gd " + number(model.donorDegeneracy) +
-         ", ga " + number(model.acceptorDegeneracy) +
-         (model.dopingDependentDepths ? ", depths lowered by " + number(m.donorDepthLowering) + " / " +
-                                            number(m.acceptorDepthLowering) + " eV cm N^(1/3)"
-                                      : "") +
-         "\n";
+  return "# model: " + ModelDescription(model) + "\n";
 }
 
 int PrintTable(const TResultTable& table, int lastRow, int status, const std::string& header) {
@@ -165,6 +155,23 @@ void ReportMember(const TInputTexts& texts, const TCalculation& calculation) {
   ReportSweep(calculation);
 }
 
+// --csv-caption: the "# " lines naming the inputs as given and the model, above the header.
+// A workspace names the calculations written: those up to one a solver error ended.
+std::string CsvCaptionOf(const TSweepOptions& options, const std::vector<TMember>& members,
+                         std::size_t written) {
+  if (options.workspace) {
+    std::vector<TInputTexts> texts;
+    std::vector<TModel> models;
+    for (std::size_t k = 0; k < written && k < members.size(); ++k) {
+      texts.push_back(members[k].texts);
+      models.push_back(members[k].model);
+    }
+    return WorkspaceCsvCaption(texts, models);
+  }
+  if (options.family) return FamilyCsvCaption(options.inputs, options.family->input, options.model);
+  return CsvCaption(options.inputs, options.model);
+}
+
 // CSV or JSON on standard output or, with --output, through the same safe replacement as a results
 // file. A solver error does not hold the text back: it carries the rows before the error. A family
 // stops at the calculation a solver error ended.
@@ -192,6 +199,8 @@ int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& mem
     text = options.family ? FamilyCsv(calculations, options.family->input, options.transport)
                           : CalculationCsv(calculations.back(), options.transport);
   }
+  if (options.format == TOutputFormat::Csv && options.csvCaption)
+    text = CsvCaptionOf(options, members, calculations.size()) + text;
   int status = endedBy ? kSolverError : kSuccess;
   if (options.output) {
     const std::optional<TSafeReplacement> target = TSafeReplacement::Prepare(options.outputFile);
@@ -281,6 +290,7 @@ int Measured(const TSweepOptions& options, const TDopingInput& input) {
     if (slope) out += SlopeLines(*slope, data, t1, t2);
     if (fitted) {
       if (options.format == TOutputFormat::Csv) {
+        if (options.csvCaption) out += CsvCaption(texts, options.model);
         out += CalculationCsv(*fitted);
       } else {
         TResultTable table;

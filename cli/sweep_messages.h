@@ -11,7 +11,7 @@ namespace pnj {
 
 inline constexpr const char* kSweepUsage =
     "Usage: pnjunction-sweep [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT]\n"
-    "                        [--format table|csv|json] [--output FILE]\n"
+    "                        [--format table|csv|json] [--csv-caption] [--output FILE]\n"
     "                        [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
     "                        [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
     "                        [--doping-dependent-depths on|off] [--transport]\n"
@@ -24,7 +24,7 @@ inline constexpr const char* kSweepUsage =
     "                        [--length M] [--current A] [--field T] [--fit LIST] [--slope T1:T2]\n"
     "                        [inputs, model, --format and --output]\n"
     "       pnjunction-sweep --show FILE\n"
-    "       pnjunction-sweep --workspace FILE [--format table|csv|json] [--output FILE]\n";
+    "       pnjunction-sweep --workspace FILE [--format table|csv|json] [--csv-caption] [--output FILE]\n";
 
 inline constexpr const char* kSweepHelp =
     "Solves the Fermi level Ef and the electron and hole densities n and p of a semiconductor with one\n"
@@ -38,6 +38,7 @@ inline constexpr const char* kSweepHelp =
     "  --na TEXT        acceptor density in cm^-3 (default 1e11)\n"
     "                   one of the four may take several values, a family (below)\n"
     "  --format FORMAT  table (the default), csv or json, as below\n"
+    "  --csv-caption    csv starts with a line naming the inputs as given and the model (below)\n"
     "  --output FILE    write FILE instead of printing: the table as a results file, csv and json as\n"
     "                   they would be printed; an existing FILE is replaced only once the new one is\n"
     "                   written in full\n"
@@ -59,6 +60,12 @@ inline constexpr const char* kSweepHelp =
     "         \"model\" (its constants; \"Eg0_eV\" is the gap at 0 K), \"report\" (\"range_errors\",\n"
     "         \"unconverged_temperatures_K\", \"early_stop_temperatures_K\", \"ended_by\": null or the\n"
     "         error's \"code\" and \"message\") and \"rows\" (the csv names plus \"row\" and \"converged\")\n"
+    "         With --csv-caption a first line comes before the header, for a reader who finds the\n"
+    "         file later: \"# ΔEd1=39 meV, Nd1=1e16 cm^-3, ΔEa1=45 meV, Na1=1e11 cm^-3; model: \"\n"
+    "         and the model's constants as on the table's \"# model: \" line; a family names its varied\n"
+    "         input by its column (\"Nd1 in column Nd1_cm-3\"); a workspace has one such line per\n"
+    "         calculation, \"# calculation 1: ...\", all above the header. Readers skip them as comments\n"
+    "         (pandas: comment=\"#\"). The window's CSV always has it.\n"
     "  In csv every number is the shortest text that reads back as the same double; in json every\n"
     "  number reads back as the same double too, now and then with one digit more. A value that is\n"
     "  not finite is written inf, -inf or nan (in json as a string).\n"
@@ -201,6 +208,7 @@ inline constexpr const char* kWorkspaceAloneMessage =
     "--workspace takes no input or model option: the file holds them";
 inline constexpr const char* kWorkspaceOutputMessage =
     "--output with --format table saves one table, not a workspace; use --format csv or json";
+inline constexpr const char* kCsvCaptionFormatMessage = "--csv-caption needs --format csv";
 inline constexpr const char* kFamilyOutputMessage =
     "--output with --format table saves one table, not a family; use --format csv or json";
 

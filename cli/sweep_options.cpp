@@ -197,6 +197,10 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
       options.transport = true;
       continue;
     }
+    if (arg == "--csv-caption") {
+      options.csvCaption = true;
+      continue;
+    }
     std::string_view name = arg;
     std::string value;
     bool hasValue = false;
@@ -255,6 +259,7 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   if (options.show && (options.output || options.calculationOptionGiven || options.workspace)) {
     return fail(kShowAloneMessage);
   }
+  if (options.csvCaption && options.format != TOutputFormat::Csv) return fail(kCsvCaptionFormatMessage);
   // A results file holds only what the table shows.
   if (options.show && options.format != TOutputFormat::Table) return fail(kShowTableOnlyMessage);
   // The file holds every calculation's inputs and model.

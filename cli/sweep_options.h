@@ -23,6 +23,7 @@ struct TSweepOptions {
   bool calculationOptionGiven = false;       // an input or a model option
   std::optional<TFamily> family;             // the one input given a list or range, and its values
   TOutputFormat format = TOutputFormat::Table;
+  bool csvCaption = false;        // --csv-caption: csv starts with "# " lines naming the inputs and the model
   TModel model = DefaultModel();  // --material, --statistics, --gd, --ga and the material's numbers
   std::string outputFile;
   bool output = false;

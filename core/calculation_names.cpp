@@ -25,9 +25,9 @@ std::string InputPart(const TCalculationName& name, std::size_t input) {
   return part;
 }
 
-std::string PartText(const TCalculationName& name, std::size_t part) {
+std::string PartText(const TCalculationName& name, std::size_t part, const std::string& fixedModelName) {
   // The fixed model is named only where another model stands beside it.
-  if (part == kModelPart) return name.modelLabel.empty() ? DefaultModel().material.name : name.modelLabel;
+  if (part == kModelPart) return name.modelLabel.empty() ? fixedModelName : name.modelLabel;
   return InputPart(name, part);
 }
 
@@ -43,12 +43,14 @@ std::string CalculationCaption(const TCalculationName& name) {
   return caption;
 }
 
-std::vector<std::string> DistinguishingCaptions(const std::vector<TCalculationName>& names) {
+std::vector<std::string> DistinguishingCaptions(const std::vector<TCalculationName>& names,
+                                                const std::string& fixedModelName) {
   std::array<bool, kModelPart + 1> differs{};
   bool any = false;
   for (std::size_t part = 0; part <= kModelPart; ++part) {
     for (const TCalculationName& name : names) {
-      if (PartText(name, part) != PartText(names.front(), part)) differs[part] = true;
+      if (PartText(name, part, fixedModelName) != PartText(names.front(), part, fixedModelName))
+        differs[part] = true;
     }
     any = any || differs[part];
   }
@@ -63,7 +65,7 @@ std::vector<std::string> DistinguishingCaptions(const std::vector<TCalculationNa
     for (std::size_t part = 0; part <= kModelPart; ++part) {
       if (!differs[part]) continue;
       if (!caption.empty()) caption += ", ";
-      caption += PartText(name, part);
+      caption += PartText(name, part, fixedModelName);
     }
     captions.push_back(caption);
   }

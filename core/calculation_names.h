@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/model.h"
 
 // How the window names a kept calculation beside its curves.
 namespace pnj {
@@ -18,7 +19,10 @@ struct TCalculationName {
 std::string CalculationCaption(const TCalculationName& name);
 
 // Short names for calculations shown side by side: only the inputs (and the model) whose texts differ
-// among them, "Nd1=1e15". When nothing differs (one calculation, or repeats), the full caption.
-std::vector<std::string> DistinguishingCaptions(const std::vector<TCalculationName>& names);
+// among them, "Nd1=1e15". When nothing differs (one calculation, or repeats), the full caption. Where
+// the model differs, the fixed one is named fixedModelName (the window passes its own language's).
+std::vector<std::string> DistinguishingCaptions(
+    const std::vector<TCalculationName>& names,
+    const std::string& fixedModelName = DefaultModel().material.name);
 
 }  // namespace pnj

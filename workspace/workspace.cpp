@@ -115,8 +115,9 @@ bool TWorkspace::Undo() {
   return true;
 }
 
-void TWorkspace::SetShown(std::optional<TCalculation> calculation) {
+void TWorkspace::SetShown(std::optional<TCalculation> calculation, const TInputTexts& texts) {
   shown_ = std::move(calculation);
+  shownTexts_ = shown_ ? texts : TInputTexts{};
   Notify(TWorkspaceChange::Shown);
 }
 

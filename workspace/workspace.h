@@ -56,9 +56,11 @@ class TWorkspace {
   bool CanUndo() const { return !undo_.empty(); }
   bool Undo();
 
-  // The calculation the grid shows: none after a results file was loaded or the grid cleared.
+  // The calculation the grid shows: none after a results file was loaded or the grid cleared. Its
+  // input texts as typed name it above the grid and in its CSV; all empty when not given.
   const std::optional<TCalculation>& Shown() const { return shown_; }
-  void SetShown(std::optional<TCalculation> calculation);
+  const TInputTexts& ShownTexts() const { return shownTexts_; }
+  void SetShown(std::optional<TCalculation> calculation, const TInputTexts& texts = {});
 
   // The model of the calculations to come.
   const TModel& Model() const { return model_; }
@@ -89,6 +91,7 @@ class TWorkspace {
   std::vector<TKeptCalculation> kept_;
   std::vector<TUndo> undo_;
   std::optional<TCalculation> shown_;
+  TInputTexts shownTexts_;
   TModel model_ = DefaultModel();
   std::optional<TMeasuredData> measured_;
   std::optional<TWorkspaceFit> fit_;

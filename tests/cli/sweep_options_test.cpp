@@ -44,6 +44,8 @@ TEST(SweepOptions, InputsFormatOutputAndShowInBothSpellings) {
     EXPECT_EQ(parse.options.format, c.format) << trace;
     EXPECT_FALSE(parse.options.help);
   }
+  EXPECT_FALSE(ParseSweepOptions({"--format", "csv"}).options.csvCaption);
+  EXPECT_TRUE(ParseSweepOptions({"--csv-caption", "--format", "csv"}).options.csvCaption);
   EXPECT_TRUE(ParseSweepOptions({"-h"}).options.help);
   EXPECT_TRUE(ParseSweepOptions({"--ed", "5", "--help"}).options.help);
 }
@@ -66,6 +68,9 @@ TEST(SweepOptions, WrongCommandLinesSayWhatIsWrong) {
       {{"--format="}, "unknown format '' (table, csv or json)"},
       {{"--show", "x.txt", "--format", "csv"}, "--show prints only --format table"},
       {{"--format=json", "--show", "x.txt"}, "--show prints only --format table"},
+      {{"--csv-caption"}, "--csv-caption needs --format csv"},
+      {{"--format", "json", "--csv-caption"}, "--csv-caption needs --format csv"},
+      {{"--format", "csv", "--csv-caption=yes"}, "unknown option '--csv-caption=yes'"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseSweepOptions(c.arguments).error, c.error) << c.arguments[0];
 }

@@ -30,6 +30,10 @@ TEST(CalculationNamesTest, SideBySideOnlyWhatDiffersIsNamed) {
       {{{base, ""}, {{"39", "1E16", "45", "1e11"}, ""}}, {"Nd1=1e16", "Nd1=1E16"}},
   };
   for (const auto& c : cases) EXPECT_EQ(DistinguishingCaptions(c.names), c.expected);
+  // The English window names the fixed model in English.
+  EXPECT_EQ(
+      DistinguishingCaptions({{base, ""}, {{"39", "1e14", "45", "1e11"}, "Si, Boltzmann"}}, "Fixed model"),
+      (std::vector<std::string>{"Nd1=1e16, Fixed model", "Nd1=1e14, Si, Boltzmann"}));
 }
 
 }  // namespace

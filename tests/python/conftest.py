@@ -9,6 +9,9 @@ SWEEP = os.environ["PNJ_SWEEP_PROGRAM"]
 GOLDEN = pathlib.Path(os.environ["PNJ_GOLDEN_DIR"])
 EXAMPLES = pathlib.Path(os.environ["PNJ_EXAMPLES_DIR"])
 
+# Options that take no value.
+FLAGS = {"--csv-caption"}
+
 # The CSV's columns and the arrays that hold them.
 CSV_COLUMNS = {
     "T_K": "T",
@@ -55,7 +58,7 @@ def options_of(args):
     pairs, k = [], 0
     while k < len(args):
         name, equals, value = args[k].partition("=")
-        if not equals and name not in SWITCHES:
+        if not equals and name not in SWITCHES and name not in FLAGS:
             value, k = args[k + 1], k + 1
         pairs.append((name, value))
         k += 1
@@ -74,7 +77,7 @@ def python_call(args):
 
 
 def without_format(args):
-    return [f"{name}={value}" for name, value in options_of(args) if name not in ("--format", "--output")]
+    return [f"{name}={value}" for name, value in options_of(args) if name not in ("--format", "--output", *FLAGS)]
 
 
 def read_csv(text):

@@ -19,8 +19,20 @@ namespace pnj::testing {
 
 using TCsvRecords = std::vector<std::vector<std::string>>;
 
-// The records of a text, each a list of fields. Throws when libcsv finds the text malformed.
+// The text after its leading "#" lines (a caption naming the inputs and the model), as a reader told
+// that "#" starts a comment sees it; a "#" line further down stays and breaks the table.
+inline std::string_view WithoutCaption(std::string_view text) {
+  while (text.starts_with('#')) {
+    const std::size_t end = text.find('\n');
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return text;
+}
+
+// The records of a text after its caption lines, each a list of fields. Throws when libcsv finds the
+// text malformed.
 inline TCsvRecords ReadCsv(std::string_view text) {
+  text = WithoutCaption(text);
   struct TState {
     TCsvRecords records;
     std::vector<std::string> record;

@@ -103,12 +103,69 @@ TEST_F(CursorReadoutTest, BandChartTellsEveryLineAtTheNearestTemperature) {
       chart->Readout()->Text().toStdString(),
       "T = 300 K\n1000/T = 3.333 1/K\nEc = 1.120 eV\nEv = 0.000 eV\nEd1 = 1.081 eV\nEa1 = 0.04500 eV\nEi = " +
           ReadoutNumber(ei, TReadoutUnit::ElectronVolt, '.') +
-          "\nEf = " + ReadoutNumber(calculation.rows[29].fermiLevel, TReadoutUnit::ElectronVolt, '.'));
+          // The calculation's own values in a block under its name.
+          "\nΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11\nEf = " +
+          ReadoutNumber(calculation.rows[29].fermiLevel, TReadoutUnit::ElectronVolt, '.'));
 
   // On the 1000/T axis the same readout follows the switched abscissa.
   chart->SwitchAxisAction()->trigger();
   Hover(chart->viewport(), ViewportPoint(chart, form.physicsPages->conductionLine, QPointF(50, 0.6)));
   EXPECT_TRUE(chart->Readout()->Text().startsWith("T = 20 K\n1000/T = 50.00 1/K\n"));
+}
+
+// Several kept calculations: one block each, under the name its legend or list entry has, never twice.
+TEST_F(CursorReadoutTest, SeveralCalculationsReadAsOneBlockEachUnderItsName) {
+  form.donorDensityEdit->setText("1e15");
+  form.calculate();
+  const TCalculation other = Calculate({39, 1e15, 45, 1e11});
+  const auto ev = [](double value) { return ReadoutNumber(value, TReadoutUnit::ElectronVolt, '.'); };
+  const auto cm3 = [](double value) { return ReadoutNumber(value, TReadoutUnit::PerCubicCentimetre, '.'); };
+
+  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  QCoreApplication::processEvents();
+  TCurveChart* band = form.physicsPages->bandChart;
+  Hover(band->viewport(), ViewportPoint(band, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  ASSERT_TRUE(band->Readout()->IsShown());
+  const std::string text = band->Readout()->Text().toStdString();
+  EXPECT_NE(text.find("\nNd1=1e16\nEf = " + ev(calculation.rows[29].fermiLevel) +
+                      "\nNd1=1e15\nEf = " + ev(other.rows[29].fermiLevel)),
+            std::string::npos)
+      << text;
+
+  // The fixed charts with "計算ごとに色分け": the same blocks, each under its legend name.
+  form.pages->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  form.electronChart->SetColourByCalculation(true);
+  QCoreApplication::processEvents();
+  const double middle = (form.electronChart->LeftAxis()->min() + form.electronChart->LeftAxis()->max()) / 2;
+  Hover(form.electronChart->viewport(),
+        ViewportPoint(form.electronChart, form.electronChart->DrawnSeries(), QPointF(51, middle),
+                      form.electronChart->DrawnLineShift()));
+  ASSERT_TRUE(form.electronReadout->IsShown());
+  EXPECT_EQ(form.electronReadout->Text().toStdString(),
+            "T = 20 K\n1000/T = 50.00 1/K\nNd1=1e16\nn = " + cm3(calculation.rows[1].electrons) +
+                "\nNd1=1e15\nn = " + cm3(other.rows[1].electrons));
+
+  // Four calculations of two models (each its own Ec, Ev, Ei) make a readout taller than the page's
+  // chart: it goes in two columns, whole within the view, and still reads as the same lines.
+  TModel silicon = *FindModelPreset("si");
+  silicon.statistics = TStatistics::FermiDirac;
+  form.SetModel(silicon);
+  for (const char* density : {"1e14", "1e17"}) {
+    form.donorDensityEdit->setText(QString::fromUtf8(density));
+    form.calculate();
+  }
+  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  QCoreApplication::processEvents();
+  Hover(band->viewport(), ViewportPoint(band, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  ASSERT_TRUE(band->Readout()->IsShown());
+  EXPECT_EQ(band->Readout()->Text().count(QStringLiteral("\nEf = ")), 4);
+  QLabel* label = nullptr;
+  for (QLabel* l : band->viewport()->findChildren<QLabel*>())
+    if (l->isVisible() && !l->text().isEmpty()) label = l;
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(band->viewport()->rect().contains(label->geometry()))
+      << label->height() << " in " << band->viewport()->height();
 }
 
 }  // namespace

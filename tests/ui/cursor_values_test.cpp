@@ -31,19 +31,32 @@ TEST(CursorValues, NearestIndex) {
 }
 
 TEST(CursorValues, ReadoutTextInPlainUnits) {
-  const std::vector<TReadoutValue> values{{"Ef", 0.622886896133423, TReadoutUnit::ElectronVolt},
-                                          {"n", 1.25e16, TReadoutUnit::PerCubicCentimetre}};
+  const std::vector<TReadoutValue> values{{"Ef", 0.622886896133423, TReadoutUnit::ElectronVolt, ""},
+                                          {"n", 1.25e16, TReadoutUnit::PerCubicCentimetre, ""}};
   EXPECT_EQ(ReadoutText(300, values, '.'),
             "T = 300 K\n1000/T = 3.333 1/K\nEf = 0.6229 eV\nn = 1.250×10¹⁶ cm⁻³");
   EXPECT_EQ(ReadoutText(300, values, ','),
             "T = 300 K\n1000/T = 3,333 1/K\nEf = 0,6229 eV\nn = 1,250×10¹⁶ cm⁻³");
   EXPECT_EQ(ReadoutText(1000, {}, '.'), "T = 1000 K\n1000/T = 1.000 1/K");
   // Two calculations that agree at this T under one name give one line, not two.
-  const std::vector<TReadoutValue> same{{"p", 3e5, TReadoutUnit::PerCubicCentimetre},
-                                        {"p", 3e5, TReadoutUnit::PerCubicCentimetre},
-                                        {"p", 4e5, TReadoutUnit::PerCubicCentimetre}};
+  const std::vector<TReadoutValue> same{{"p", 3e5, TReadoutUnit::PerCubicCentimetre, ""},
+                                        {"p", 3e5, TReadoutUnit::PerCubicCentimetre, ""},
+                                        {"p", 4e5, TReadoutUnit::PerCubicCentimetre, ""}};
   EXPECT_EQ(ReadoutText(500, same, '.'),
             "T = 500 K\n1000/T = 2.000 1/K\np = 3.000×10⁵ cm⁻³\np = 4.000×10⁵ cm⁻³");
+}
+
+// Values of no calculation first; then a block per calculation, in the order first met, however the
+// values come mixed; one name is one block, and a repeated line within it is shown once.
+TEST(CursorValues, ReadoutTextGivesOneBlockPerCalculation) {
+  constexpr TReadoutUnit kEv = TReadoutUnit::ElectronVolt;
+  const std::vector<TReadoutValue> values{{"Ef", 0.5, kEv, "Nd1=1e15"}, {"Ec", 1.12, kEv, ""},
+                                          {"Ef", 0.6, kEv, "Nd1=1e16"}, {"Ei", 0.56, kEv, "Nd1=1e15"},
+                                          {"Ef", 0.5, kEv, "Nd1=1e15"}, {"Ef", 0.7, kEv, "Nd1=1e15"}};
+  EXPECT_EQ(ReadoutText(300, values, '.'),
+            "T = 300 K\n1000/T = 3.333 1/K\nEc = 1.120 eV\n"
+            "Nd1=1e15\nEf = 0.5000 eV\nEi = 0.5600 eV\nEf = 0.7000 eV\n"
+            "Nd1=1e16\nEf = 0.6000 eV");
 }
 
 TEST(CursorValues, ReadoutNumberHasFourSignificantFiguresAndTheUnit) {

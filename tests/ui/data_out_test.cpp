@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "results/csv_caption.h"
 #include "results/csv_export.h"
 #include "tests/results/calculation_texts.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -121,23 +122,33 @@ TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
   SaveCsv(std::nullopt);  // cancelled
   EXPECT_TRUE(Entries().isEmpty());
 
+  // The command line's csv with --csv-caption: the first line names the inputs as typed and the model.
+  const auto captioned = [](const TInputTexts& texts) {
+    return CsvCaption(texts, DefaultModel()) + CalculationCsv(Calculated(texts));
+  };
   const std::string path = Path("results.csv");
   SaveCsv(path);
-  EXPECT_EQ(Contents(path), CalculationCsv(Calculated({"39", "1e16", "45", "1e11"})));
+  EXPECT_EQ(Contents(path), captioned({"39", "1e16", "45", "1e11"}));
 
   // The next calculation's CSV replaces the file; the dialog opens with the name last confirmed.
-  form.donorDensityEdit->setText("1e17");
+  form.donorDensityEdit->setText("1.0e17");
   form.calculate();
   SaveCsv(path);
-  EXPECT_EQ(Contents(path), CalculationCsv(Calculated({"39", "1e17", "45", "1e11"})));
+  EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
+  EXPECT_TRUE(Contents(path).starts_with("# ΔEd1=39 meV, Nd1=1.0e17 cm^-3, ΔEa1=45 meV, Na1=1e11 cm^-3; "
+                                         "model: material default, "));
   EXPECT_EQ(dialogs.askedWith, (std::vector<std::string>{"", "", path}));
   EXPECT_EQ(Entries(), QStringList{"results.csv"});
+  // The boxes changed since name nothing: the caption is the shown calculation's.
+  form.donorDensityEdit->setText("5e15");
+  SaveCsv(path);
+  EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
 
   // A load that fails leaves the table, and the calculation the CSV is made of.
   dialogs.fileAnswers = {Path("missing.txt")};
   form.loadResults();
   SaveCsv(path);
-  EXPECT_EQ(Contents(path), CalculationCsv(Calculated({"39", "1e17", "45", "1e11"})));
+  EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
   EXPECT_TRUE(dialogs.errors.empty());
 
   // A clear forgets the calculation: nothing left to save.

@@ -328,6 +328,43 @@ int main(int argc, char* argv[]) {
   transport.transportPage->inverseBox->setChecked(true);
   QTest::qWait(50);
   transport.grab().save(folder + QStringLiteral("/16-transport-measured-inverse.png"));
+  // Four kept calculations of two models: the band readout in blocks, the grid with its caption, and
+  // the electron chart drawn per calculation, detached to the whole screen with "大きな文字".
+  {
+    pnj::TScriptedDialogs fourDialogs;
+    pnj::TMainWindow four(fourDialogs);
+    four.show();
+    if (!QTest::qWaitForWindowExposed(&four)) return 1;
+    const char* densities[] = {"1e14", "1e15", "1e16", "1e17"};
+    for (int k = 0; k < 4; ++k) {
+      if (k == 2) {
+        pnj::TModel silicon = *pnj::FindModelPreset("si");
+        silicon.statistics = pnj::TStatistics::FermiDirac;
+        four.SetModel(silicon);
+      }
+      four.donorDensityEdit->setText(QString::fromUtf8(densities[k]));
+      four.donorDepthEdit->setText(k % 2 == 1 ? QStringLiteral("39") : QStringLiteral("45"));
+      four.calculate();
+    }
+    four.pages->setCurrentWidget(four.physicsPages->bandPage);
+    QTest::qWait(50);
+    pnj::TCurveChart* band = four.physicsPages->bandChart;
+    band->Readout()->ShowAt(band->mapFromScene(band->chart()->mapToScene(
+        band->chart()->mapToPosition(QPointF(300, 0.6), four.physicsPages->conductionLine))));
+    QTest::qWait(50);
+    four.grab().save(folder + QStringLiteral("/16-readout-four.png"));
+    four.pages->setCurrentWidget(four.resultsPage);
+    QTest::qWait(50);
+    four.grab().save(folder + QStringLiteral("/16-grid-caption.png"));
+    four.electronChart->SetColourByCalculation(true);
+    pnj::TChart* detachedFour = four.electronChart->OpenDetachedWindow();
+    detachedFour->setGeometry(detachedFour->screen()->availableGeometry());
+    if (!QTest::qWaitForWindowExposed(detachedFour)) return 1;
+    detachedFour->LargeTextAction()->trigger();
+    QTest::qWait(200);
+    detachedFour->grab().save(folder + QStringLiteral("/16-detached-four-large.png"));
+    detachedFour->close();
+  }
 
   for (const auto& text : dialogs.errors) std::printf("error: %s\n", text.c_str());
   for (const auto& text : dialogs.informations) std::printf("information: %s\n", text.c_str());

@@ -123,6 +123,7 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   AddLegend(texts, "ionisation legend", p.ionisationChart);
   Add(texts, "ionisation regimes", p.ionisationCaption->text());
   AddReadoutNames(texts, "ionisation readout", p.ionisationChart, p.donorCurves.back());
+  Add(texts, "grid caption", form.resultCaption->Caption());
 
   form.showModelPanel();
   TModelPanel& panel = *form.modelPanel;
@@ -382,7 +383,10 @@ const struct {
      "Frozen | Extrinsic | Intrinsic | Nd1⁺/Nd1 | Na1⁻/Na1"},
     {"ionisation regimes", "n 型: 凍結領域の終わり 149.5 K、真性領域の始まり 808.7 K",
      "n-type: freeze-out ends at 149.5 K, intrinsic range begins at 808.7 K"},
-    {"ionisation readout", "T | 1000/T | Nd1⁺/Nd1 | Na1⁻/Na1", "T | 1000/T | Nd1⁺/Nd1 | Na1⁻/Na1"},
+    {"ionisation readout", "T | 1000/T | ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 | Nd1⁺/Nd1 | Na1⁻/Na1",
+     "T | 1000/T | ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 | Nd1⁺/Nd1 | Na1⁻/Na1"},
+    {"grid caption", "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (固定モデル)",
+     "ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11 (Fixed model)"},
     {"model panel", "モデル", "Model"},
     {"model panel row", "材料", "Material"},
     {"model panel row", "Eg(0) [eV]", "Eg(0) [eV]"},

@@ -189,6 +189,7 @@ void TChart::showEvent(QShowEvent* event) {
 void TChart::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
   FitTextToWindow();
+  FitLegendNames();
   FitDepth();
 }
 

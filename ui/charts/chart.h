@@ -147,6 +147,8 @@ class TChart : public QChartView {
   void ApplyAutomaticRange(TAxis& axis, const std::vector<double>& values);
   void RebuildDrawnLine();
   void RebuildCalculationCurves();
+  // The legend's names on as many lines as they need beside the plot, so none is cut.
+  void FitLegendNames();
   void Relabel(TAxis& axis);
   void ShowMarks(TAxis& axis);
   void RelabelAll();

@@ -1,6 +1,7 @@
 // The chart's curves per kept calculation, its detached windows and its data copy.
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtGui/QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "ui/charts/chart.h"
 #include "ui/views/chart_data_text.h"
 #include "ui/views/drawn_line.h"
+#include "ui/views/legend_lines.h"
 
 namespace pnj {
 
@@ -120,7 +122,27 @@ void TChart::RebuildCalculationCurves() {
   }
   // The red line has no entry: its name is empty.
   for (QLegendMarker* marker : chart()->legend()->markers(drawn_)) marker->setVisible(false);
+  FitLegendNames();
   if (added) ShowWalls();
+}
+
+void TChart::FitLegendNames() {
+  // Qt Charts cuts a name wider than the room it gives the legend beside the plot ("ΔEd1=45 meV,
+  // Nd1=1e14, …" under large text). Each name goes on as many lines as keep it within a quarter of
+  // the chart's width, broken between its parts; the series keep their names for the data copy.
+  QLegend* legend = chart()->legend();
+  const QFontMetricsF metrics(legend->font());
+  const double width = 0.25 * this->width();
+  for (const auto& [id, series] : calculationSeries_) {
+    const std::vector<std::string> lines = LegendLines(
+        series->name().toStdString(), width,
+        [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); });
+    QStringList escaped;
+    for (const std::string& line : lines) escaped.append(QString::fromStdString(line).toHtmlEscaped());
+    const QString label = escaped.join(QStringLiteral("<br>"));
+    for (QLegendMarker* marker : legend->markers(series))
+      if (marker->label() != label) marker->setLabel(label);
+  }
 }
 
 std::string TChart::DataText() const {

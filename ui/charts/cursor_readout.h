@@ -38,7 +38,8 @@ class TCursorReadout : public QObject {
   void Hide();
 
   bool IsShown() const { return !label_->isHidden(); }
-  QString Text() const { return label_->text(); }
+  // The readout's lines (shown in two columns when they are too many for the view's height).
+  QString Text() const { return text_; }
   // The line's place in viewport pixels.
   int LineX() const { return line_->x(); }
 
@@ -52,6 +53,7 @@ class TCursorReadout : public QObject {
   TReadoutProvider provider_;
   QFrame* line_;
   QLabel* label_;
+  QString text_;
 };
 
 }  // namespace pnj

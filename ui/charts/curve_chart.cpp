@@ -20,10 +20,6 @@ namespace pnj {
 namespace {
 
 constexpr double kHighestTemperature = 1000;
-// The pixel sizes of the page's fonts, which a detached window scales.
-constexpr int kLabelPixels = 11;
-constexpr int kTitlePixels = 12;
-constexpr int kChartTitlePixels = 13;
 
 struct TAxisLook {
   double max;
@@ -182,6 +178,12 @@ void TCurveChart::SetReadoutName(QLineSeries* series, const QString& name) {
   Changed();
 }
 
+void TCurveChart::SetReadoutBlock(QLineSeries* series, const QString& calculation, const QString& quantity) {
+  TCurveEntry& entry = Entry(series);
+  entry.readoutCalculation = calculation;
+  entry.readoutQuantity = quantity;
+}
+
 std::vector<QString> TCurveChart::ListedNames() const {
   std::vector<QString> names;
   for (const TCurveEntry& entry : curves_)
@@ -291,15 +293,17 @@ std::optional<TReadoutAt> TCurveChart::ReadoutAt(double x) const {
   std::vector<TReadoutValue> values;
   for (const TCurveEntry& entry : curves_) {
     if (!Listed(entry) || entry.points.empty()) continue;
-    const std::string name = ListedName(entry).toStdString();
+    const bool ofCalculation = !entry.readoutCalculation.isEmpty();
+    const std::string name = (ofCalculation ? entry.readoutQuantity : ListedName(entry)).toStdString();
+    const std::string calculation = entry.readoutCalculation.toStdString();
     if (entry.flat) {
-      values.push_back({name, entry.points.front().value, readoutUnit_});
+      values.push_back({name, entry.points.front().value, readoutUnit_, calculation});
       continue;
     }
     const auto at =
         std::find_if(entry.points.begin(), entry.points.end(),
                      [temperature](const TCurvePoint& p) { return p.temperature == temperature; });
-    if (at != entry.points.end()) values.push_back({name, at->value, readoutUnit_});
+    if (at != entry.points.end()) values.push_back({name, at->value, readoutUnit_, calculation});
   }
   return TReadoutAt{positions[*nearest],
                     QString::fromStdString(ReadoutText(temperature, values, decimalSymbol_))};
@@ -313,40 +317,6 @@ std::string TCurveChart::DataText() const {
     listed.push_back({ListedName(entry).toStdString(), entry.points, entry.flat});
   }
   return CurvesText(listed, decimalSymbol_);
-}
-
-TCurveChart* TCurveChart::OpenDetachedWindow() {
-  // A child window: it goes with the main window, yet is shown, sized and closed on its own.
-  auto* copy = new TCurveChart(leftTitle_, bottom_, top_, switchable_, this);
-  copy->setWindowFlags(Qt::Window);
-  copy->setAttribute(Qt::WA_DeleteOnClose);
-  copy->setWindowTitle(windowTitle());
-  copy->setObjectName(objectName());
-  copy->setFocusPolicy(Qt::StrongFocus);
-  // The page's own commands (removing calculations, undo) work from the window too.
-  const std::vector<QAction*> own = {switchAxisAction_, copyDataAction_, saveImageAction_, detachAction_,
-                                     pictureCaptionAction_};
-  for (QAction* action : contextMenu_->actions()) {
-    if (std::find(own.begin(), own.end(), action) == own.end()) copy->contextMenu_->addAction(action);
-  }
-  copy->contextMenu_->removeAction(copy->detachAction_);
-  copy->largeTextAction_ = copy->contextMenu_->addAction(tr("大きな文字"));
-  copy->largeTextAction_->setCheckable(true);
-  connect(copy->largeTextAction_, &QAction::toggled, copy, [copy] { copy->FitTextToWindow(); });
-  connect(copy, &TCurveChart::SaveImageRequested, this, &TCurveChart::SaveImageRequested);
-  copy->Follow(*this);
-  detached_.emplace_back(copy);
-  copy->resize(800, 600);
-  copy->FitTextToWindow();
-  copy->show();
-  return copy;
-}
-
-std::vector<TCurveChart*> TCurveChart::DetachedCharts() const {
-  std::vector<TCurveChart*> open;
-  for (const QPointer<TCurveChart>& copy : detached_)
-    if (!copy.isNull()) open.push_back(copy.data());
-  return open;
 }
 
 void TCurveChart::Changed() {
@@ -373,25 +343,6 @@ void TCurveChart::FitValueRange() {
   FitTicks();
 }
 
-void TCurveChart::FitLegend() {
-  // The pages keep their legend under the plot.
-  if (largeTextAction_ == nullptr) return;
-  QLegend* legend = chart()->legend();
-  const QFontMetricsF metrics(legend->font());
-  // Each entry: its mark, the gaps around it and its name. The legend hides the marks it has no
-  // room for itself, so the entries are counted from the chart's own list.
-  double needed = 0;
-  const auto add = [&](const QString& name) {
-    needed += metrics.horizontalAdvance(name) + 2.5 * metrics.height();
-  };
-  for (const QAreaSeries* shade : shades_)
-    if (shade->isVisible()) add(shade->name());
-  for (const TCurveEntry& entry : curves_)
-    if (entry.inLegend && entry.series->isVisible()) add(entry.series->name());
-  const Qt::Alignment alignment = needed > width() ? Qt::AlignRight : Qt::AlignBottom;
-  if (legend->alignment() != alignment) legend->setAlignment(alignment);
-}
-
 void TCurveChart::FitTicks() {
   const QRectF plot = chart()->plotArea();
   // A label's height and a little, upright; the widest label and its height, across.
@@ -407,96 +358,6 @@ void TCurveChart::FitTicks() {
     const QString format = QStringLiteral("%.%1f").arg(ticks.decimals);
     if (axis->labelFormat() != format) axis->setLabelFormat(format);
   }
-}
-
-void TCurveChart::SyncDetached() {
-  followTimer_.stop();
-  for (TCurveChart* copy : DetachedCharts()) copy->Follow(*this);
-}
-
-void TCurveChart::Follow(const TCurveChart& source) {
-  // A handful of curves: drawing them all again is simpler than matching them up, and cheap.
-  while (!curves_.empty()) RemoveCurve(curves_.back().series);
-  for (const TCurveEntry& entry : source.curves_) {
-    QLineSeries* series = AddCurve(entry.series->name(), entry.pen);
-    SetInLegend(series, entry.inLegend);
-    SetReadoutName(series, entry.readoutName);
-    SetCurve(series, entry.points, entry.flat);
-    series->setVisible(entry.series->isVisible());
-    const auto markers = source.chart()->legend()->markers(entry.series);
-    if (!markers.isEmpty()) {
-      for (QLegendMarker* marker : chart()->legend()->markers(series))
-        marker->setShape(markers.front()->shape());
-    }
-  }
-  decimalSymbol_ = source.decimalSymbol_;
-  readoutUnit_ = source.readoutUnit_;
-  if (axis_ != source.axis_) SetAxis(source.axis_);
-  SetValueTop(source.top_);
-  SetRegimes(source.bands_);
-  chart()->setTitle(source.chart()->title());
-  pictureCaption_ = source.pictureCaption_;
-  pictureCaptionAction_->setChecked(source.pictureCaptionAction_->isChecked());
-}
-
-void TCurveChart::SetPictureCaption(const QString& caption) {
-  if (caption == pictureCaption_) return;
-  pictureCaption_ = caption;
-  Changed();
-}
-
-void TCurveChart::ShowPictureCaption() {
-  if (pictureCaptionItem_ != nullptr || !pictureCaptionAction_->isChecked() || pictureCaption_.isEmpty())
-    return;
-  constexpr int kInset = 8;
-  pictureCaptionItem_ = new QGraphicsTextItem(pictureCaption_, chart());
-  pictureCaptionItem_->setFont(PageFont(ScaledPixelSize(kTitlePixels, textScale_)));
-  pictureCaptionItem_->setTextWidth(chart()->size().width() - 2 * kInset);
-  pictureCaptionItem_->setPos(kInset, 0);
-  // Room above the title for every line of it.
-  marginsBeforePicture_ = chart()->margins();
-  QMargins margins = marginsBeforePicture_;
-  margins.setTop(margins.top() + static_cast<int>(std::ceil(pictureCaptionItem_->boundingRect().height())));
-  chart()->setMargins(margins);
-  chart()->layout()->activate();
-}
-
-void TCurveChart::HidePictureCaption() {
-  if (pictureCaptionItem_ == nullptr) return;
-  delete pictureCaptionItem_;
-  pictureCaptionItem_ = nullptr;
-  chart()->setMargins(marginsBeforePicture_);
-  chart()->layout()->activate();
-}
-
-QPen TCurveChart::Scaled(QPen pen) const {
-  if (textScale_ != 1) pen.setWidthF(std::max(1.0, pen.widthF()) * textScale_);
-  return pen;
-}
-
-void TCurveChart::SetTextScale(double scale) {
-  if (scale == textScale_) return;
-  textScale_ = scale;
-  for (QValueAxis* a : {bottomAxis_, leftAxis_}) {
-    a->setTitleFont(PageFont(ScaledPixelSize(kTitlePixels, scale)));
-    a->setLabelsFont(PageFont(ScaledPixelSize(kLabelPixels, scale)));
-  }
-  chart()->legend()->setFont(PageFont(ScaledPixelSize(kLabelPixels, scale)));
-  chart()->setTitleFont(PageFont(ScaledPixelSize(kChartTitlePixels, scale)));
-  for (const TCurveEntry& entry : curves_) entry.series->setPen(Scaled(entry.pen));
-  FitTicks();
-  FitLegend();
-}
-
-void TCurveChart::FitTextToWindow() {
-  if (largeTextAction_ == nullptr) return;
-  SetTextScale(DetachedTextScale(height(), kLabelPixels, largeTextAction_->isChecked()));
-}
-
-void TCurveChart::resizeEvent(QResizeEvent* event) {
-  QChartView::resizeEvent(event);
-  FitTextToWindow();
-  FitLegend();
 }
 
 void TCurveChart::contextMenuEvent(QContextMenuEvent* event) {

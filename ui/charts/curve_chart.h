@@ -40,6 +40,9 @@ class TCurveChart : public QChartView {
   void SetInLegend(QLineSeries* series, bool inLegend);
   // The readout lists a curve out of the legend too when it has a name of its own there.
   void SetReadoutName(QLineSeries* series, const QString& name);
+  // In the readout, the curve's value goes under its calculation's name as quantity ("Ef"), one
+  // block per calculation; without it, under the readout name among the values of none.
+  void SetReadoutBlock(QLineSeries* series, const QString& calculation, const QString& quantity);
   // The names the readout and the data copy list, in the chart's order.
   std::vector<QString> ListedNames() const;
   // Takes the curve off the chart and deletes it.
@@ -100,6 +103,11 @@ class TCurveChart : public QChartView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The pixel sizes of the page's fonts, which a detached window scales.
+  static constexpr int kLabelPixels = 11;
+  static constexpr int kTitlePixels = 12;
+  static constexpr int kChartTitlePixels = 13;
+
   struct TCurveEntry {
     QLineSeries* series = nullptr;
     QPen pen;  // as given, before any scale
@@ -111,6 +119,8 @@ class TCurveChart : public QChartView {
     bool flat = false;
     bool inLegend = false;
     QString readoutName;
+    QString readoutCalculation;
+    QString readoutQuantity;
   };
 
   TCurveEntry& Entry(QLineSeries* series);

@@ -84,12 +84,20 @@ std::string ReadoutNumber(double value, TReadoutUnit unit, char decimalSymbol) {
 std::string ReadoutText(double temperature, const std::vector<TReadoutValue>& values, char decimalSymbol) {
   std::string text = "T = " + FormatCellNumber(temperature, decimalSymbol) + " K\n1000/T = " +
                      ReadoutNumber(1000.0 / temperature, TReadoutUnit::None, decimalSymbol) + " 1/K";
-  std::vector<std::string> lines;
-  for (const TReadoutValue& v : values) {
-    std::string line = v.name + " = " + ReadoutNumber(v.value, v.unit, decimalSymbol);
-    if (std::find(lines.begin(), lines.end(), line) != lines.end()) continue;
-    text += "\n" + line;
-    lines.push_back(std::move(line));
+  // The values of no calculation first, then each calculation's block.
+  std::vector<std::string> blocks = {""};
+  for (const TReadoutValue& v : values)
+    if (std::find(blocks.begin(), blocks.end(), v.calculation) == blocks.end()) blocks.push_back(v.calculation);
+  for (const std::string& block : blocks) {
+    if (!block.empty()) text += "\n" + block;
+    std::vector<std::string> lines;
+    for (const TReadoutValue& v : values) {
+      if (v.calculation != block) continue;
+      std::string line = v.name + " = " + ReadoutNumber(v.value, v.unit, decimalSymbol);
+      if (std::find(lines.begin(), lines.end(), line) != lines.end()) continue;
+      text += "\n" + line;
+      lines.push_back(std::move(line));
+    }
   }
   return text;
 }

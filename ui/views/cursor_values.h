@@ -19,6 +19,9 @@ struct TReadoutValue {
   std::string name;
   double value = 0;
   TReadoutUnit unit = TReadoutUnit::None;
+  // The calculation it is a value of, named as its legend or list entry names it; empty for a value of
+  // none in particular (a band edge all of them share, the points of the fixed charts' red line).
+  std::string calculation;
 };
 
 // A value as a student reads it: four significant figures and the unit, "0.6229 eV",
@@ -26,8 +29,10 @@ struct TReadoutValue {
 // energies and percentages never do. The full precision is in the data copy and the CSV.
 std::string ReadoutNumber(double value, TReadoutUnit unit, char decimalSymbol);
 
-// "T = 300 K", "1000/T = 3.333 1/K" and one "name = value" line per value (ReadoutNumber); a line
-// equal to one already shown is left out.
+// "T = 300 K", "1000/T = 3.333 1/K", one "name = value" line (ReadoutNumber) per value of no
+// calculation, then one block per calculation in the order first met: its name on a line, then its
+// values. Values of calculations of the same name share one block; a line equal to one already in its
+// block (or among the values of none) is left out.
 std::string ReadoutText(double temperature, const std::vector<TReadoutValue>& values, char decimalSymbol);
 
 }  // namespace pnj

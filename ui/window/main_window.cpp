@@ -148,6 +148,9 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   workspace_.Subscribe([this](TWorkspaceChange change) { ShowWorkspaceChange(change); });
   resultGrid = new TResultGrid(table_, resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
+  // The grid keeps its place: the caption takes the free strip under it (the page ends at 378).
+  resultCaption = new TGridCaption(resultsPage);
+  resultCaption->setGeometry(8, 361, 501, 17);
   connect(resultGrid->SaveCsvAction(), &QAction::triggered, this, [this] { SaveTableCsv(); });
   connect(resultGrid->SaveReportAction(), &QAction::triggered, this, [this] { saveLabReport(); });
   physicsPagesOwner_ = std::make_unique<TPhysicsPages>(pages, workspace_);
@@ -246,6 +249,8 @@ void TMainWindow::closeWindow() {
 void TMainWindow::ShowChanges() {
   for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->FlushWhenShown();
   resultGrid->Model()->Refresh();
+  const std::optional<TCalculation>& shown = workspace_.Shown();
+  resultCaption->SetCaption(shown ? GridCaptionText(ShownInputTexts(), shown->model) : QString());
   EnableFileActions();
 }
 

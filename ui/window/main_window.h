@@ -21,6 +21,7 @@
 #include "ui/charts/cursor_readout.h"
 #include "ui/dialogs/model_panel.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "ui/pages/grid_caption.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/pages/physics_pages.h"
 #include "ui/pages/result_grid.h"
@@ -133,6 +134,7 @@ class TMainWindow : public QWidget {
   TChart* electronChart;
   TChart* holeChart;
   TResultGrid* resultGrid;
+  TGridCaption* resultCaption = nullptr;  // the line naming the calculation the grid shows
   TPhysicsPages* physicsPages = nullptr;
   TMeasurementPage* measurementPage = nullptr;  // "測定とフィット"
   TTransportPage* transportPage = nullptr;      // "輸送特性"
@@ -163,7 +165,7 @@ class TMainWindow : public QWidget {
   std::vector<TCalculationCurveData> CalculationCurves(double TResultRow::*quantity) const;
   void ShowWorkspaceChange(TWorkspaceChange change);
   // Fills the grid with a calculation, then tells what the report holds.
-  void ShowCalculation(const TCalculation& calculation, const TSweepReport& report);
+  void ShowCalculation(const TCalculation& calculation, const TInputTexts& texts, const TSweepReport& report);
   // Appends a calculation's rows to the three charts.
   void PlotCalculation(const TCalculation& calculation);
   // Brings the file command's changes to the screen, then tells its failure, if any.
@@ -173,6 +175,8 @@ class TMainWindow : public QWidget {
   void ReadRegionalSettings();
   void FitOuterSize();
   TInputTexts InputTexts() const;
+  // The texts the shown calculation was made from; its numbers when they were not given.
+  TInputTexts ShownInputTexts() const;
   TCursorReadout* AddReadout(TChart* chart, const char* name);
   // The readout of a chart drawn per calculation: each kept calculation's value at the nearest x.
   std::optional<TReadoutAt> CalculationReadout(const TChart& chart, const char* name, double x) const;

@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include "core/input_fields.h"
+#include "core/number_text.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/views/cursor_values.h"
 #include "ui/window/display_text.h"
@@ -16,6 +18,14 @@ TInputTexts TMainWindow::InputTexts() const {
           acceptorDepthEdit->text().toStdString(), acceptorDensityEdit->text().toStdString()};
 }
 
+TInputTexts TMainWindow::ShownInputTexts() const {
+  TInputTexts texts = workspace_.ShownTexts();
+  if (texts != TInputTexts{} || !workspace_.Shown()) return texts;
+  for (std::size_t k = 0; k < kInputFields.size(); ++k)
+    texts[k] = FormatCellNumber(workspace_.Shown()->input.*kInputFields[k].value, decimalSymbol_);
+  return texts;
+}
+
 void TMainWindow::calculate() {
   const TParsedInput parsed = ParseDopingInput(InputTexts(), decimalSymbol_);
   if (parsed.error) {
@@ -26,7 +36,7 @@ void TMainWindow::calculate() {
   // The calculation kept replaces any preview of the same texts still waiting.
   previewTimer->stop();
   KeepCalculation(calculation, InputTexts());
-  ShowCalculation(calculation, calculation.report);
+  ShowCalculation(calculation, InputTexts(), calculation.report);
 }
 
 void TMainWindow::calculateFamily() {
@@ -65,18 +75,20 @@ void TMainWindow::calculateFamily() {
   }
   if (made.empty()) return;
   TCalculation last = made.back().second;
+  const TInputTexts lastTexts = made.back().first;
   workspace_.KeepAll(std::move(made));
   report.unconvergedTemperatures.assign(unconverged.begin(), unconverged.end());
   // The boxes show the input of the calculation the grid shows.
   QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
   edits[family->input]->setText(QString::fromStdString(members[lastMember][family->input]));
   previewTimer->stop();
-  ShowCalculation(last, report);
+  ShowCalculation(last, lastTexts, report);
 }
 
-void TMainWindow::ShowCalculation(const TCalculation& calculation, const TSweepReport& report) {
+void TMainWindow::ShowCalculation(const TCalculation& calculation, const TInputTexts& texts,
+                                  const TSweepReport& report) {
   table_.ShowCalculation(calculation, decimalSymbol_);
-  workspace_.SetShown(calculation);
+  workspace_.SetShown(calculation, texts);
   ShowChanges();
   // One message each instead of one box per exponential or per temperature.
   if (report.rangeErrors > 0) dialogs_.ShowError(RangeErrorDisplayText(report.rangeErrors).toStdString());
@@ -99,7 +111,8 @@ std::vector<TCalculationCurveData> TMainWindow::CalculationCurves(double TResult
   for (const TKeptCalculation& k : kept)
     names.push_back({k.texts, ModelDisplayLabel(k.calculation.model).toStdString()});
   // The charts' legends name only what tells their calculations apart.
-  const std::vector<std::string> legend = DistinguishingCaptions(names);
+  const std::vector<std::string> legend =
+      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
   std::vector<TCalculationCurveData> curves;
   curves.reserve(kept.size());
   for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -195,14 +208,12 @@ std::optional<TReadoutAt> TMainWindow::CalculationReadout(const TChart& chart, c
   const auto nearest = NearestIndex(xs, x);
   if (!nearest) return std::nullopt;
   const double at = xs[*nearest];
-  // One value per kept calculation at this x, named as in the legend; at most the last four.
+  // One block per kept calculation at this x, under its legend name; at most the last four.
   std::vector<TReadoutValue> values;
   for (const TCalculationCurveData& curve : curves) {
     for (const TChartPoint& p : curve.points) {
       if (p.x != at) continue;
-      const std::string label =
-          curves.size() == 1 ? std::string(name) : std::string(name) + " (" + curve.name.toStdString() + ")";
-      values.push_back({label, p.y, ReadoutUnitOf(name)});
+      values.push_back({name, p.y, ReadoutUnitOf(name), curve.name.toStdString()});
       break;
     }
   }
@@ -225,7 +236,7 @@ TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
         // One value per calculation drawn at this x, the latest last; at most the last four.
         std::vector<TReadoutValue> values;
         for (const TChartPoint& p : points) {
-          if (p.x == at) values.push_back({name, p.y, ReadoutUnitOf(name)});
+          if (p.x == at) values.push_back({name, p.y, ReadoutUnitOf(name), {}});
         }
         constexpr std::size_t kMostValues = 4;
         if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);

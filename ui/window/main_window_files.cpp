@@ -2,6 +2,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include "results/csv_caption.h"
 #include "results/csv_export.h"
 #include "results/results_file.h"
 #include "ui/charts/chart_image.h"
@@ -46,10 +47,14 @@ void TMainWindow::openWorkspace() {
   }
   report.unconvergedTemperatures.assign(unconverged.begin(), unconverged.end());
   std::optional<TCalculation> last;
-  if (!calculations.empty()) last = calculations.back().second;
+  TInputTexts lastTexts;
+  if (!calculations.empty()) {
+    last = calculations.back().second;
+    lastTexts = calculations.back().first;
+  }
   workspace_.Replace(std::move(calculations));
   if (last) {
-    ShowCalculation(*last, report);
+    ShowCalculation(*last, lastTexts, report);
   } else {
     ShowChanges();
   }
@@ -117,7 +122,9 @@ void TMainWindow::SaveTableCsv() {
   std::string text;
   std::optional<TError> error;
   if (workspace_.Shown()) {
-    text = CalculationCsv(*workspace_.Shown());
+    // The first line names the inputs as typed and the model (results/csv_caption.h); spreadsheets and
+    // pandas (comment="#") read past it. A loaded results file has no inputs to name: plain header.
+    text = CsvCaption(ShownInputTexts(), workspace_.Shown()->model) + CalculationCsv(*workspace_.Shown());
   } else {
     error = ResultTableCsv(table_, decimalSymbol_, text);
   }
