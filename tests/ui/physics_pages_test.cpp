@@ -239,6 +239,14 @@ TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesUpToADozenRows)
       }
     }
   }
+  // Past a dozen the newest entry is in sight: at once on the page on screen, on the other once shown.
+  const auto newestInSight = [](QListWidget* list) {
+    QCoreApplication::processEvents();
+    return list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1)));
+  };
+  EXPECT_TRUE(newestInSight(p.bandList));
+  form.pages->setCurrentWidget(p.ionisationPage);
+  EXPECT_TRUE(newestInSight(p.ionisationList));
   p.removeAllAction->trigger();
   EXPECT_EQ(p.bandChart->geometry(), chartAtFirst);
   EXPECT_EQ(p.bandList->geometry(), listAtFirst);

@@ -175,10 +175,21 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
     QObject::connect(chart->ContextMenu(), &QMenu::aboutToShow, chart,
                      [this] { PrepareCalculationMenu(-1); });
   }
+  QObject::connect(pages, &QTabWidget::currentChanged, bandPage, [this] { ScrollToNewest(); });
   subscription_ = workspace_.Subscribe([this](TWorkspaceChange change) {
     if (change == TWorkspaceChange::Calculations) Sync();
   });
   Sync();
+}
+
+void TPhysicsPages::ScrollToNewest() {
+  // Scrolling lays out every wrapped entry: a list on a page not shown scrolls when its page is.
+  for (std::size_t k = 0; k < 2; ++k) {
+    QListWidget* list = k == 0 ? bandList : ionisationList;
+    if (!scrollPending_[k] || !list->isVisible()) continue;
+    list->scrollToBottom();
+    scrollPending_[k] = false;
+  }
 }
 
 TPhysicsPages::~TPhysicsPages() {
@@ -215,7 +226,11 @@ void TPhysicsPages::Sync() {
   }
   shown_.resize(same);
   for (std::size_t i = same; i < kept.size(); ++i) AddShown(kept[i]);
-  if (shown_.size() > before) HidePreview();
+  if (shown_.size() > before) {
+    HidePreview();
+    scrollPending_ = {true, true};
+    ScrollToNewest();
+  }
   fermiCurves.clear();
   donorCurves.clear();
   acceptorCurves.clear();
@@ -276,7 +291,6 @@ void TPhysicsPages::AddShown(const TKeptCalculation& kept) {
   const QString caption = QString::fromStdString(CalculationCaption(name));
   for (QListWidget* list : {bandList, ionisationList}) {
     list->addItem(new QListWidgetItem(sample, caption));
-    list->scrollToBottom();
   }
   shown_.push_back(std::move(shown));
 }

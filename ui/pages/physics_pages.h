@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ class TPhysicsPages {
   void ShowLimits(const TCalculation* calculation, const TLimitNotes& limits);
   // The lists grow with their entries, three rows to a dozen, into the chart above them.
   void FitLists();
+  // The newest entry in sight in each list, now for a list on screen, else when its page is shown.
+  void ScrollToNewest();
   void HidePreview();
   QLineSeries* AddKept(TCurveChart* chart, const QString& name, const QPen& pen, const TCurve& points);
   // Ec, Ed1 and the model's name for the model of a kept calculation.
@@ -120,9 +123,10 @@ class TPhysicsPages {
   int subscription_ = 0;
   std::vector<TShown> shown_;  // in the workspace's order
   int menuRow_ = -1;
-  bool edgesOfEach_ = false;  // the kept calculations differ in their models
-  QString hint_;              // why the input typed does not convert; empty when it does
-  QString notes_;             // where the model stops holding, shown while there is no hint
+  std::array<bool, 2> scrollPending_{};  // band list, ionisation list
+  bool edgesOfEach_ = false;             // the kept calculations differ in their models
+  QString hint_;                         // why the input typed does not convert; empty when it does
+  QString notes_;                        // where the model stops holding, shown while there is no hint
   QString allNotes_;
 };
 
