@@ -1,6 +1,7 @@
 #include "lab/hall_fit.h"
 
 #include <gsl/gsl_blas.h>
+#include <gsl/gsl_cdf.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_matrix.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -149,6 +150,12 @@ double ModelDensity(double temperature, const TDopingInput& input, const TModel&
 double ReducedChiSquared(const TFitResult& result) {
   return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
                                      : std::numeric_limits<double>::quiet_NaN();
+}
+
+double ChiSquaredProbability(const TFitResult& result) {
+  if (!result.weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
+  // Upper tail of the χ² distribution with dof degrees of freedom.
+  return gsl_cdf_chisq_Q(result.chiSquared, result.degreesOfFreedom);
 }
 
 TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request) {

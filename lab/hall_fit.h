@@ -58,6 +58,12 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
 
 double ReducedChiSquared(const TFitResult& result);
 
+// The chance of a χ² at least this large were the model right and the uncertainties true: a weighted fit
+// below kImprobableChiSquared does not describe its data, whatever its parameters' uncertainties say.
+// NaN for an unweighted fit (its σ comes from the scatter, so χ²/dof is 1 by construction) or no dof.
+double ChiSquaredProbability(const TFitResult& result);
+inline constexpr double kImprobableChiSquared = 1e-3;
+
 // What to do about undetermined parameters ("Na1 を固定するか、100 K より下の点を加えてください").
 std::string FitHint(const TFitResult& result, const TMeasuredData& data);
 std::string FitHintEnglish(const TFitResult& result, const TMeasuredData& data);

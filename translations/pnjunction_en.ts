@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>試料の寸法・電流・磁場は数値にしてください</source>
-        <translation>The sample's dimensions, current and field must be numbers</translation>
+        <translation>The sample&apos;s dimensions, current and field must be numbers</translation>
     </message>
 </context>
 <context>
@@ -705,6 +705,10 @@
     <message>
         <source>E_A = %1 ± %2 meV (%3 点)</source>
         <translation>E_A = %1 ± %2 meV (%3 points)</translation>
+    </message>
+    <message>
+        <source>χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません</source>
+        <translation>χ² too large (probability %1): the model does not describe the data within their uncertainties</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1041,7 @@
     </message>
     <message>
         <source>移動度モデルの適用範囲 %1〜%2 K の外</source>
-        <translation>outside the mobility model's range, %1 to %2 K</translation>
+        <translation>outside the mobility model&apos;s range, %1 to %2 K</translation>
     </message>
 </context>
 <context>

@@ -196,5 +196,30 @@ TEST(HallFit, RefusesRequestsItCannotFit) {
             TFitStatus::TooFewPoints);
 }
 
+// The χ² tail against closed forms: Q(χ²; 2) = e^(−χ²/2) and Q(χ²; 4) = e^(−χ²/2) (1 + χ²/2).
+TEST(HallFit, ChiSquaredProbabilityIsTheUpperTailAndNoneWhenUnweighted) {
+  const struct {
+    double chiSquared;
+    int dof;
+    double expected;
+  } cases[] = {
+      {2.0, 2, std::exp(-1.0)},
+      {30.0, 2, std::exp(-15.0)},
+      {4.0, 4, std::exp(-2.0) * 3.0},
+      {40.0, 4, std::exp(-20.0) * 21.0},
+  };
+  for (const auto& c : cases) {
+    TFitResult fit;
+    fit.weighted = true;
+    fit.chiSquared = c.chiSquared;
+    fit.degreesOfFreedom = c.dof;
+    EXPECT_NEAR(ChiSquaredProbability(fit) / c.expected, 1.0, 1e-12) << c.chiSquared << " " << c.dof;
+  }
+  TFitResult unweighted;
+  unweighted.chiSquared = 1e6;
+  unweighted.degreesOfFreedom = 4;
+  EXPECT_TRUE(std::isnan(ChiSquaredProbability(unweighted)));
+}
+
 }  // namespace
 }  // namespace pnj

@@ -10,6 +10,7 @@
 
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/measured_data_dialog.h"
+#include "ui/pages/fit_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -195,6 +196,25 @@ TEST(MeasuredDataDialogTest, TransportBoxMakesTheChoice) {
   EXPECT_EQ(choice->transportRead.geometry.field, 0.25);
   box.geometry[4]->setText("0,25");
   EXPECT_FALSE(dialog.Choice());
+}
+
+// A weighted fit whose χ² its uncertainties cannot explain says so beside its numbers.
+TEST(FitTextTest, AnImprobableChiSquaredIsSaid) {
+  const struct {
+    double chiSquared;
+    bool weighted;
+    bool said;
+  } cases[] = {{12.0, true, false}, {157.0 * 10, true, true}, {157.0 * 10, false, false}};
+  for (const auto& c : cases) {
+    TFitResult fit;
+    fit.status = TFitStatus::Fitted;
+    fit.weighted = c.weighted;
+    fit.chiSquared = c.chiSquared;
+    fit.degreesOfFreedom = 10;
+    fit.pointsUsed = 12;
+    const QString lines = FitText(fit, TMeasuredData{}).lines.join('\n');
+    EXPECT_EQ(lines.contains(QString::fromUtf8("χ² が大きすぎます")), c.said) << lines.toStdString();
+  }
 }
 
 }  // namespace
