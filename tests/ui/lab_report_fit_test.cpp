@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/results/results_test_support.h"
+#include "tests/ui/lab_report_fixture.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/pages/limit_notes.h"
@@ -55,23 +56,8 @@ bool HasJapanese(const std::string& text) {
                                         "\\x{F900}-\\x{FAFF}\\x{FF66}-\\x{FF9F}]")));
 }
 
-class LabReportFitTest : public ::testing::Test {
+class LabReportFitTest : public LabReportFixture {
  protected:
-  void SetUp() override {
-    SKIP_WITHOUT_POPPLER();
-    Open();
-  }
-  void Open() {
-    form = std::make_unique<TMainWindow>(dialogs);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void Calculate(const TInputTexts& texts) {
-    QLineEdit* edits[] = {form->donorDepthEdit, form->donorDensityEdit, form->acceptorDepthEdit,
-                          form->acceptorDensityEdit};
-    for (int i = 0; i < 4; ++i) edits[i]->setText(QString::fromStdString(texts[i]));
-    form->calculate();
-  }
   // Opens text as R_H with its uncertainty and fits the free parameters (ed, nd, ea, na) from the inputs.
   void Fit(const std::string& text, std::array<bool, 4> free) {
     const std::string name = folder / "data.csv";
@@ -88,10 +74,6 @@ class LabReportFitTest : public ::testing::Test {
     EXPECT_EQ(form->WriteLabReport(file), std::nullopt);
     return file;
   }
-
-  TTempFolder folder;
-  TScriptedDialogs dialogs;
-  std::unique_ptr<TMainWindow> form;
 };
 
 TEST_F(LabReportFitTest, ValuesCorrelationsChiSquaredAndDataAsPrinted) {

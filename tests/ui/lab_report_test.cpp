@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/results/results_test_support.h"
+#include "tests/ui/lab_report_fixture.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/report/lab_report.h"
@@ -28,28 +29,7 @@ namespace {
 
 using testing::TTempFolder;
 
-class LabReportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SKIP_WITHOUT_POPPLER();
-    Open();
-  }
-  void Open() {
-    form = std::make_unique<TMainWindow>(dialogs);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void Calculate(const TInputTexts& texts) {
-    QLineEdit* edits[] = {form->donorDepthEdit, form->donorDensityEdit, form->acceptorDepthEdit,
-                          form->acceptorDensityEdit};
-    for (int i = 0; i < 4; ++i) edits[i]->setText(QString::fromStdString(texts[i]));
-    form->calculate();
-  }
-
-  TTempFolder folder;
-  TScriptedDialogs dialogs;
-  std::unique_ptr<TMainWindow> form;
-};
+class LabReportTest : public LabReportFixture {};
 
 TEST_F(LabReportTest, TextHoldsTheInputsTheModelTheCaptionAndEveryTableValue) {
   Calculate({"39", "2.0e15", "45", "1e11"});
