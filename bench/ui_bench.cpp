@@ -37,11 +37,35 @@ void TypeDistinctInput(TMainWindow& form, int index) {
   form.donorDensityEdit->setText(QStringLiteral("%1e14").arg(1 + index));
 }
 
+// Whether a widget inside the watched one was painted: the event loop repaints what a command
+// changed, and a second paint of the same page would count the painting twice.
+class TPaintWitness : public QObject {
+ public:
+  explicit TPaintWitness(QWidget* watched) : watched_(watched) { qApp->installEventFilter(this); }
+  ~TPaintWitness() override { qApp->removeEventFilter(this); }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType() &&
+        (object == watched_ || watched_->isAncestorOf(static_cast<QWidget*>(object))))
+      seen_ = true;
+    return false;
+  }
+
+ private:
+  QWidget* watched_;
+  bool seen_ = false;
+};
+
 void CalculateAndRepaint(TMainWindow& form) {
+  const TPaintWitness painted(form.pages->currentWidget());
   form.calculate();
+  // Twice: what the first round posts (layouts of charts resized by it) is part of the command.
   QCoreApplication::processEvents();
-  // grab() paints the visible page now instead of when the event loop gets to it.
-  benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
+  QCoreApplication::processEvents();
+  // A platform whose event loop did not paint the page: paint it now.
+  if (!painted.Seen()) benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
 }
 
 // Times one calculate command (wall clock, and the thread's CPU as a counter) in a fresh window
@@ -58,9 +82,13 @@ void TimeCalculateCommand(benchmark::State& state, int earlier, bool bandPage) {
       TypeDistinctInput(*form, i);
       form->calculate();
     }
-    TypeDistinctInput(*form, earlier);
-    CalculateAndRepaint(*form);  // settles the first paint and the earlier points
-    TypeDistinctInput(*form, earlier + 1);
+    // Two rounds settle the first paint, the earlier points and the first resize of the charts on
+    // pages not shown, which a fresh window owes once and a user never meets twice.
+    for (int settle = 0; settle < 2; ++settle) {
+      TypeDistinctInput(*form, earlier + settle);
+      CalculateAndRepaint(*form);
+    }
+    TypeDistinctInput(*form, earlier + 2);
 
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();

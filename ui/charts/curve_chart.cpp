@@ -65,6 +65,8 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
     a->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
     a->setTickType(QValueAxis::TicksDynamic);
     a->setTickAnchor(0);
+    // FitTicks keeps every label within its room; measuring each for eliding cost a layout's time.
+    a->setTruncateLabels(false);
   }
   leftAxis_->setTitleText(leftTitle);
   leftAxis_->setRange(bottom, top);

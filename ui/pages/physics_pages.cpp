@@ -4,8 +4,6 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 
 #include <algorithm>
 
@@ -14,6 +12,7 @@
 #include "core/regimes.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/pages/limit_notes.h"
+#include "ui/pages/physics_page_parts.h"
 #include "ui/window/display_text.h"
 
 namespace pnj {
@@ -22,9 +21,6 @@ namespace {
 constexpr double kHighestTemperature = 1000;
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
-// The chart and the list under it share the page's height: these are their places with three rows.
-constexpr QRect kChartPlace(0, 20, 513, 274);
-constexpr QRect kListPlace(4, 296, 509, 56);
 constexpr int kFewestRows = 3;
 constexpr int kMostRows = 12;
 
@@ -48,52 +44,6 @@ QString Named(const char* name, const TModel& model) {
   QString text = Tr(name);
   if (!label.isEmpty()) text += QStringLiteral(" (%1)").arg(label);
   return text;
-}
-
-struct TPageParts {
-  QWidget* page;
-  QLabel* caption;
-  TCurveChart* chart;
-  QListWidget* list;
-  QLabel* hint;
-};
-
-TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
-  auto* page = new QWidget();
-  pages->addTab(page, Tr(title));
-  auto* caption = new QLabel(page);
-  caption->setFont(PageFont(12));
-  caption->setGeometry(8, 2, 500, 18);
-  chart->setParent(page);
-  chart->setGeometry(kChartPlace);
-  auto* list = new QListWidget(page);
-  list->setFont(PageFont(11));
-  list->setGeometry(kListPlace);
-  list->setIconSize(QSize(24, 10));
-  // A name wider than the list goes on to a second line rather than being cut.
-  list->setWordWrap(true);
-  list->setTextElideMode(Qt::ElideNone);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setSelectionMode(QAbstractItemView::NoSelection);
-  list->setFocusPolicy(Qt::NoFocus);
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  auto* hint = new QLabel(page);
-  hint->setFont(PageFont(12));
-  hint->setStyleSheet(QStringLiteral("color: #b00000;"));
-  hint->setGeometry(8, 358, 320, 18);
-  return {page, caption, chart, list, hint};
-}
-
-// A short line in the curve's colour and style, for its entry.
-QIcon LineSample(const QPen& pen) {
-  QPixmap sample(24, 10);
-  sample.fill(Qt::transparent);
-  QPainter painter(&sample);
-  QPen wide = pen;
-  wide.setWidth(2);
-  painter.setPen(wide);
-  painter.drawLine(1, 5, 23, 5);
-  return QIcon(sample);
 }
 
 }  // namespace

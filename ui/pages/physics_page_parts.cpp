@@ -1,0 +1,49 @@
+#include "ui/pages/physics_page_parts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+#include "ui/pages/list_entry_delegate.h"
+
+namespace pnj {
+
+TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
+  auto* page = new QWidget();
+  pages->addTab(page, QCoreApplication::translate("pnj::TPhysicsPages", title));
+  auto* caption = new QLabel(page);
+  caption->setFont(PageFont(12));
+  caption->setGeometry(8, 2, 500, 18);
+  chart->setParent(page);
+  chart->setGeometry(kChartPlace);
+  auto* list = new QListWidget(page);
+  list->setFont(PageFont(11));
+  list->setGeometry(kListPlace);
+  list->setIconSize(QSize(24, 10));
+  // A name wider than the list goes on to a second line rather than being cut.
+  list->setWordWrap(true);
+  list->setItemDelegate(new TListEntryDelegate(list));
+  list->setTextElideMode(Qt::ElideNone);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setFocusPolicy(Qt::NoFocus);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* hint = new QLabel(page);
+  hint->setFont(PageFont(12));
+  hint->setStyleSheet(QStringLiteral("color: #b00000;"));
+  hint->setGeometry(8, 358, 320, 18);
+  return {page, caption, chart, list, hint};
+}
+
+QIcon LineSample(const QPen& pen) {
+  QPixmap sample(24, 10);
+  sample.fill(Qt::transparent);
+  QPainter painter(&sample);
+  QPen wide = pen;
+  wide.setWidth(2);
+  painter.setPen(wide);
+  painter.drawLine(1, 5, 23, 5);
+  return QIcon(sample);
+}
+
+}  // namespace pnj
