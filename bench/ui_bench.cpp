@@ -16,10 +16,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/silent_dialogs.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/window/main_window.h"
+#include "workspace/workspace_file.h"
 
 namespace pnj {
 namespace {
@@ -147,6 +149,53 @@ void BM_PreviewUpdate(benchmark::State& state) {
   state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PreviewUpdate)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// "ワークスペースを開く…" of a file of 100 distinct calculations of mixed models, with the band page on
+// screen: the read, every calculation made again, every view brought in line and the page repainted.
+// The limit is one second.
+class TOpeningDialogs : public TSilentDialogs {
+ public:
+  explicit TOpeningDialogs(std::string fileName) : fileName_(std::move(fileName)) {}
+  std::optional<std::string> AskWorkspaceOpenFileName(const std::string&) override { return fileName_; }
+
+ private:
+  std::string fileName_;
+};
+
+void BM_OpenWorkspaceWithBandDiagram(benchmark::State& state) {
+  char folder[] = "/tmp/pnj-bench-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) state.SkipWithError("no temporary folder");
+  const std::string file = std::string(folder) + "/hundred.json";
+  TWorkspaceDocument document;
+  const char* const materials[] = {"default", "si", "ge", "gaas"};
+  for (int k = 0; k < 100; ++k) {
+    TModel model = *FindModelPreset(materials[k % 4]);
+    if (k % 8 >= 4) model.statistics = TStatistics::FermiDirac;
+    document.entries.push_back({{"39", std::to_string(k + 1) + "e14", "45", "1e11"}, model});
+  }
+  if (SaveWorkspaceFile(file, document)) state.SkipWithError("workspace not written");
+  TOpeningDialogs dialogs(file);
+  double cpu = 0;
+  for (auto _ : state) {
+    auto form = std::make_unique<TMainWindow>(dialogs);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
+    form->pages->setCurrentWidget(form->physicsPages->bandPage);
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    form->openWorkspace();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    cpu += ThreadCpuSeconds() - cpuStart;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (form->physicsPages->KeptCount() != 100) state.SkipWithError("not every calculation kept");
+  }
+  state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+  std::remove(file.c_str());
+  ::rmdir(folder);
+}
+BENCHMARK(BM_OpenWorkspaceWithBandDiagram)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // "レポートを PDF で保存…" of one calculation: the five charts painted, the table laid out and the PDF
 // written beside its target and renamed over it. The limit is one second.
