@@ -1,6 +1,6 @@
 // The calculate command as the user meets it: parse, sweep, 400 cells, 300 chart points and the
 // repaint of the visible chart, after 0, 10 and 100 earlier calculations on the same charts; and the
-// preview of the band-diagram page; the lab report of one calculation.
+// preview of the band-diagram page; opening a workspace of 100; the lab report of one calculation.
 #include <benchmark/benchmark.h>
 
 #include <QtTest/QTest>
