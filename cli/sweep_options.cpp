@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/mobility_options.h"
 #include "cli/sweep_messages.h"
 #include "cli/transport_options.h"
-#include "core/mobility.h"
 #include "core/number_text.h"
 
 namespace pnj {
@@ -53,7 +53,7 @@ bool IsFamilyOptionText(const std::string& text) {
 
 bool IsModelOption(std::string_view name) {
   return name == "--material" || name == "--statistics" || name == "--doping-dependent-depths" ||
-         FindModelNumberOption(name);
+         FindModelNumberOption(name) || IsMobilityOption(name);
 }
 
 // Applies one model option; the error text, or empty.
@@ -84,6 +84,10 @@ std::string ApplyModelOption(TModel& model, std::string_view name, const std::st
       }
     }
     return UnknownStatisticsMessage(value);
+  }
+  if (IsMobilityOption(name)) {
+    model.material.key = "custom";
+    return ApplyMobilityOption(model.material.mobility, name, value);
   }
   const TModelNumberOption& option = *FindModelNumberOption(name);
   const TNumberRead read = TryParseNumberText(value, '.');
@@ -178,6 +182,7 @@ std::string ApplyDataOption(TSweepOptions& options, std::string_view name, const
 TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   TOptionsParse parse;
   TSweepOptions& options = parse.options;
+  std::vector<std::string> mobilityGiven;  // the mobility options since the last --material
   const auto fail = [&parse](std::string message) {
     parse.error = std::move(message);
     return parse;
@@ -238,6 +243,8 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
         return fail(UnknownFormatMessage(value));
       }
     } else if (IsModelOption(name)) {
+      if (name == "--material") mobilityGiven.clear();
+      if (IsMobilityOption(name)) mobilityGiven.emplace_back(name);
       if (std::string error = ApplyModelOption(options.model, name, value); !error.empty()) {
         return fail(std::move(error));
       }
@@ -297,10 +304,9 @@ TOptionsParse ParseSweepOptions(const std::vector<std::string>& arguments) {
   if (std::string error = CheckTransportOptions(options); !error.empty()) return fail(std::move(error));
   if (options.transport && (options.format == TOutputFormat::Table || options.data))
     return fail("--transport adds columns to --format csv or json, and is not for --data");
-  if (!IsValidMobilityModel(options.model.material.mobility))
-    return fail(
-        "--mu-n and --mu-p need positive numbers (for si and default above their lowest mobilities, 88 and "
-        "54.3 cm^2/Vs), --mu-n-exp and --mu-p-exp finite ones, --mobility-hall-factor a positive one");
+  if (std::string error = CheckMobilityOptions(options.model.material.mobility, mobilityGiven);
+      !error.empty())
+    return fail(std::move(error));
   // A results file holds one table.
   if (options.family && options.output && options.format == TOutputFormat::Table) {
     return fail(kFamilyOutputMessage);

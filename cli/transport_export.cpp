@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
+#include "core/mobility_limits.h"
 
 namespace pnj {
 namespace {
@@ -106,6 +109,24 @@ std::string TransportDataLine(const TTransportData& data, const TTransportReadOp
   return line + "\n";
 }
 
+namespace {
+
+// Where the reversal leans on the mobility's temperature laws beyond their source, as the page says it.
+std::vector<std::string> ReversalMobilityNotes(const TTransportFitResult& fit,
+                                               const std::optional<double>& reversal) {
+  const TMobilityLimits limits = MobilityReversalLimits(fit.fittedModel.material.mobility, reversal);
+  std::vector<std::string> notes;
+  if (limits.reversalOutside)
+    notes.push_back("the reversal lies outside " + ShortestText(limits.reversalOutside->low) + " to " +
+                    ShortestText(limits.reversalOutside->high) +
+                    " K, where the mobility model's temperature laws were fitted or measured");
+  if (limits.sourceGivesNoRange)
+    notes.push_back("the source of the mobility model's temperature laws gives no temperature range");
+  return notes;
+}
+
+}  // namespace
+
 std::string TransportFitLines(const TTransportFitResult& fit, const std::optional<double>& reversal) {
   std::string text;
   if (fit.status == TTransportFitStatus::Undetermined) {
@@ -146,6 +167,7 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
   if (reversal)
     text += "# R_H of the fitted model changes sign at " + Format("%.1f", *reversal) + " K (" +
             Format("%.1f", *reversal - kCelsiusZero) + " degC)\n";
+  for (const std::string& note : ReversalMobilityNotes(fit, reversal)) text += "# " + note + "\n";
   return text;
 }
 
@@ -224,6 +246,10 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
                              {"R_H_residual_cm3_per_C", FitNumber(fit->hallResiduals[i])}});
       f["residuals"] = residuals;
       f["sign_reversal_K"] = reversal ? FitNumber(*reversal) : TJson(nullptr);
+      // Only when there are any: a fit whose reversal the notes leave alone reads as it always has.
+      TJson notes = TJson::array();
+      for (const std::string& note : ReversalMobilityNotes(*fit, reversal)) notes.push_back(note);
+      if (!notes.empty()) f["sign_reversal_notes"] = notes;
     }
     f["rho_values_used"] = fit->resistivityPoints;
     f["R_H_values_used"] = fit->hallPoints;

@@ -53,13 +53,16 @@ double HoleMobility(const TMaterial& material, double temperature, double ionise
 double CarrierMobility(const TMobilityModel& model, const TCarrierMobility& carrier, double temperature,
                        double ionisedImpurityDensity);
 
-// The temperatures, in K, the model's parameters were fitted on (Arora et al.: 250 .. 500 K); nullopt
-// when its source names none.
+// The temperatures, in K, the model's temperature laws were fitted or measured on: Arora et al.'s
+// 250 .. 500 K, and for Conwell–Weisskopf the lattice power laws of the Ge preset (100 .. 300 K).
+// nullopt when the source names none (the GaAs preset's) or the exponents are the user's own.
 struct TTemperatureRange {
   double low = 0;
   double high = 0;
 };
 std::optional<TTemperatureRange> MobilityFittedRange(const TMobilityModel& model);
+// True for the lattice laws of a preset whose source names no temperature range (GaAs).
+bool MobilitySourceGivesNoRange(const TMobilityModel& model);
 
 // False when a number the model uses is not finite or not positive (exponents may be any finite value;
 // μmin must lie below μL(300)).

@@ -712,6 +712,33 @@
     </message>
 </context>
 <context>
+    <name>pnj::TMobilitySection</name>
+    <message>
+        <source>不純物散乱の詳細…</source>
+        <translation>Impurity scattering details…</translation>
+    </message>
+    <message>
+        <source>散乱モデル</source>
+        <translation>Scattering model</translation>
+    </message>
+    <message>
+        <source>伝導度質量 m_n / m0</source>
+        <translation>Conductivity mass m_n / m0</translation>
+    </message>
+    <message>
+        <source>伝導度質量 m_p / m0</source>
+        <translation>Conductivity mass m_p / m0</translation>
+    </message>
+    <message>
+        <source>%1 は正の数にしてください</source>
+        <translation>%1 must be a positive number</translation>
+    </message>
+    <message>
+        <source>%1 は μ(300 K) の %2 cm²/Vs より小さくしてください</source>
+        <translation>%1 must be below μ(300 K), %2 cm²/Vs</translation>
+    </message>
+</context>
+<context>
     <name>pnj::TModelPanel</name>
     <message>
         <source>モデル</source>
@@ -1042,6 +1069,22 @@
     <message>
         <source>移動度モデルの適用範囲 %1〜%2 K の外</source>
         <translation>outside the mobility model&apos;s range, %1 to %2 K</translation>
+    </message>
+    <message>
+        <source>移動度の温度依存: 出典は温度範囲を示していない</source>
+        <translation>mobility vs T: its source gives no temperature range</translation>
+    </message>
+    <message>
+        <source>%1 は縮退: Conwell–Weisskopf の適用外</source>
+        <translation>degenerate at %1: outside Conwell–Weisskopf</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1〜%2 K</source>
+        <translation>%1–%2 K</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/transport.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -62,12 +64,13 @@ TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReve
   EXPECT_LT(curves.positiveHall[0].back().first, *reversal);
   EXPECT_GT(curves.negativeHall[0].front().first, *reversal);
   EXPECT_LT(curves.negativeHall[0].front().first - curves.positiveHall[0].back().first, 10.5);
-  // The caption names the last kept calculation's reversal in K and °C.
-  EXPECT_EQ(Page().caption->text(), QString::fromUtf8("R_H の符号反転: %1 K (%2 °C)")
-                                        .arg(*reversal, 0, 'f', 1)
-                                        .arg(*reversal - 273.15, 0, 'f', 1));
+  // The caption names the last kept calculation's reversal in K and °C (the mobility's notes follow it).
+  const auto firstLine = [this] { return Page().caption->text().section(QLatin1Char('\n'), 0, 0); };
+  EXPECT_EQ(firstLine(), QString::fromUtf8("R_H の符号反転: %1 K (%2 °C)")
+                             .arg(*reversal, 0, 'f', 1)
+                             .arg(*reversal - 273.15, 0, 'f', 1));
   form->Workspace().Remove(1);
-  EXPECT_EQ(Page().caption->text(), QString::fromUtf8("符号反転なし"));
+  EXPECT_EQ(firstLine(), QString::fromUtf8("符号反転なし"));
   // 1000/T: the same points against 1000/T.
   Page().inverseBox->setChecked(true);
   EXPECT_EQ(Page().hallBottom->titleText(), QString("1000/T [1/K]"));
@@ -79,21 +82,32 @@ TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReve
 }
 
 TEST_F(TransportPageTest, ACaptionPastTheMobilitysFittedRangeSaysSo) {
-  // The fixed model's mobility is Arora et al.'s, fitted on 250 .. 500 K; Ge's has no such range.
+  // The fixed model's mobility is Arora et al.'s, fitted on 250 .. 500 K; Ge's lattice laws were measured
+  // on 100 .. 300 K; GaAs's source names no range. Conwell–Weisskopf (Ge, GaAs) in degenerate rows is
+  // said to be outside its model.
+  const char* const arora = "250〜500 K の外";
+  const char* const germanium = "100〜300 K の外";
+  const char* const noRange = "出典は温度範囲を示していない";
+  const char* const degenerate = "は縮退: Conwell–Weisskopf の適用外";
   const struct {
     TDopingInput input;
     const char* material;
-    bool outside;
-  } cases[] = {{{45, 0, 45, 1e15}, "default", true},
-               {{45, 0, 45, 1e13}, "si", false},
-               {{12, 0, 10.8, 2e15}, "ge", false}};
+    std::vector<const char*> notes;  // those present; the others absent
+  } cases[] = {{{45, 0, 45, 1e15}, "default", {arora}},
+               {{45, 0, 45, 1e13}, "si", {}},
+               {{12, 0, 10.8, 2e15}, "ge", {germanium, degenerate}},
+               {{12, 0, 10.8, 1e13}, "ge", {degenerate}},  // a purer plate reverses below 300 K
+               {{5.8, 0, 26.7, 1e12}, "gaas", {noRange}}};
   for (const auto& c : cases) {
     const TCalculation calculation = Calculate(c.input, *FindModelPreset(c.material));
     const std::optional<double> reversal = HallSignReversal(calculation);
     ASSERT_TRUE(reversal) << c.material;
-    EXPECT_EQ(c.outside, *reversal > 500) << *reversal;
     Page().SetMeasuredTransport({}, calculation);  // the fitted calculation is the caption's subject
-    EXPECT_EQ(Page().caption->text().contains(QString::fromUtf8("250〜500 K の外")), c.outside) << c.material;
+    for (const char* note : {arora, germanium, noRange, degenerate}) {
+      const bool expected = std::find(c.notes.begin(), c.notes.end(), note) != c.notes.end();
+      EXPECT_EQ(Page().caption->text().contains(QString::fromUtf8(note)), expected)
+          << c.material << " " << c.input.acceptorDensity << " at " << *reversal << " K: " << note;
+    }
   }
 }
 

@@ -129,6 +129,16 @@ int main(int argc, char* argv[]) {
   QTest::qWait(50);
   si.grab().save(folder + QStringLiteral("/10-band-si-fermi-dirac.png"));
   panel->grab().save(folder + QStringLiteral("/10-model-panel.png"));
+  // The impurity-scattering section opened: Si's Arora numbers, then Ge's Conwell–Weisskopf ones.
+  panel->mobilitySection->SetOpen(true);
+  QTest::qWait(50);
+  panel->grab().save(folder + QStringLiteral("/10-model-panel-details-si.png"));
+  const int germanium = panel->presetBox->findData(QStringLiteral("ge"));
+  panel->presetBox->setCurrentIndex(germanium);
+  emit panel->presetBox->activated(germanium);
+  QTest::qWait(50);
+  panel->grab().save(folder + QStringLiteral("/10-model-panel-details-ge.png"));
+  panel->mobilitySection->SetOpen(false);
 
   // A family Nd1 = 1e14 ... 1e18: one colour per calculation on the new pages and, with the option
   // on, on the electron chart.

@@ -69,9 +69,15 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   problemLabel = new QLabel(this);
   problemLabel->setWordWrap(true);
   problemLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
+  mobilitySection = new TMobilitySection(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(mobilitySection);
   layout->addWidget(problemLabel);
+  connect(mobilitySection, &TMobilitySection::Edited, this, [this](QLineEdit* field) {
+    lastEdited_ = field;
+    ApplyFields();
+  });
 
   connect(presetBox, &QComboBox::activated, this, [this](int index) {
     if (const auto preset = FindModelPreset(presetBox->itemData(index).toString().toStdString())) {
@@ -86,8 +92,10 @@ TModelPanel::TModelPanel(std::function<void(const TModel&)> apply,
   for (QLineEdit* edit : {gapEdit, alphaEdit, betaEdit, electronMassEdit, holeMassEdit, donorDegeneracyEdit,
                           acceptorDegeneracyEdit, electronMobilityEdit, electronExponentEdit,
                           holeMobilityEdit, holeExponentEdit, hallFactorEdit}) {
-    connect(edit, &QLineEdit::textChanged, this, [this] {
-      if (!filling_) ApplyFields();
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+      if (filling_) return;
+      lastEdited_ = edit;
+      ApplyFields();
     });
   }
   connect(statisticsBox, &QComboBox::currentIndexChanged, this, [this] {
@@ -159,10 +167,8 @@ void TModelPanel::Fill(const TModel& model) {
         std::pair{holeExponentEdit, m.mobility.holes.latticeExponent},
         std::pair{hallFactorEdit, m.mobility.hallFactor}})
     edit->setText(Number(value, decimalSymbol_));
-  mobility_ = m.mobility;
-  scatteringLabel->setText(m.mobility.impurityScattering == TImpurityScattering::Arora
-                               ? QStringLiteral("Arora, Hauser, Roulston (1982)")
-                               : QStringLiteral("Conwell–Weisskopf + Matthiessen"));
+  mobilitySection->Fill(m.mobility, decimalSymbol_);
+  scatteringLabel->setText(mobilitySection->scatteringBox->currentText());
   statisticsBox->setCurrentIndex(statisticsBox->findData(static_cast<int>(model.statistics)));
   depthLoweringBox->setChecked(model.dopingDependentDepths);
   problemLabel->clear();
@@ -174,7 +180,17 @@ bool TModelPanel::ApplyFields() {
   const auto preset = FindModelPreset(presetBox->currentData().toString().toStdString());
   TModel model = preset.value_or(DefaultModel());
   TMaterial& m = model.material;
-  m.mobility = mobility_;
+  const auto fieldError = [this](QLineEdit* edit, const QString& caption, const QString& text) {
+    // Named by its row, so the user sees which box to mend.
+    problemLabel->setText(caption.isEmpty() ? text : QStringLiteral("%1: %2").arg(caption, text));
+    if (mobilitySection->Caption(edit) == caption && !caption.isEmpty()) mobilitySection->SetOpen(true);
+    Mark(edit);
+    return false;
+  };
+  QString error;
+  if (QLineEdit* bad = mobilitySection->Read(m.mobility, decimalSymbol_, error))
+    return fieldError(bad, mobilitySection->Caption(bad), error);
+  scatteringLabel->setText(mobilitySection->scatteringBox->currentText());
   const struct {
     QLineEdit* edit;
     double* value;
@@ -193,14 +209,11 @@ bool TModelPanel::ApplyFields() {
   for (const auto& field : fields) {
     try {
       *field.value = ParseNumberText(field.edit->text().toStdString(), decimalSymbol_);
-    } catch (const Exception& error) {
-      // Named by its row, so the user sees which box to mend.
+    } catch (const Exception& e) {
       const auto* form = static_cast<QFormLayout*>(layout()->itemAt(0)->layout());
       const auto* label = qobject_cast<QLabel*>(form->labelForField(field.edit));
-      const QString text = QString::fromStdString(ErrorDisplayText(DisplayText(error.Error()).toStdString()));
-      problemLabel->setText(label != nullptr ? QStringLiteral("%1: %2").arg(label->text(), text) : text);
-      Mark(field.edit);
-      return false;
+      return fieldError(field.edit, label != nullptr ? label->text() : QString(),
+                        QString::fromStdString(ErrorDisplayText(DisplayText(e.Error()).toStdString())));
     }
   }
   model.statistics = static_cast<TStatistics>(statisticsBox->currentData().toInt());
@@ -226,6 +239,12 @@ bool TModelPanel::ApplyFields() {
         break;
     }
     Mark(field);
+    return false;
+  }
+  if (QLineEdit* bad = mobilitySection->Problem(m.mobility, lastEdited_, error)) {
+    problemLabel->setText(error);
+    mobilitySection->SetOpen(true);
+    Mark(bad);
     return false;
   }
   if (!IsValidMobilityModel(m.mobility)) {

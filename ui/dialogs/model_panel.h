@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/model.h"
+#include "ui/dialogs/mobility_section.h"
 
 namespace pnj {
 
@@ -45,14 +46,15 @@ class TModelPanel : public QWidget {
   QLineEdit* acceptorDegeneracyEdit;
   // "ドーパント準位の濃度依存": the ionisation depths fall with the doping (off by default).
   QCheckBox* depthLoweringBox;
-  // The mobilities (core/mobility.h): μL(300 K) and its exponent for each carrier, and r_H. The
-  // impurity-scattering parameters stay those of the model filled in last; the label names the model.
+  // The mobilities (core/mobility.h): μL(300 K) and its exponent for each carrier, and r_H; the label
+  // names the impurity-scattering model, whose numbers are in the section below the form.
   QLineEdit* electronMobilityEdit;
   QLineEdit* electronExponentEdit;
   QLineEdit* holeMobilityEdit;
   QLineEdit* holeExponentEdit;
   QLineEdit* hallFactorEdit;
   QLabel* scatteringLabel;
+  TMobilitySection* mobilitySection;
   QComboBox* dopantBox;  // the first item chooses nothing
   QLabel* problemLabel;
   QLabel* dopantLabel;
@@ -67,7 +69,7 @@ class TModelPanel : public QWidget {
   char decimalSymbol_ = '.';
   bool filling_ = false;
   QLineEdit* marked_ = nullptr;
-  TMobilityModel mobility_;  // of the model filled in last: what the fields do not show
+  QLineEdit* lastEdited_ = nullptr;  // the field typed in last, to blame when two disagree
 };
 
 }  // namespace pnj

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/mobility.h"
+#include "core/mobility_limits.h"
 #include "core/transport.h"
 #include "ui/charts/calculation_colours.h"
+#include "ui/pages/mobility_notes.h"
 #include "ui/views/transport_curves.h"
 
 namespace pnj {
@@ -105,7 +106,7 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
       new QLabel(QCoreApplication::translate("pnj::TTransportPage", "実線 R_H > 0, 破線 R_H < 0"), page);
   styleNote->setGeometry(364, 332, 146, 20);
   caption = new QLabel(page);
-  caption->setGeometry(106, 334, 256, 36);
+  caption->setGeometry(106, 331, 256, 39);
   caption->setWordWrap(true);
   caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   caption->setObjectName("TransportCaption");
@@ -218,18 +219,29 @@ void TTransportPage::Sync() {
     return;
   }
   const std::optional<double> reversal = HallSignReversal(*subject);
-  if (!reversal) {
-    caption->setText(QCoreApplication::translate("pnj::TTransportPage", "符号反転なし"));
-    return;
+  QString text =
+      reversal ? QCoreApplication::translate("pnj::TTransportPage", "R_H の符号反転: %1 K (%2 °C)")
+                     .arg(QString::number(*reversal, 'f', 1), QString::number(*reversal - 273.15, 'f', 1))
+               : QCoreApplication::translate("pnj::TTransportPage", "符号反転なし");
+  // Past the temperatures of the mobility's source the number is an extrapolation: said so. Degenerate
+  // rows count where the axis shows them.
+  TMobilityLimits limits = MobilityLimits(*subject, reversal);
+  const double tLow = inverse ? (xHigh > 0 ? 1000 / xHigh : 0) : xLow;
+  const double tHigh = inverse ? (xLow > 0 ? 1000 / xLow : std::numeric_limits<double>::infinity()) : xHigh;
+  std::erase_if(limits.degenerateImpurityScattering,
+                [&](const TDegenerateRange& r) { return r.last < tLow || r.first > tHigh; });
+  const QStringList notes = MobilityNotes(limits);
+  for (const QString& note : notes) text += "\n" + note;
+  // Three lines fit the caption's height only in the smaller type.
+  QFont font = page->font();
+  if (notes.size() >= 2) {
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * 0.8);
+    } else {
+      font.setPixelSize(std::max(8, font.pixelSize() * 80 / 100));
+    }
   }
-  QString text = QCoreApplication::translate("pnj::TTransportPage", "R_H の符号反転: %1 K (%2 °C)")
-                     .arg(QString::number(*reversal, 'f', 1), QString::number(*reversal - 273.15, 'f', 1));
-  // Past the temperatures the mobility was fitted on, the number is an extrapolation: said so.
-  const std::optional<TTemperatureRange> fitted = MobilityFittedRange(subject->model.material.mobility);
-  if (fitted && (*reversal < fitted->low || *reversal > fitted->high))
-    text += "\n" + QCoreApplication::translate("pnj::TTransportPage", "移動度モデルの適用範囲 %1〜%2 K の外")
-                       .arg(fitted->low)
-                       .arg(fitted->high);
+  caption->setFont(font);
   caption->setText(text);
 }
 

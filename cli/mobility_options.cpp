@@ -1,0 +1,129 @@
+#include "cli/mobility_options.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/fit_export.h"
+#include "cli/sweep_messages.h"
+#include "core/number_text.h"
+
+namespace pnj {
+
+namespace {
+
+enum class TUsedBy { Arora, ConwellWeisskopf };
+
+struct TMobilityNumberOption {
+  std::string_view name;
+  double& (*field)(TMobilityModel&);
+  TUsedBy usedBy;
+  std::string_view needs;  // "needs a positive ..."
+};
+
+constexpr TMobilityNumberOption kNumberOptions[] = {
+    {"--mu-n-min", [](TMobilityModel& m) -> double& { return m.electrons.minimum300; }, TUsedBy::Arora,
+     "a positive mobility in cm^2/Vs"},
+    {"--mu-p-min", [](TMobilityModel& m) -> double& { return m.holes.minimum300; }, TUsedBy::Arora,
+     "a positive mobility in cm^2/Vs"},
+    {"--mu-n-nref", [](TMobilityModel& m) -> double& { return m.electrons.referenceDensity; }, TUsedBy::Arora,
+     "a positive density in cm^-3"},
+    {"--mu-p-nref", [](TMobilityModel& m) -> double& { return m.holes.referenceDensity; }, TUsedBy::Arora,
+     "a positive density in cm^-3"},
+    {"--mu-n-steepness", [](TMobilityModel& m) -> double& { return m.electrons.steepness; }, TUsedBy::Arora,
+     "a positive number"},
+    {"--mu-p-steepness", [](TMobilityModel& m) -> double& { return m.holes.steepness; }, TUsedBy::Arora,
+     "a positive number"},
+    {"--mu-n-mass", [](TMobilityModel& m) -> double& { return m.electrons.conductivityMass; },
+     TUsedBy::ConwellWeisskopf, "a positive mass ratio"},
+    {"--mu-p-mass", [](TMobilityModel& m) -> double& { return m.holes.conductivityMass; },
+     TUsedBy::ConwellWeisskopf, "a positive mass ratio"},
+    {"--permittivity", [](TMobilityModel& m) -> double& { return m.relativePermittivity; },
+     TUsedBy::ConwellWeisskopf, "a positive relative permittivity"},
+};
+
+const TMobilityNumberOption* FindNumberOption(std::string_view name) {
+  for (const TMobilityNumberOption& option : kNumberOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+constexpr std::string_view kScatteringOption = "--mobility-scattering";
+
+std::string_view ScatteringKey(TImpurityScattering scattering) {
+  return scattering == TImpurityScattering::Arora ? "arora" : "conwell-weisskopf";
+}
+
+bool Given(const std::vector<std::string>& given, std::string_view name) {
+  return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+// The check the window's fields and the older options share (core/mobility.h), in the words it has
+// always had.
+constexpr const char* kLatticeMessage =
+    "--mu-n and --mu-p need positive numbers (for si and default above their lowest mobilities, 88 and "
+    "54.3 cm^2/Vs), --mu-n-exp and --mu-p-exp finite ones, --mobility-hall-factor a positive one";
+
+}  // namespace
+
+bool IsMobilityOption(std::string_view name) {
+  return name == kScatteringOption || FindNumberOption(name) != nullptr;
+}
+
+std::string ApplyMobilityOption(TMobilityModel& mobility, std::string_view name, const std::string& value) {
+  if (name == kScatteringOption) {
+    for (const TImpurityScattering s : {TImpurityScattering::Arora, TImpurityScattering::ConwellWeisskopf}) {
+      if (value == ScatteringKey(s)) {
+        mobility.impurityScattering = s;
+        return {};
+      }
+    }
+    return "option '--mobility-scattering' needs arora or conwell-weisskopf, not '" + value + "'";
+  }
+  const TNumberRead read = TryParseNumberText(value, '.');
+  if (read.error) return OptionNeedsNumberMessage(name, value);
+  FindNumberOption(name)->field(mobility) = read.value;
+  return {};
+}
+
+std::string CheckMobilityOptions(const TMobilityModel& mobility, const std::vector<std::string>& given) {
+  TMobilityModel model = mobility;
+  const TUsedBy scattering =
+      model.impurityScattering == TImpurityScattering::Arora ? TUsedBy::Arora : TUsedBy::ConwellWeisskopf;
+  const std::string scatteringKey(ScatteringKey(model.impurityScattering));
+  // A number the scattering never reads would change nothing: refused, so that no one believes it did.
+  for (const TMobilityNumberOption& option : kNumberOptions) {
+    if (option.usedBy == scattering || !Given(given, option.name)) continue;
+    return std::string(option.name) + " is used only by " +
+           (option.usedBy == TUsedBy::Arora ? "arora" : "conwell-weisskopf") +
+           " scattering, and the model's is " + scatteringKey +
+           " (si and default use arora, ge and gaas conwell-weisskopf; --mobility-scattering chooses)";
+  }
+  for (const TMobilityNumberOption& option : kNumberOptions) {
+    if (option.usedBy != scattering) continue;
+    const double value = option.field(model);
+    if (std::isfinite(value) && value > 0) continue;
+    if (Given(given, option.name))
+      return std::string(option.name) + " needs " + std::string(option.needs) + ", not " +
+             ShortestText(value);
+    // Only a preset of the other scattering leaves a number unset (ge and gaas have no μmin, Nref, a).
+    return "--mobility-scattering " + scatteringKey + " needs " + std::string(option.name) +
+           ": the material gives no value for it";
+  }
+  if (scattering == TUsedBy::Arora) {
+    const struct {
+      const TCarrierMobility& carrier;
+      std::string_view minimum, lattice;
+    } carriers[] = {{model.electrons, "--mu-n-min", "--mu-n"}, {model.holes, "--mu-p-min", "--mu-p"}};
+    for (const auto& c : carriers) {
+      // μmin is what is left at the highest doping: below the undoped mobility.
+      if (Given(given, c.minimum) && std::isfinite(c.carrier.lattice300) && c.carrier.lattice300 > 0 &&
+          !(c.carrier.minimum300 < c.carrier.lattice300))
+        return std::string(c.minimum) + " needs a mobility below that of " + std::string(c.lattice) + ", " +
+               ShortestText(c.carrier.lattice300) + " cm^2/Vs, not " + ShortestText(c.carrier.minimum300);
+    }
+  }
+  if (!IsValidMobilityModel(model)) return kLatticeMessage;
+  return {};
+}
+
+}  // namespace pnj

@@ -1,0 +1,26 @@
+#include "core/mobility_limits.h"
+
+namespace pnj {
+
+TMobilityLimits MobilityReversalLimits(const TMobilityModel& mobility,
+                                       const std::optional<double>& reversal) {
+  TMobilityLimits limits;
+  if (reversal) {
+    const std::optional<TTemperatureRange> fitted = MobilityFittedRange(mobility);
+    if (fitted && (*reversal < fitted->low || *reversal > fitted->high)) limits.reversalOutside = fitted;
+    limits.sourceGivesNoRange = MobilitySourceGivesNoRange(mobility);
+  }
+  return limits;
+}
+
+TMobilityLimits MobilityLimits(const TCalculation& calculation, const std::optional<double>& reversal) {
+  const TMobilityModel& mobility = calculation.model.material.mobility;
+  TMobilityLimits limits = MobilityReversalLimits(mobility, reversal);
+  // Its screening length and Boltzmann averages are those of a non-degenerate gas (Conwell and
+  // Weisskopf 1950); the degenerate check is the statistics' own (core/model_limits.h).
+  if (mobility.impurityScattering == TImpurityScattering::ConwellWeisskopf)
+    limits.degenerateImpurityScattering = DegenerateRanges(calculation);
+  return limits;
+}
+
+}  // namespace pnj

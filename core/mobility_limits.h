@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/mobility.h"
+#include "core/model_limits.h"
+
+// Where the mobility model of a calculation stops holding, for the notes beside the reversal of R_H.
+namespace pnj {
+
+struct TMobilityLimits {
+  // The source's temperatures, when the reversal lies outside them (an extrapolation of the laws).
+  std::optional<TTemperatureRange> reversalOutside;
+  bool sourceGivesNoRange = false;  // a reversal under lattice laws whose source names no range
+  // Conwell–Weisskopf assumes non-degenerate carriers: the degenerate rows where it is used anyway.
+  std::vector<TDegenerateRange> degenerateImpurityScattering;
+};
+
+// `reversal`: the sign-reversal temperature of R_H, K, when there is one.
+TMobilityLimits MobilityLimits(const TCalculation& calculation, const std::optional<double>& reversal);
+// The reversal's notes alone, from the mobility model (no degenerate check).
+TMobilityLimits MobilityReversalLimits(const TMobilityModel& mobility, const std::optional<double>& reversal);
+
+}  // namespace pnj
