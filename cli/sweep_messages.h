@@ -134,7 +134,7 @@ inline constexpr const char* kSweepHelp =
     "  Presets (electrons / holes): si and default 1339.8 / 461.3, A 2.33 / 2.23, arora with mu_min\n"
     "  88 / 54.3, N_ref 1.26e17 / 2.35e17, a 0.88 / 0.88 (Arora, Hauser and Roulston (1982), fitted on\n"
     "  250..500 K); ge 3900 / 1900, A 1.66 / 2.33 (power laws measured on 77..300 K / 100..300 K),\n"
-    "  masses 0.12 / 0.21, EPS 16.0; gaas 8500 / 400, A 2.1 / 2.2 (its source gives no range), masses\n"
+    "  masses 0.12 / 0.21, EPS 16.0; gaas 8500 / 400, A 2.1 / 2.2 (no range established), masses\n"
     "  0.067 / 0.34, EPS 12.9; ge and gaas use conwell-weisskopf. Outside these temperatures, where the\n"
     "  reversal of R_H is printed, a line says so.\n"
     "\n"

@@ -121,7 +121,7 @@ std::vector<std::string> ReversalMobilityNotes(const TTransportFitResult& fit,
                     ShortestText(limits.reversalOutside->high) +
                     " K, where the mobility model's temperature laws were fitted or measured");
   if (limits.sourceGivesNoRange)
-    notes.push_back("the source of the mobility model's temperature laws gives no temperature range");
+    notes.push_back("the temperatures the mobility model's temperature laws hold at are not established");
   return notes;
 }
 

@@ -96,7 +96,8 @@ std::optional<TTemperatureRange> MobilityFittedRange(const TMobilityModel& model
 }
 
 bool MobilitySourceGivesNoRange(const TMobilityModel& model) {
-  // GaAs: Sotoodeh et al. (2000) tabulate the exponents 2.1 and 2.2 with no temperature range.
+  // GaAs: Sotoodeh et al. (2000) tabulate the exponents 2.1 and 2.2; the temperatures they hold at are
+  // not established here, and the program says so rather than claim a range.
   return model.impurityScattering == TImpurityScattering::ConwellWeisskopf && SameLatticeLaws(model, "gaas");
 }
 

@@ -1071,8 +1071,8 @@
         <translation>outside the mobility model&apos;s range, %1 to %2 K</translation>
     </message>
     <message>
-        <source>移動度の温度依存: 出典は温度範囲を示していない</source>
-        <translation>mobility vs T: its source gives no temperature range</translation>
+        <source>移動度の温度依存: 成り立つ温度範囲は確かめられていない</source>
+        <translation>mobility vs T: the temperatures its laws hold at are not established</translation>
     </message>
     <message>
         <source>%1 は縮退: Conwell–Weisskopf の適用外</source>

@@ -83,11 +83,11 @@ TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReve
 
 TEST_F(TransportPageTest, ACaptionPastTheMobilitysFittedRangeSaysSo) {
   // The fixed model's mobility is Arora et al.'s, fitted on 250 .. 500 K; Ge's lattice laws were measured
-  // on 100 .. 300 K; GaAs's source names no range. Conwell–Weisskopf (Ge, GaAs) in degenerate rows is
+  // on 100 .. 300 K; no range is established for GaAs's. Conwell–Weisskopf (Ge, GaAs) in degenerate rows is
   // said to be outside its model.
   const char* const arora = "250〜500 K の外";
   const char* const germanium = "100〜300 K の外";
-  const char* const noRange = "出典は温度範囲を示していない";
+  const char* const noRange = "成り立つ温度範囲は確かめられていない";
   const char* const degenerate = "は縮退: Conwell–Weisskopf の適用外";
   const struct {
     TDopingInput input;

@@ -17,7 +17,7 @@ QStringList MobilityNotes(const TMobilityLimits& limits) {
                  .arg(limits.reversalOutside->high);
   if (limits.sourceGivesNoRange)
     notes << QCoreApplication::translate("pnj::TTransportPage",
-                                         "移動度の温度依存: 出典は温度範囲を示していない");
+                                         "移動度の温度依存: 成り立つ温度範囲は確かめられていない");
   if (!limits.degenerateImpurityScattering.empty()) {
     // Runs a row apart (the valence band's, then the conduction band's) read as one.
     QStringList ranges;
