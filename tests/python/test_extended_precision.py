@@ -8,7 +8,7 @@ import pytest
 import pnjunction
 from conftest import assert_same_doubles
 
-FIELDS = ("T", "inv_T", "Ef", "n", "p", "Nd_plus", "Na_minus", "Ec")
+FIELDS = ("T", "inv_T", "Ef", "n", "p", "Nd_plus", "Na_minus", "Ec", "sigma", "rho", "R_H", "mu_hall", "mu_n", "mu_p")
 
 # x87 control word: precision bits 8-9 (00: 24-bit, 10: 53-bit significand), rounding bits 10-11.
 # MXCSR: flush-to-zero (bit 15), denormals-are-zero (bit 6), rounding bits 13-14.
@@ -27,6 +27,8 @@ CALLS = [
     lambda: list(pnjunction.family(ed="0:1:0.1")),
     lambda: [pnjunction.calculate(nd="1e19", model=pnjunction.Model("si", "fermi-dirac"))],
     lambda: [pnjunction.calculate(ed="5000")],
+    # Conwell-Weisskopf mobilities and a Hall sign reversal (bisected with the neutrality solved again).
+    lambda: [pnjunction.calculate(nd=0, ea=10.8, na=2e15, model=pnjunction.Model("ge"))],
 ]
 
 
@@ -51,8 +53,11 @@ def test_a_changed_host_state_changes_no_bit_and_is_given_back(control_word, mxc
         with host_state(control_word, mxcsr):
             state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F  # without the flags
             actual = call()
+            # Found on first asking: asked here, under the host's state.
+            reversals = [c.hall_sign_reversal for c in actual]
             after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
         assert after == state
+        assert reversals == [c.hall_sign_reversal for c in expected]
         for got, wanted in zip(actual, expected, strict=True):
             for field in FIELDS:
                 assert_same_doubles(getattr(got, field), getattr(wanted, field), f"{wanted.caption} {field}")
@@ -66,6 +71,7 @@ def test_the_host_state_comes_back_when_an_error_leaves(control_word, mxcsr):
         (pnjunction.InputError, lambda: pnjunction.calculate(nd="1e400")),
         (pnjunction.SolverError, lambda: pnjunction.calculate(ea="1.6e308")),
         (pnjunction.ModelError, lambda: pnjunction.Model(gd=0)),
+        (pnjunction.ModelError, lambda: pnjunction.Model("ge", mobility_scattering="arora")),
         (pnjunction.FamilyError, lambda: pnjunction.family(ed="5:1:1")),
         (pnjunction.DataError, lambda: pnjunction.fit([10, 20, 30], [1, -1, 1], free="ed")),
         (pnjunction.FitError, lambda: pnjunction.fit([10, 20, 30], [1, 2, 3], free="xx")),
