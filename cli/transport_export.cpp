@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "cli/fit_export.h"
@@ -78,13 +77,6 @@ std::string Unit(TTransportParameter p) {
 }
 
 }  // namespace
-
-double FitDigits(double value) {
-  if (!std::isfinite(value)) return value;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", value);
-  return std::strtod(buffer, nullptr);
-}
 
 std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read) {
   int rho = 0, hall = 0;

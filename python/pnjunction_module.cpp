@@ -18,6 +18,7 @@
 #include "python/python_fit.h"
 #include "python/python_inputs.h"
 #include "python/python_model.h"
+#include "python/python_transport_fit.h"
 
 namespace pnj::python {
 
@@ -144,6 +145,7 @@ PYBIND11_MODULE(pnjunction, module) {
   RegisterModel(module);
   RegisterCalculation(module);
   RegisterFit(module);
+  RegisterTransportFit(module);
 
   const char* inputsDoc =
       "ed and ea are the ionisation depths in meV, nd and na the densities in cm^-3. Each is a number,\n"

@@ -41,27 +41,8 @@ std::optional<TFitParameter> ParameterOfKey(const std::string& key) {
   return std::nullopt;
 }
 
-// free: a text in the command line's --fit form ("ed,nd,na") or a sequence of the keys.
 std::array<bool, kFitParameterCount> ReadFree(const py::object& free, TMeasuredQuantity quantity) {
-  std::vector<std::string> keys;
-  if (py::isinstance<py::str>(free)) {
-    const std::string text = free.cast<std::string>();
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = text.find(',', start);
-      keys.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-  } else if (py::isinstance<py::sequence>(free)) {
-    for (const py::handle item : free) {
-      if (!py::isinstance<py::str>(item))
-        throw py::type_error("free takes keys: 'ed', 'nd', 'ea', 'na', 'rh'");
-      keys.push_back(item.cast<std::string>());
-    }
-  } else {
-    throw py::type_error("free takes a text such as 'ed,nd,na' or a list of keys");
-  }
+  const std::vector<std::string> keys = FreeKeys(free, "'ed', 'nd', 'ea', 'na', 'rh'");
   std::array<bool, kFitParameterCount> chosen{};
   for (const std::string& key : keys) {
     const std::optional<TFitParameter> parameter = ParameterOfKey(key);
@@ -128,6 +109,28 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
 }
 
 }  // namespace
+
+std::vector<std::string> FreeKeys(const py::object& free, const char* keys) {
+  std::vector<std::string> split;
+  if (py::isinstance<py::str>(free)) {
+    const std::string text = free.cast<std::string>();
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = text.find(',', start);
+      split.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  } else if (py::isinstance<py::sequence>(free)) {
+    for (const py::handle item : free) {
+      if (!py::isinstance<py::str>(item)) throw py::type_error(std::string("free takes keys: ") + keys);
+      split.push_back(item.cast<std::string>());
+    }
+  } else {
+    throw py::type_error("free takes a text such as 'ed,nd,na' or a list of keys");
+  }
+  return split;
+}
 
 void RegisterFit(py::module_& module) {
   RegisterFitResults(module);

@@ -2,11 +2,18 @@
 
 #include <pybind11/pybind11.h>
 
+#include <string>
+#include <vector>
+
 // fit() and slope(): the dopant parameters fitted to measured points, and the activation energy of their
 // slope, as pnjunction-sweep --data --fit and --slope give them.
 namespace pnj::python {
 
 namespace py = pybind11;
+
+// free as the command line's --fit takes it ("ed,nd,na"), or a sequence of keys: the keys, not yet checked.
+// TypeError naming keys for anything else.
+std::vector<std::string> FreeKeys(const py::object& free, const char* keys);
 
 // Registers Fit, Slope and the functions fit and slope; the Model class must be registered first.
 void RegisterFit(py::module_& module);

@@ -62,6 +62,22 @@ def golden_cases():
     return cases
 
 
+def golden_transport_data_cases():
+    """(name, arguments) of the golden manifest's fits to measured transport (--data with --column rho,rh
+    and the like), "@name" given as the path of tests/cli/name. There are no golden Hall --data cases: those
+    fits are compared with the command line in test_fit.py."""
+    cases = []
+    for line in (GOLDEN / "MANIFEST").read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            name, *args = line.split()
+            if "--data" in args and "--column" in args:
+                column = args[args.index("--column") + 1]
+                if "," in column or column in ("rho", "sigma", "v", "vh"):
+                    cases.append((name, [str(GOLDEN.parent / arg[1:]) if arg.startswith("@") else arg
+                                         for arg in args]))
+    return cases
+
+
 # Options that take no value.
 SWITCHES = {"--transport", "--celsius"}
 

@@ -75,6 +75,8 @@ def test_the_host_state_comes_back_when_an_error_leaves(control_word, mxcsr):
         (pnjunction.FamilyError, lambda: pnjunction.family(ed="5:1:1")),
         (pnjunction.DataError, lambda: pnjunction.fit([10, 20, 30], [1, -1, 1], free="ed")),
         (pnjunction.FitError, lambda: pnjunction.fit([10, 20, 30], [1, 2, 3], free="xx")),
+        (pnjunction.DataError, lambda: pnjunction.fit_transport([10, 20, 30], [1, 0, 1], free="na")),
+        (pnjunction.FitError, lambda: pnjunction.slope_transport([10, 20, 30], [1, 2, 3], between=(5, 5))),
     ]
     for error, call in raising:
         with host_state(control_word, mxcsr):
@@ -103,6 +105,29 @@ def test_a_changed_host_state_changes_no_bit_of_a_fit_or_slope(control_word, mxc
         after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
     assert after == state
     assert_same_doubles(actual, expected, "fit and slope")
+
+
+@pytest.mark.parametrize("control_word, mxcsr", LOWERED_STATES)
+def test_a_changed_host_state_changes_no_bit_of_a_transport_fit_or_slope(control_word, mxcsr):
+    plate = pnjunction.calculate(nd=0, na=2e15, ea=10.8, model=pnjunction.Model("ge"))
+    rng = np.random.default_rng(5)
+    points = dict(T=plate.T[27:45], rho=plate.rho[27:45] * np.exp(rng.normal(0, 0.02, 18)),
+                  rh=plate.R_H[27:45] + rng.normal(0, 30, 18), model=pnjunction.Model("ge"), nd=0, ea=10.8)
+
+    def numbers():
+        fit = pnjunction.fit_transport(**points, free="na,eg,mup", na=1.5e15)
+        slope = pnjunction.slope_transport(**points, between=(400, 450), na=fit.fitted["na"])
+        return [*fit.values.values(), *fit.uncertainties.values(), *fit.correlations.ravel(), fit.chi2,
+                *fit.rho_residuals, *fit.R_H_residuals, fit.sign_reversal, slope.activation_energy,
+                slope.mobility_exponent]
+
+    expected = numbers()
+    with host_state(control_word, mxcsr):
+        state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+        actual = numbers()
+        after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+    assert after == state
+    assert_same_doubles(actual, expected, "transport fit and slope")
 
 
 def test_a_lowered_control_word_takes_effect_in_the_process():
