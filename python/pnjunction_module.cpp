@@ -138,8 +138,10 @@ PYBIND11_MODULE(pnjunction, module) {
   module.doc() =
       "The Fermi level and the electron and hole densities of a semiconductor with one donor and one\n"
       "acceptor level at T = 10, 20, ..., 1000 K, as numpy arrays: the same numbers as the pnjunction\n"
-      "window and pnjunction-sweep, bit for bit; and the dopant parameters fitted to measured densities or\n"
-      "Hall coefficients (fit, slope), as pnjunction-sweep --data fits them.";
+      "window and pnjunction-sweep, bit for bit, with the conductivity, resistivity and Hall coefficient of\n"
+      "both carriers' mobilities; the dopant parameters fitted to measured densities or Hall coefficients\n"
+      "(fit, slope), and the model fitted to measured resistivity and Hall coefficient (fit_transport,\n"
+      "slope_transport), as pnjunction-sweep --data fits them.";
   module.attr("__version__") = PNJ_VERSION;
   RegisterErrors(module);
   RegisterModel(module);
