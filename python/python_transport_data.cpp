@@ -68,14 +68,15 @@ TDataTable TableOf(const TTransportArguments& a, TTransportColumns& columns) {
   const auto hall = OneOf<THallColumn>(
       {{THallColumn::HallCoefficient, &arguments[3]}, {THallColumn::HallVoltage, &arguments[4]}},
       "Hall (rh, vh)");
-  std::vector<std::pair<const char*, TDoubleColumn>> given = {{"T", Column(a.temperatures, "T")}};
-  std::vector<int> at = {0};
+  std::vector<std::pair<std::string, TDoubleColumn>> given = {{"T", Column(a.temperatures, "T")}};
+  std::vector<int> at = {0};  // the column of each given array
   const auto add = [&](const TQuantityArgument* argument, int column) {
     if (!argument) return;
     given.emplace_back(argument->name, Column(*argument->values, argument->name));
     at.push_back(column);
     if (argument->uncertainties->is_none()) return;
-    given.emplace_back(argument->name, Column(*argument->uncertainties, argument->name));
+    const std::string name = std::string(argument->name) + "_uncertainty";
+    given.emplace_back(name, Column(*argument->uncertainties, name.c_str()));
     at.push_back(column + 1);
   };
   add(resistive.second, kResistiveColumn);
@@ -93,7 +94,7 @@ TDataTable TableOf(const TTransportArguments& a, TTransportColumns& columns) {
     if (column.size() != given[0].second.size()) {
       std::string sizes;
       for (const auto& [n, c] : given)
-        sizes += (sizes.empty() ? "" : ", ") + std::string(n) + " " + std::to_string(c.size());
+        sizes += (sizes.empty() ? "" : ", ") + n + " " + std::to_string(c.size());
       RaiseDataError("LengthsDiffer", "the arrays differ in length (" + sizes + ")");
     }
   }
@@ -231,7 +232,8 @@ TTransportRead ReadTransportArguments(const TTransportArguments& a) {
   std::string path;
   TTransportDataResult result;
   if (fromFile) {
-    for (const py::object* quantity : {&a.rho, &a.sigma, &a.v, &a.rh, &a.vh}) {
+    for (const py::object* quantity : {&a.rho, &a.rhoUncertainty, &a.sigma, &a.sigmaUncertainty, &a.v,
+                                       &a.vUncertainty, &a.rh, &a.rhUncertainty, &a.vh, &a.vhUncertainty}) {
       if (!quantity->is_none())
         throw py::type_error("a file's quantities come from its columns, not as arrays");
     }
