@@ -202,7 +202,8 @@ def test_celsius_below_absolute_zero_and_a_missing_file(tmp_path):
     with pytest.raises(pnjunction.DataError) as raised:
         pnjunction.fit_transport(data=missing, columns="rho,rh", free="na")
     assert raised.value.code == "FileOpenFailed"
-    assert raised.value.message == run_sweep(["--data", str(missing), "--column", "rho,rh", "--fit", "na"]).stderr.strip()
+    run = run_sweep(["--data", str(missing), "--column", "rho,rh", "--fit", "na"])
+    assert raised.value.message == run.stderr.strip()
 
 
 # What cannot be asked: class and code, and the command line's message (after "pnjunction-sweep: ") where it
@@ -243,3 +244,31 @@ def test_a_transport_fit_that_cannot_be_asked_raises_with_code(arguments, error,
 def test_transport_arguments_of_the_wrong_kind_are_type_errors(call):
     with pytest.raises(TypeError):
         call()
+
+
+def test_what_the_data_leave_open_is_named_and_given_no_numbers():
+    # rho alone in the extrinsic range: p mu_p is all it sees, so Na1 and mu_p are one product.
+    germanium = pnjunction.Model("ge")
+    plate = pnjunction.calculate(nd=0, ea=10.8, na=2e15, model=germanium)
+    extrinsic = (plate.T >= 250) & (plate.T <= 320)
+    start = dict(nd=0, ea=10.8, na=1e15, model=germanium)
+    fit = pnjunction.fit_transport(plate.T[extrinsic], plate.rho[extrinsic], free="na,mun,mup", **start)
+    assert fit.status == "undetermined" and set(fit.undetermined) >= {"na", "mup"}
+    assert fit.hint.startswith("fix ") and "intrinsic range" in fit.hint
+    assert fit.values == {} and fit.correlations is None and fit.fitted is None and fit.sign_reversal is None
+    assert fit.model == germanium and "undetermined (fix " in repr(fit)
+    with pytest.raises(pnjunction.FitError, match="no fitted doping") as raised:
+        fit.calculate()
+    assert raised.value.code == "NotFitted"
+    few = pnjunction.fit_transport(plate.T[extrinsic][:3], plate.rho[extrinsic][:3], free="na,mup,ap,eg", **start)
+    assert few.status == "too_few_points" and few.values == {}
+
+
+@pytest.mark.parametrize("between, status, points", [((500, 600), "range_empty", 0), ((295, 305), "too_few_points", 1)])
+def test_a_slope_over_too_few_points_gives_no_numbers(between, status, points):
+    slope = pnjunction.slope_transport(data=PLATE, columns="rho,rh", between=between, **GE_PLATE)
+    run = run_sweep(["--data", str(PLATE), "--column", "rho,rh", "--slope", f"{between[0]}:{between[1]}",
+                     "--material", "ge", "--nd", "0", "--na", "2e15", "--ea", "11", "--format", "json"])
+    assert (slope.status, slope.points) == (status, points) == (status, json.loads(run.stdout)["slope"]["points"])
+    assert slope.activation_energy is None and slope.estimate is None and slope.meaning == ""
+    assert "fewer than 3" in repr(slope)
