@@ -1,9 +1,12 @@
 """Model()'s mobility keywords: the mobilities against the published formulas evaluated here, and the values
 a model cannot use."""
+import json
+
 import numpy as np
 import pytest
 
 import pnjunction
+from conftest import python_call, run_sweep
 
 L = np.longdouble
 # CODATA 2018 (q and k exact by the SI definition).
@@ -110,3 +113,22 @@ def test_unknown_keywords_and_the_mobility_unused_by_the_scattering():
                                   pnjunction.calculate(model=pnjunction.Model("si")).mu_n)
     # The mobilities change no density: a model that differs in them alone still computes the fixed model's.
     assert pnjunction.Model(mu_n=1000).is_default
+
+
+# Each keyword against the command line's JSON of the model's mobility, per preset and with the options it has.
+JSON_KEYS = {"mobility_300K_cm2_per_Vs": "", "exponent": "_exp", "min_300K_cm2_per_Vs": "_min",
+             "ref_density_cm-3": "_nref", "steepness": "_steepness", "conductivity_mass_ratio": "_mass"}
+
+
+@pytest.mark.parametrize("options", [["--material", "default"], ["--material", "si"], ["--material", "ge"],
+                                     ["--material", "gaas", "--mu-n", "8000", "--mu-p-exp", "2.1",
+                                      "--mobility-hall-factor", "1.2"]])
+def test_the_keywords_hold_the_numbers_of_the_command_lines_model(options):
+    mobility = json.loads(run_sweep(options + ["--format", "json", "--transport"]).stdout)
+    mobility = mobility["calculations"][0]["model"]["mobility"]
+    model = pnjunction.Model(**python_call(options)[1])
+    expected = {"mobility_scattering": mobility["impurity_scattering"], "permittivity":
+                mobility["relative_permittivity"], "mobility_hall_factor": mobility["hall_factor"]}
+    for carrier, prefix in (("electrons", "mu_n"), ("holes", "mu_p")):
+        expected |= {prefix + suffix: mobility[carrier][key] for key, suffix in JSON_KEYS.items()}
+    assert {name: getattr(model, name) for name in expected} == expected
