@@ -21,6 +21,7 @@ EXTRA_CASES = [
                             "--mu-p-exp", "2.2", "--mobility-hall-factor", "1.18"]),
     ("silicon_mobility_family", ["--material", "si", "--na", "1e14:1e17:decade", "--ea", "45", "--nd", "1e11",
                                  "--mu-n-exp", "2.4", "--mu-p", "480"]),
+    ("mobility_refused", ["--material", "si", "--mu-p", "50"]),  # below Arora's lowest mobility
 ]
 # The impurity-scattering numbers, once the command line has their options: until then their keywords are
 # checked against the published formulas (test_mobility.py).
@@ -62,7 +63,12 @@ def test_arrays_report_and_errors_are_the_command_lines(args):
     csv = run_sweep(without_format(args) + ["--format", "csv", "--transport"])
     if csv.returncode == 2 and csv.stderr.startswith("pnjunction-sweep: unknown option"):
         pytest.skip(csv.stderr.splitlines()[0])
-    model = pnjunction.Model(**model_options) if model_options else None
+    try:
+        model = pnjunction.Model(**model_options) if model_options else None
+    except pnjunction.Error:
+        # A model the command line refuses too; its texts name options, the module's keywords.
+        assert csv.returncode == 2, csv.stderr
+        return
     family = csv.returncode != 2 and not csv.stdout.startswith("T_K,")
     call = pnjunction.family if family else pnjunction.calculate
 
