@@ -51,4 +51,30 @@ std::string ParseTransportColumns(std::string_view value, TTransportColumns& col
   return {};
 }
 
+const char* ResistiveColumnKey(TResistiveColumn kind) {
+  switch (kind) {
+    case TResistiveColumn::None:
+      return "";
+    case TResistiveColumn::Resistivity:
+      return "rho";
+    case TResistiveColumn::Conductivity:
+      return "sigma";
+    case TResistiveColumn::SampleVoltage:
+      return "v";
+  }
+  return "";
+}
+
+const char* HallColumnKey(THallColumn kind) {
+  switch (kind) {
+    case THallColumn::None:
+      return "";
+    case THallColumn::HallCoefficient:
+      return "rh";
+    case THallColumn::HallVoltage:
+      return "vh";
+  }
+  return "";
+}
+
 }  // namespace pnj

@@ -13,4 +13,8 @@ namespace pnj {
 // the quantity before it and - a column to skip. The error text, or empty.
 std::string ParseTransportColumns(std::string_view value, TTransportColumns& columns);
 
+// The key of a column kind: "rho", "sigma", "v"; "rh", "vh"; "" for none.
+const char* ResistiveColumnKey(TResistiveColumn kind);
+const char* HallColumnKey(THallColumn kind);
+
 }  // namespace pnj

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,17 +92,7 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
       ReadMeasuredArguments(Measured(std::move(t), std::move(values), std::move(uncertainties),
                                      std::move(data), std::move(quantity), std::move(hallFactor)));
   TPySlope result;
-  const auto range = [&] {
-    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
-      return false;
-    const py::sequence pair = between.cast<py::sequence>();
-    result.t1 = ReadInputValue(pair[0], "between").value;
-    result.t2 = ReadInputValue(pair[1], "between").value;
-    return result.t1 > 0 && result.t2 > 0 && result.t1 != result.t2;
-  };
-  if (!range())
-    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
-                                    py::repr(between).cast<std::string>());
+  std::tie(result.t1, result.t2) = ReadBetween(between);
   const TStart start = ReadStart({ed, nd, ea, na}, model);
   result.carrier = measured.carrier;
   result.slope = FitActivationSlope(measured, result.t1, result.t2, start.input, start.model);
@@ -109,6 +100,22 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
 }
 
 }  // namespace
+
+std::pair<double, double> ReadBetween(const py::object& between) {
+  double t1 = 0, t2 = 0;
+  const auto range = [&] {
+    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
+      return false;
+    const py::sequence pair = between.cast<py::sequence>();
+    t1 = ReadInputValue(pair[0], "between").value;
+    t2 = ReadInputValue(pair[1], "between").value;
+    return t1 > 0 && t2 > 0 && t1 != t2;
+  };
+  if (!range())
+    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
+                                    py::repr(between).cast<std::string>());
+  return {t1, t2};
+}
 
 std::vector<std::string> FreeKeys(const py::object& free, const char* keys) {
   std::vector<std::string> split;

@@ -123,32 +123,6 @@ py::array Doubles(const std::vector<double>& values) {
   return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
 }
 
-const char* ResistiveKey(TResistiveColumn kind) {
-  switch (kind) {
-    case TResistiveColumn::None:
-      break;
-    case TResistiveColumn::Resistivity:
-      return "rho";
-    case TResistiveColumn::Conductivity:
-      return "sigma";
-    case TResistiveColumn::SampleVoltage:
-      return "v";
-  }
-  return "";
-}
-
-const char* HallKey(THallColumn kind) {
-  switch (kind) {
-    case THallColumn::None:
-      break;
-    case THallColumn::HallCoefficient:
-      return "rh";
-    case THallColumn::HallVoltage:
-      return "vh";
-  }
-  return "";
-}
-
 // One value per point; NaN where the point has no such value.
 template <typename TValue>
 py::array PointValues(const TPyTransportData& d, TValue value) {
@@ -201,10 +175,11 @@ void RegisterTransportData(py::module_& module) {
           },
           "the file's line of each point (for arrays its position from 1)")
       .def_property_readonly(
-          "resistive_column", [](const TPyTransportData& d) { return ResistiveKey(d.data.resistiveKind); },
+          "resistive_column",
+          [](const TPyTransportData& d) { return ResistiveColumnKey(d.data.resistiveKind); },
           "'rho', 'sigma', 'v' or ''")
       .def_property_readonly(
-          "hall_column", [](const TPyTransportData& d) { return HallKey(d.data.hallKind); },
+          "hall_column", [](const TPyTransportData& d) { return HallColumnKey(d.data.hallKind); },
           "'rh', 'vh' or ''")
       .def_property_readonly(
           "celsius", [](const TPyTransportData& d) { return d.data.unit == TTemperatureUnit::Celsius; },

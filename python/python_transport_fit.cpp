@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -88,17 +89,7 @@ py::object SlopeTransport(TTransportCall call, const py::object& between) {
   const TExtendedPrecision precision;
   const TTransportRead read = ReadTransportArguments(call.data);
   TPyConductivitySlope result;
-  const auto range = [&] {
-    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
-      return false;
-    const py::sequence pair = between.cast<py::sequence>();
-    result.t1 = ReadInputValue(pair[0], "between").value;
-    result.t2 = ReadInputValue(pair[1], "between").value;
-    return result.t1 > 0 && result.t2 > 0 && result.t1 != result.t2;
-  };
-  if (!range())
-    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
-                                    py::repr(between).cast<std::string>());
+  std::tie(result.t1, result.t2) = ReadBetween(between);
   const TStart start = ReadStart(call.ed, call.nd, call.ea, call.na, call.model);
   result.slope = FitConductivitySlope(read.data, result.t1, result.t2, start.input, start.model);
   return py::cast(std::move(result));

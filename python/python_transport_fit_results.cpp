@@ -10,6 +10,7 @@
 
 #include "python/extended_precision.h"
 #include "python/python_errors.h"
+#include "python/python_fit_results.h"
 #include "python/python_inputs.h"
 
 namespace pnj::python {
@@ -234,22 +235,13 @@ void RegisterSlopeClass(py::module_& module) {
   py::class_<TPyConductivitySlope>(
       module, "ConductivitySlope",
       "The slope E_A of ln(sigma T^-3/2) against 1/kT over a temperature range: Eg/2 - alpha kT in the "
-      "intrinsic "
-      "range, the mobility's T^-alpha lowering it. Numbers to 7 digits, as pnjunction-sweep gives them.")
+      "intrinsic range, the mobility's T^-alpha lowering it. Numbers to 7 digits, as pnjunction-sweep gives "
+      "them.")
       .def_property_readonly(
-          "status",
-          [](const TPyConductivitySlope& s) {
-            return s.slope.status == TSlopeStatus::Fitted         ? "fitted"
-                   : s.slope.status == TSlopeStatus::TooFewPoints ? "too_few_points"
-                                                                  : "range_empty";
-          },
-          "'fitted', 'too_few_points' (fewer than 3) or 'range_empty'")
+          "status", [](const TPyConductivitySlope& s) { return SlopeStatusKey(s.slope.status); },
+          kSlopeStatusDoc)
       .def_property_readonly(
-          "T_range",
-          [](const TPyConductivitySlope& s) {
-            return py::make_tuple(std::min(s.t1, s.t2), std::max(s.t1, s.t2));
-          },
-          "(T1, T2) in K, the lower first")
+          "T_range", [](const TPyConductivitySlope& s) { return SlopeRange(s.t1, s.t2); }, kSlopeRangeDoc)
       .def_property_readonly(
           "points", [](const TPyConductivitySlope& s) { return s.slope.points; },
           "points with rho in the range")

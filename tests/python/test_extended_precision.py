@@ -46,6 +46,17 @@ def host_state(control_word, mxcsr):
         pnjunction._set_mxcsr(saved[1])
 
 
+def assert_same_bits_in_host_state(control_word, mxcsr, numbers, what):
+    """numbers() gives the same bits in the host's state as in the default one, and leaves the host's."""
+    expected = numbers()
+    with host_state(control_word, mxcsr):
+        state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+        actual = numbers()
+        after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
+    assert after == state
+    assert_same_doubles(actual, expected, what)
+
+
 @pytest.mark.parametrize("control_word, mxcsr", LOWERED_STATES)
 def test_a_changed_host_state_changes_no_bit_and_is_given_back(control_word, mxcsr):
     for call in CALLS:
@@ -98,13 +109,7 @@ def test_a_changed_host_state_changes_no_bit_of_a_fit_or_slope(control_word, mxc
         return [*fit.values.values(), *fit.uncertainties.values(), *fit.correlations.ravel(), fit.chi2,
                 *fit.residuals, slope.activation_energy, slope.uncertainty]
 
-    expected = numbers()
-    with host_state(control_word, mxcsr):
-        state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
-        actual = numbers()
-        after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
-    assert after == state
-    assert_same_doubles(actual, expected, "fit and slope")
+    assert_same_bits_in_host_state(control_word, mxcsr, numbers, "fit and slope")
 
 
 @pytest.mark.parametrize("control_word, mxcsr", LOWERED_STATES)
@@ -121,13 +126,7 @@ def test_a_changed_host_state_changes_no_bit_of_a_transport_fit_or_slope(control
                 *fit.rho_residuals, *fit.R_H_residuals, fit.sign_reversal, slope.activation_energy,
                 slope.mobility_exponent]
 
-    expected = numbers()
-    with host_state(control_word, mxcsr):
-        state = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
-        actual = numbers()
-        after = pnjunction._x87_control_word(), pnjunction._mxcsr() & ~0x3F
-    assert after == state
-    assert_same_doubles(actual, expected, "transport fit and slope")
+    assert_same_bits_in_host_state(control_word, mxcsr, numbers, "transport fit and slope")
 
 
 def test_a_lowered_control_word_takes_effect_in_the_process():
