@@ -1,5 +1,6 @@
-"""The default calculation from Python, its numpy arrays made, and a three-parameter fit of the example Hall
-measurement's 40 points (the file read each time): the median over repetitions, as lines of Google
+"""The default calculation from Python, its numpy arrays made (the transport ones among them), a three-parameter
+fit of the example Hall measurement's 40 points, and a five-parameter fit of a germanium plate's 30 rho and 30
+R_H values from its voltages (each file read each time): the median over repetitions, as lines of Google
 Benchmark's CSV output (name,iterations,real_time,cpu_time,time_unit) for bench/run's table.
     python3 bench/python_bench.py [REPETITIONS]   (with the module on PYTHONPATH)"""
 import pathlib
@@ -10,11 +11,21 @@ import time
 import pnjunction
 
 MIN_TIME = 0.2  # seconds per repetition, as many calls as fill it
-HALL_FILE = pathlib.Path(__file__).resolve().parent.parent / "examples" / "hall_measurement.csv"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+HALL_FILE = ROOT / "examples" / "hall_measurement.csv"
+PLATE_FILE = ROOT / "tests" / "cli" / "transport" / "ge_plate_voltages.csv"
+GERMANIUM = pnjunction.Model("ge")
 
 
 def fit_three_of_forty():
     fit = pnjunction.fit(data=HALL_FILE, quantity="rh", free="ed,nd,na", ed=40, nd="2e16", na="1e13")
+    assert fit.status == "fitted"
+
+
+def transport_fit_five_of_sixty():
+    fit = pnjunction.fit_transport(data=PLATE_FILE, columns="v,u,vh,u", celsius=True, thickness=1e-3, width=10e-3,
+                                   length=20e-3, current=30e-3, field=0.25, free="na,eg,mun,mup,ap", nd=0,
+                                   na=2e15, ea=11, model=GERMANIUM)
     assert fit.status == "fitted"
 
 
@@ -31,7 +42,8 @@ def repetition(call):
 def main():
     repetitions = int(sys.argv[1]) if len(sys.argv) > 1 else 9
     for name, call in (("BM_PythonCalculateDefault", pnjunction.calculate),
-                       ("BM_PythonFitThreeOfForty", fit_three_of_forty)):
+                       ("BM_PythonFitThreeOfForty", fit_three_of_forty),
+                       ("BM_PythonTransportFitFiveOfSixty", transport_fit_five_of_sixty)):
         call()  # the first call pays for loading the module's types
         runs = [repetition(call) for _ in range(repetitions)]
         real = statistics.median(run[1] for run in runs) * 1e6

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
 #include "core/mobility_limits.h"
+#include "lab/transport_columns.h"
 
 namespace pnj {
 namespace {
@@ -49,32 +49,6 @@ const char* StatusName(TTransportFitStatus status) {
   return "";
 }
 
-const char* ResistiveName(TResistiveColumn kind) {
-  switch (kind) {
-    case TResistiveColumn::None:
-      return "";
-    case TResistiveColumn::Resistivity:
-      return "rho";
-    case TResistiveColumn::Conductivity:
-      return "sigma";
-    case TResistiveColumn::SampleVoltage:
-      return "v";
-  }
-  return "";
-}
-
-const char* HallName(THallColumn kind) {
-  switch (kind) {
-    case THallColumn::None:
-      return "";
-    case THallColumn::HallCoefficient:
-      return "rh";
-    case THallColumn::HallVoltage:
-      return "vh";
-  }
-  return "";
-}
-
 std::string Unit(TTransportParameter p) {
   const std::string unit = TransportParameterUnit(p);
   return unit.empty() ? unit : " " + unit;
@@ -82,23 +56,16 @@ std::string Unit(TTransportParameter p) {
 
 }  // namespace
 
-double FitDigits(double value) {
-  if (!std::isfinite(value)) return value;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", value);
-  return std::strtod(buffer, nullptr);
-}
-
 std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read) {
   int rho = 0, hall = 0;
   for (const TTransportPoint& p : data.points) rho += p.hasResistivity, hall += p.hasHall;
   std::string line = "# data: " + data.source + ", " + std::to_string(data.points.size()) + " points:";
   if (data.resistiveKind != TResistiveColumn::None)
-    line +=
-        std::string(" rho (Ohm cm, from ") + ResistiveName(data.resistiveKind) + ") " + std::to_string(rho);
+    line += std::string(" rho (Ohm cm, from ") + ResistiveColumnKey(data.resistiveKind) + ") " +
+            std::to_string(rho);
   if (data.hallKind != THallColumn::None)
     line += std::string(rho > 0 || data.resistiveKind != TResistiveColumn::None ? "," : "") +
-            " R_H (cm^3/C, from " + HallName(data.hallKind) + ") " + std::to_string(hall);
+            " R_H (cm^3/C, from " + HallColumnKey(data.hallKind) + ") " + std::to_string(hall);
   if (data.unit == TTemperatureUnit::Celsius) line += "; T read in degC (+273.15 K)";
   if (data.resistiveKind == TResistiveColumn::SampleVoltage || data.hallKind == THallColumn::HallVoltage) {
     const TSampleGeometry& g = read.geometry;
@@ -205,8 +172,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
     points.push_back(point);
   }
   root["data"] = {{"file", data.source},
-                  {"resistive_column", ResistiveName(data.resistiveKind)},
-                  {"hall_column", HallName(data.hallKind)},
+                  {"resistive_column", ResistiveColumnKey(data.resistiveKind)},
+                  {"hall_column", HallColumnKey(data.hallKind)},
                   {"celsius", data.unit == TTemperatureUnit::Celsius},
                   {"points", points}};
   if (fit) {

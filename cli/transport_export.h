@@ -12,10 +12,6 @@
 // JSON, as cli/fit_export.h does for densities.
 namespace pnj {
 
-// The fit stops at relative steps of 1e-10, so digits beyond the 7th are noise that would change with the
-// last bit of an exponential: the fit's numbers are given, and the fitted calculation made, to 7 digits.
-double FitDigits(double value);
-
 // "# data: FILE, 30 points: rho 30 (Ohm cm), R_H 30 (cm^3/C); T read in degC" and the geometry used.
 std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read);
 // The fit's values ± σ, correlations, χ²/dof, values used and the σ of each quantity; or what it could

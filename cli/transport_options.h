@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "lab/transport_columns.h"
 #include "lab/transport_data.h"
 
 // The command line's transport columns: --column with rho, sigma, v, rh, vh, u and -, the temperature unit
@@ -14,10 +15,6 @@ struct TSweepOptions;
 // True for a --column value that names transport columns: a list, or one of rho, sigma, v and vh (a lone
 // rh stays the Hall coefficient read as a density).
 bool IsTransportColumnList(std::string_view value);
-
-// Reads "rho,u,rh,u": column 1 is T, then one column per item in order; u is the standard uncertainty of
-// the quantity before it and - a column to skip. The error text, or empty.
-std::string ParseTransportColumns(std::string_view value, TTransportColumns& columns);
 
 // --thickness, --width, --length (m), --current (A) and --field (T).
 bool IsGeometryOption(std::string_view name);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "lab/jacobian_rank.h"
@@ -359,6 +361,13 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     result.fittedModel = request.model;
   }
   return result;
+}
+
+double FitDigits(double value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", value);
+  return std::strtod(buffer, nullptr);
 }
 
 }  // namespace pnj

@@ -58,6 +58,10 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
 
 double ReducedChiSquared(const TTransportFitResult& result);
 
+// The fit stops at relative steps of 1e-10, so digits beyond the 7th are noise that would change with the
+// last bit of an exponential: the fit's numbers are given, and the fitted calculation made, to 7 digits.
+double FitDigits(double value);
+
 // What to do about undetermined parameters ("Eg(0)、αn を固定するか、点を加えてください").
 std::string TransportFitHint(const TTransportFitResult& result);
 std::string TransportFitHintEnglish(const TTransportFitResult& result);

@@ -1,6 +1,5 @@
 // The Python module pnjunction: the calculations of the window and of pnjunction-sweep as numpy arrays,
 // with the same numbers bit for bit.
-#include <pybind11/operators.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -18,6 +17,8 @@
 #include "python/python_errors.h"
 #include "python/python_fit.h"
 #include "python/python_inputs.h"
+#include "python/python_model.h"
+#include "python/python_transport_fit.h"
 
 namespace pnj::python {
 
@@ -26,97 +27,6 @@ namespace {
 constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
 constexpr std::size_t kInputCount = std::size(kInputNames);
 constexpr double kTemperatureStep = 10;
-
-// Model(material, statistics, gd=..., ...): a preset, then the numbers given over it, as the command line's
-// --material, --statistics and the number options.
-TModel MakeModel(const std::string& material, const std::string& statistics, const py::object& gd,
-                 const py::object& ga, const py::object& eg0, const py::object& alpha, const py::object& beta,
-                 const py::object& me, const py::object& mh) {
-  const TExtendedPrecision precision;
-  const std::optional<TModel> preset = FindModelPreset(material);
-  if (!preset)
-    RaiseModelError("UnknownMaterial", "unknown material '" + material + "' (default, si, ge or gaas)");
-  TModel model = *preset;
-  if (statistics == "boltzmann") {
-    model.statistics = TStatistics::Boltzmann;
-  } else if (statistics == "fermi-dirac") {
-    model.statistics = TStatistics::FermiDirac;
-  } else {
-    RaiseModelError("UnknownStatistics",
-                    "unknown statistics '" + statistics + "' (boltzmann or fermi-dirac)");
-  }
-  const struct {
-    const char* name;
-    const py::object& value;
-    double* target;
-    bool materialNumber;
-  } numbers[] = {
-      {"gd", gd, &model.donorDegeneracy, false},         {"ga", ga, &model.acceptorDegeneracy, false},
-      {"eg0", eg0, &model.material.bandGapAtZero, true}, {"alpha", alpha, &model.material.varshniAlpha, true},
-      {"beta", beta, &model.material.varshniBeta, true}, {"me", me, &model.material.electronMassRatio, true},
-      {"mh", mh, &model.material.holeMassRatio, true},
-  };
-  for (const auto& number : numbers) {
-    if (number.value.is_none()) continue;
-    *number.target = ReadInputValue(number.value, number.name).value;
-    if (number.materialNumber) model.material.key = "custom";
-  }
-  if (const TModelProblem problem = CheckModel(model); problem != TModelProblem::None)
-    RaiseModelError(problem);
-  return model;
-}
-
-std::string FormatModelNumber(double value) {
-  return py::repr(py::float_(value));
-}
-
-std::string ModelRepr(const TModel& model) {
-  const TMaterial& m = model.material;
-  return "Model(material='" + m.key + "', statistics='" + StatisticsKey(model.statistics) +
-         "', gd=" + FormatModelNumber(model.donorDegeneracy) +
-         ", ga=" + FormatModelNumber(model.acceptorDegeneracy) +
-         ", eg0=" + FormatModelNumber(m.bandGapAtZero) + ", alpha=" + FormatModelNumber(m.varshniAlpha) +
-         ", beta=" + FormatModelNumber(m.varshniBeta) + ", me=" + FormatModelNumber(m.electronMassRatio) +
-         ", mh=" + FormatModelNumber(m.holeMassRatio) + ")";
-}
-
-void RegisterModel(py::module_& module) {
-  py::class_<TModel>(
-      module, "Model",
-      "What a calculation assumes besides the doping. material is a preset (default, si, ge or "
-      "gaas); the numbers given override it, as the command line's options do.")
-      .def(py::init(&MakeModel), py::arg("material") = "default", py::arg("statistics") = "boltzmann",
-           py::kw_only(), py::arg("gd") = py::none(), py::arg("ga") = py::none(), py::arg("eg0") = py::none(),
-           py::arg("alpha") = py::none(), py::arg("beta") = py::none(), py::arg("me") = py::none(),
-           py::arg("mh") = py::none())
-      .def_property_readonly(
-          "material", [](const TModel& m) { return m.material.key; },
-          "'default', 'si', 'ge', 'gaas', or 'custom' once a material number is given")
-      .def_property_readonly(
-          "name", [](const TModel& m) { return m.material.name; },
-          "the material's name as the window shows it")
-      .def_property_readonly(
-          "statistics", [](const TModel& m) { return std::string(StatisticsKey(m.statistics)); },
-          "'boltzmann' or 'fermi-dirac'")
-      .def_readonly("gd", &TModel::donorDegeneracy, "degeneracy factor of the donor level")
-      .def_readonly("ga", &TModel::acceptorDegeneracy, "degeneracy factor of the acceptor level")
-      .def_property_readonly(
-          "eg0", [](const TModel& m) { return m.material.bandGapAtZero; }, "Eg(0) in eV")
-      .def_property_readonly(
-          "alpha", [](const TModel& m) { return m.material.varshniAlpha; }, "Varshni alpha in eV/K")
-      .def_property_readonly(
-          "beta", [](const TModel& m) { return m.material.varshniBeta; }, "Varshni beta in K")
-      .def_property_readonly(
-          "me", [](const TModel& m) { return m.material.electronMassRatio; },
-          "electron density-of-states mass over m0")
-      .def_property_readonly(
-          "mh", [](const TModel& m) { return m.material.holeMassRatio; },
-          "hole density-of-states mass over m0")
-      .def_property_readonly("is_default", &IsDefaultModel,
-                             "whether it computes what the fixed model computes")
-      .def(py::self == py::self)
-      .def("__repr__", &ModelRepr);
-}
 
 // Reads every input before anything is calculated; the first that fails raises, in the window's order.
 std::array<TInputValue, kInputCount> ReadInputs(const std::array<py::object, kInputCount>& given) {
@@ -228,13 +138,16 @@ PYBIND11_MODULE(pnjunction, module) {
   module.doc() =
       "The Fermi level and the electron and hole densities of a semiconductor with one donor and one\n"
       "acceptor level at T = 10, 20, ..., 1000 K, as numpy arrays: the same numbers as the pnjunction\n"
-      "window and pnjunction-sweep, bit for bit; and the dopant parameters fitted to measured densities or\n"
-      "Hall coefficients (fit, slope), as pnjunction-sweep --data fits them.";
+      "window and pnjunction-sweep, bit for bit, with the conductivity, resistivity and Hall coefficient of\n"
+      "both carriers' mobilities; the dopant parameters fitted to measured densities or Hall coefficients\n"
+      "(fit, slope), and the model fitted to measured resistivity and Hall coefficient (fit_transport,\n"
+      "slope_transport), as pnjunction-sweep --data fits them.";
   module.attr("__version__") = PNJ_VERSION;
   RegisterErrors(module);
   RegisterModel(module);
   RegisterCalculation(module);
   RegisterFit(module);
+  RegisterTransportFit(module);
 
   const char* inputsDoc =
       "ed and ea are the ionisation depths in meV, nd and na the densities in cm^-3. Each is a number,\n"

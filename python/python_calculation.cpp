@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/regimes.h"
 #include "python/extended_precision.h"
+#include "python/python_transport.h"
 
 namespace pnj::python {
 
@@ -166,6 +167,18 @@ void RegisterRegimes(py::module_& module) {
       .def("__repr__", [](const TRegimes& r) { return "Regimes(" + RegimeCaption(r) + ")"; });
 }
 
+constexpr const char* kReversalDoc =
+    "T in K where R_H first changes sign, refined between the rows with the neutrality solved again; None "
+    "where it keeps its sign (the command line's hall_sign_reversal_K)";
+
+py::object HallSignReversalOf(const TPyCalculation& c) {
+  if (!c.hallSignReversal) {
+    const TExtendedPrecision precision;
+    c.hallSignReversal = HallSignReversal(c.calculation);
+  }
+  return *c.hallSignReversal ? py::object(py::float_(**c.hallSignReversal)) : py::none();
+}
+
 void RegisterCalculationClass(py::module_& module) {
   py::class_<TPyCalculation> calculation(
       module, "Calculation",
@@ -174,7 +187,13 @@ void RegisterCalculationClass(py::module_& module) {
     calculation.def_property_readonly(
         field.name, [&field](const TPyCalculation& c) { return c.columns[&field - kRowFields]; }, field.doc);
   }
-  calculation
+  for (const TTransportField& field : TransportFields()) {
+    const std::size_t index =
+        std::size(kRowFields) + static_cast<std::size_t>(&field - TransportFields().data());
+    calculation.def_property_readonly(
+        field.name, [index](const TPyCalculation& c) { return c.columns[index]; }, field.doc);
+  }
+  calculation.def_property_readonly("hall_sign_reversal", &HallSignReversalOf, kReversalDoc)
       .def_property_readonly(
           "report", [](const TPyCalculation& c) { return c.calculation.report; }, "the sweep's report")
       .def_property_readonly(
@@ -233,7 +252,28 @@ void RegisterFamily(py::module_& module) {
         },
         field.doc);
   }
-  family.def_readonly("input", &TPyFamily::input, "the varied input: 'ed', 'nd', 'ea' or 'na'")
+  for (const TTransportField& field : TransportFields()) {
+    family.def_property_readonly(
+        field.name,
+        [&field](const TPyFamily& f) {
+          std::vector<const std::vector<TTransport>*> members;
+          for (std::size_t k = 0; k < f.calculations.size(); ++k) members.push_back(&Member(f, k).transport);
+          const auto rows = static_cast<py::ssize_t>(members.empty() ? 0 : members.front()->size());
+          return TransportArray(field, members, {static_cast<py::ssize_t>(members.size()), rows});
+        },
+        field.doc);
+  }
+  family
+      .def_property_readonly(
+          "hall_sign_reversal",
+          [](const TPyFamily& f) {
+            py::list reversals;
+            for (std::size_t k = 0; k < f.calculations.size(); ++k)
+              reversals.append(HallSignReversalOf(Member(f, k)));
+            return reversals;
+          },
+          "each calculation's hall_sign_reversal, a list")
+      .def_readonly("input", &TPyFamily::input, "the varied input: 'ed', 'nd', 'ea' or 'na'")
       .def_property_readonly(
           "values",
           [](const TPyFamily& f) {
@@ -279,10 +319,13 @@ void RegisterFamily(py::module_& module) {
 }  // namespace
 
 py::object ToPython(TCalculation calculation, const TInputTexts& texts) {
-  TPyCalculation result{std::move(calculation), texts, {}};
+  TPyCalculation result{std::move(calculation), texts, {}, {}, {}};
+  result.transport = ComputeTransport(result.calculation);
   const std::vector<const TCalculation*> one = {&result.calculation};
   const auto rows = static_cast<py::ssize_t>(result.calculation.rows.size());
   for (const TRowField& field : kRowFields) result.columns.push_back(FieldArray(field, one, {rows}));
+  for (const TTransportField& field : TransportFields())
+    result.columns.push_back(TransportArray(field, {&result.transport}, {rows}));
   return py::cast(std::move(result));
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,27 +42,8 @@ std::optional<TFitParameter> ParameterOfKey(const std::string& key) {
   return std::nullopt;
 }
 
-// free: a text in the command line's --fit form ("ed,nd,na") or a sequence of the keys.
 std::array<bool, kFitParameterCount> ReadFree(const py::object& free, TMeasuredQuantity quantity) {
-  std::vector<std::string> keys;
-  if (py::isinstance<py::str>(free)) {
-    const std::string text = free.cast<std::string>();
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = text.find(',', start);
-      keys.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-  } else if (py::isinstance<py::sequence>(free)) {
-    for (const py::handle item : free) {
-      if (!py::isinstance<py::str>(item))
-        throw py::type_error("free takes keys: 'ed', 'nd', 'ea', 'na', 'rh'");
-      keys.push_back(item.cast<std::string>());
-    }
-  } else {
-    throw py::type_error("free takes a text such as 'ed,nd,na' or a list of keys");
-  }
+  const std::vector<std::string> keys = FreeKeys(free, "'ed', 'nd', 'ea', 'na', 'rh'");
   std::array<bool, kFitParameterCount> chosen{};
   for (const std::string& key : keys) {
     const std::optional<TFitParameter> parameter = ParameterOfKey(key);
@@ -110,17 +92,7 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
       ReadMeasuredArguments(Measured(std::move(t), std::move(values), std::move(uncertainties),
                                      std::move(data), std::move(quantity), std::move(hallFactor)));
   TPySlope result;
-  const auto range = [&] {
-    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
-      return false;
-    const py::sequence pair = between.cast<py::sequence>();
-    result.t1 = ReadInputValue(pair[0], "between").value;
-    result.t2 = ReadInputValue(pair[1], "between").value;
-    return result.t1 > 0 && result.t2 > 0 && result.t1 != result.t2;
-  };
-  if (!range())
-    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
-                                    py::repr(between).cast<std::string>());
+  std::tie(result.t1, result.t2) = ReadBetween(between);
   const TStart start = ReadStart({ed, nd, ea, na}, model);
   result.carrier = measured.carrier;
   result.slope = FitActivationSlope(measured, result.t1, result.t2, start.input, start.model);
@@ -128,6 +100,44 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
 }
 
 }  // namespace
+
+std::pair<double, double> ReadBetween(const py::object& between) {
+  double t1 = 0, t2 = 0;
+  const auto range = [&] {
+    if (!py::isinstance<py::sequence>(between) || py::isinstance<py::str>(between) || py::len(between) != 2)
+      return false;
+    const py::sequence pair = between.cast<py::sequence>();
+    t1 = ReadInputValue(pair[0], "between").value;
+    t2 = ReadInputValue(pair[1], "between").value;
+    return t1 > 0 && t2 > 0 && t1 != t2;
+  };
+  if (!range())
+    RaiseFitError("SlopeRange", "between needs (T1, T2), two different temperatures in K, not " +
+                                    py::repr(between).cast<std::string>());
+  return {t1, t2};
+}
+
+std::vector<std::string> FreeKeys(const py::object& free, const char* keys) {
+  std::vector<std::string> split;
+  if (py::isinstance<py::str>(free)) {
+    const std::string text = free.cast<std::string>();
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = text.find(',', start);
+      split.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  } else if (py::isinstance<py::sequence>(free)) {
+    for (const py::handle item : free) {
+      if (!py::isinstance<py::str>(item)) throw py::type_error(std::string("free takes keys: ") + keys);
+      split.push_back(item.cast<std::string>());
+    }
+  } else {
+    throw py::type_error("free takes a text such as 'ed,nd,na' or a list of keys");
+  }
+  return split;
+}
 
 void RegisterFit(py::module_& module) {
   RegisterFitResults(module);

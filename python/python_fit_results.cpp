@@ -224,17 +224,9 @@ void RegisterSlopeClass(py::module_& module) {
   py::class_<TPySlope>(module, "Slope",
                        "The activation energy E_A of ln(n T^-a) against 1/kT over a temperature range.")
       .def_property_readonly(
-          "status",
-          [](const TPySlope& s) {
-            return s.slope.status == TSlopeStatus::Fitted         ? "fitted"
-                   : s.slope.status == TSlopeStatus::TooFewPoints ? "too_few_points"
-                                                                  : "range_empty";
-          },
-          "'fitted', 'too_few_points' (fewer than 3) or 'range_empty'")
+          "status", [](const TPySlope& s) { return SlopeStatusKey(s.slope.status); }, kSlopeStatusDoc)
       .def_property_readonly(
-          "T_range",
-          [](const TPySlope& s) { return py::make_tuple(std::min(s.t1, s.t2), std::max(s.t1, s.t2)); },
-          "(T1, T2) in K, the lower first")
+          "T_range", [](const TPySlope& s) { return SlopeRange(s.t1, s.t2); }, kSlopeRangeDoc)
       .def_property_readonly(
           "points", [](const TPySlope& s) { return s.slope.points; }, "points in the range")
       .def_property_readonly(
@@ -271,6 +263,16 @@ void RegisterSlopeClass(py::module_& module) {
 }
 
 }  // namespace
+
+const char* SlopeStatusKey(TSlopeStatus status) {
+  return status == TSlopeStatus::Fitted         ? "fitted"
+         : status == TSlopeStatus::TooFewPoints ? "too_few_points"
+                                                : "range_empty";
+}
+
+py::tuple SlopeRange(double t1, double t2) {
+  return py::make_tuple(std::min(t1, t2), std::max(t1, t2));
+}
 
 void RegisterFitResults(py::module_& module) {
   RegisterData(module);

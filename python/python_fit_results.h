@@ -28,6 +28,13 @@ struct TPySlope {
   double t1 = 0, t2 = 0;
 };
 
+// A slope's status ("fitted", "too_few_points", "range_empty") and range (T1, T2), the lower first, for both
+// slopes' classes.
+const char* SlopeStatusKey(TSlopeStatus status);
+py::tuple SlopeRange(double t1, double t2);
+inline constexpr const char* kSlopeStatusDoc = "'fitted', 'too_few_points' (fewer than 3) or 'range_empty'";
+inline constexpr const char* kSlopeRangeDoc = "(T1, T2) in K, the lower first";
+
 // Registers MeasuredData, Fit and Slope; the Model class must be registered first.
 void RegisterFitResults(py::module_& module);
 

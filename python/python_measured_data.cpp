@@ -15,11 +15,7 @@
 
 namespace pnj::python {
 
-namespace {
-
-using TDoubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
-
-const char* ProblemCode(TDataProblem problem) {
+const char* DataProblemCode(TDataProblem problem) {
   switch (problem) {
     case TDataProblem::None:
       break;
@@ -55,6 +51,26 @@ const char* ProblemCode(TDataProblem problem) {
   return "";
 }
 
+std::string ReadDataFile(const py::object& file, std::string& path) {
+  path = py::module_::import("os").attr("fspath")(file).cast<std::string>();
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) {
+    const TError error = MakeFileError(TErrorCode::FileOpenFailed, path);
+    RaiseDataError(ErrorCodeName(error.code), MessageText(error) + ": " + path);
+  }
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void RaiseReadError(const TDataError& error, const std::string& path) {
+  RaiseDataError(DataProblemCode(error.problem),
+                 (path.empty() ? std::string() : path + ": ") + DataErrorMessageEnglish(error), error.line,
+                 error.column, error.text);
+}
+
+namespace {
+
+using TDoubles = TDoubleColumn;
+
 TMeasuredQuantity ReadQuantity(const py::object& quantity) {
   if (!py::isinstance<py::str>(quantity)) throw py::type_error("quantity must be 'n', 'p' or 'rh'");
   const std::string key = quantity.cast<std::string>();
@@ -65,7 +81,9 @@ TMeasuredQuantity ReadQuantity(const py::object& quantity) {
   RaiseDataError("UnknownQuantity", "unknown quantity '" + key + "' (n, p or rh)");
 }
 
-TDoubles Column(const py::object& values, const char* name) {
+}  // namespace
+
+TDoubleColumn Column(const py::object& values, const char* name) {
   TDoubles array;
   try {
     array = TDoubles::ensure(values);
@@ -75,6 +93,8 @@ TDoubles Column(const py::object& values, const char* name) {
   if (array.ndim() != 1) throw py::type_error(std::string(name) + " must be one-dimensional");
   return array;
 }
+
+namespace {
 
 // The arrays as the cells of a table without a header, each the shortest text of its double, which the
 // reader's number parser reads back as the same double: the same checks and messages as a file's.
@@ -115,16 +135,7 @@ TMeasuredData ReadMeasuredArguments(const TMeasuredArguments& arguments) {
   std::string path;
   TMeasuredDataResult read;
   if (fromFile) {
-    path = py::module_::import("os").attr("fspath")(arguments.file).cast<std::string>();
-    std::string text;
-    {
-      std::ifstream file(path, std::ios::binary);
-      if (!file) {
-        const TError error = MakeFileError(TErrorCode::FileOpenFailed, path);
-        RaiseDataError(ErrorCodeName(error.code), MessageText(error) + ": " + path);
-      }
-      text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
+    const std::string text = ReadDataFile(arguments.file, path);
     // As pnjunction-sweep --data: column 1 is T, column 2 the quantity and column 3, where the table has
     // one, its uncertainty.
     if (text.size() > kMaxDataFileBytes) {
@@ -137,12 +148,7 @@ TMeasuredData ReadMeasuredArguments(const TMeasuredArguments& arguments) {
     const TDataTable table = TableOf(arguments);
     read = ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor);
   }
-  if (!read.data) {
-    const TDataError& error = read.error;
-    RaiseDataError(ProblemCode(error.problem),
-                   (fromFile ? path + ": " : std::string()) + DataErrorMessageEnglish(error), error.line,
-                   error.column, error.text);
-  }
+  if (!read.data) RaiseReadError(read.error, path);
   read.data->source = path;
   return std::move(*read.data);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
+
+#include <string>
 
 #include "lab/measured_data.h"
 
@@ -18,6 +21,20 @@ struct TMeasuredArguments {
   py::object quantity;       // "n", "p" or "rh"
   py::object hallFactor;     // r_H for "rh": a number or a number text
 };
+
+using TDoubleColumn = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+// A one-dimensional sequence of numbers as doubles; TypeError naming it for anything else.
+TDoubleColumn Column(const py::object& values, const char* name);
+
+// The code DataError carries for a reader's problem ("NotANumber", ...).
+const char* DataProblemCode(TDataProblem problem);
+
+// A data file's text; raises DataError with the command line's open error. path is set to os.fspath(file).
+std::string ReadDataFile(const py::object& file, std::string& path);
+
+// Raises DataError with the reader's message; a file's path leads it, as on the command line.
+[[noreturn]] void RaiseReadError(const TDataError& error, const std::string& path);
 
 // Raises DataError with the reader's message (line and column; for arrays the line is the point's
 // position from 1, column 1 T, 2 the values, 3 the uncertainties), InputError for a Hall factor that is

@@ -26,8 +26,22 @@ CSV_COLUMNS = {
     "Ei_eV": "Ei",
     "Eg_eV": "Eg",
 }
+# With --transport.
+TRANSPORT_COLUMNS = {
+    "sigma_S_per_cm": "sigma",
+    "rho_ohm_cm": "rho",
+    "R_H_cm3_per_C": "R_H",
+    "mu_Hall_cm2_per_Vs": "mu_hall",
+    "mu_n_cm2_per_Vs": "mu_n",
+    "mu_p_cm2_per_Vs": "mu_p",
+}
+CSV_COLUMNS |= TRANSPORT_COLUMNS
 INPUT_OPTIONS = {"--ed": "ed", "--nd": "nd", "--ea": "ea", "--na": "na"}
-MODEL_OPTIONS = {"--material", "--statistics", "--gd", "--ga", "--eg0", "--alpha", "--beta", "--me", "--mh"}
+# Model() takes each as a keyword: the name without "--", dashes as underscores.
+MODEL_OPTIONS = {"--material", "--statistics", "--gd", "--ga", "--eg0", "--alpha", "--beta", "--me", "--mh",
+                 "--mu-n", "--mu-n-exp", "--mu-p", "--mu-p-exp", "--mobility-hall-factor", "--mu-n-min",
+                 "--mu-p-min", "--mu-n-nref", "--mu-p-nref", "--mu-n-steepness", "--mu-p-steepness", "--mu-n-mass",
+                 "--mu-p-mass", "--mobility-scattering", "--permittivity"}
 
 
 def run_sweep(args):
@@ -36,15 +50,31 @@ def run_sweep(args):
 
 def golden_cases():
     """(name, arguments) of every case in the golden manifest that the module can calculate: a
-    workspace file's calculations are the window's and the command line's, not the module's, and so is
-    a fit to measured data (--data); the transport columns (--transport) the module does not have yet."""
+    workspace file's calculations are the window's and the command line's, not the module's; a fit to
+    measured data (--data) is compared by the fit's own tests."""
     cases = []
     for line in (GOLDEN / "MANIFEST").read_text(encoding="utf-8").splitlines():
         if line.strip() and not line.startswith("#"):
             name, *args = line.split()
-            if any(arg.startswith(("--workspace", "--data", "--transport")) for arg in args):
+            if any(arg.startswith(("--workspace", "--data")) for arg in args):
                 continue
             cases.append((name, args))
+    return cases
+
+
+def golden_transport_data_cases():
+    """(name, arguments) of the golden manifest's fits to measured transport (--data with --column rho,rh
+    and the like), "@name" given as the path of tests/cli/name. There are no golden Hall --data cases: those
+    fits are compared with the command line in test_fit.py."""
+    cases = []
+    for line in (GOLDEN / "MANIFEST").read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            name, *args = line.split()
+            if "--data" in args and "--column" in args:
+                column = args[args.index("--column") + 1]
+                if "," in column or column in ("rho", "sigma", "v", "vh"):
+                    cases.append((name, [str(GOLDEN.parent / arg[1:]) if arg.startswith("@") else arg
+                                         for arg in args]))
     return cases
 
 
@@ -72,12 +102,14 @@ def python_call(args):
         if name in INPUT_OPTIONS:
             inputs[INPUT_OPTIONS[name]] = value
         elif name in MODEL_OPTIONS:
-            model[name[2:]] = value
+            model[name[2:].replace("-", "_")] = value
     return inputs, model
 
 
 def without_format(args):
-    return [f"{name}={value}" for name, value in options_of(args) if name not in ("--format", "--output", *FLAGS)]
+    """The arguments without their output options: --format, --output, --transport and --csv-caption."""
+    return [f"{name}={value}" for name, value in options_of(args)
+            if name not in ("--format", "--output", "--transport", *FLAGS)]
 
 
 def read_csv(text):
@@ -101,6 +133,8 @@ def assert_same_doubles(actual, expected, what):
 
 
 def assert_same_rows(calculation, columns, what):
-    """Every array of the calculation that the CSV holds, bit for bit."""
+    """Every array of the calculation that the CSV holds, bit for bit; the transport ones where it has them
+    (--transport)."""
     for csv_name, attribute in CSV_COLUMNS.items():
-        assert_same_doubles(getattr(calculation, attribute), columns[csv_name], f"{what} {attribute}")
+        if csv_name in columns or csv_name not in TRANSPORT_COLUMNS:
+            assert_same_doubles(getattr(calculation, attribute), columns[csv_name], f"{what} {attribute}")

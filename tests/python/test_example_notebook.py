@@ -15,6 +15,7 @@ EXAMPLES = pathlib.Path(os.environ["PNJ_EXAMPLES_DIR"])
 @pytest.mark.parametrize("name, figure_count, printed_line, times", [
     ("freeze_out_to_intrinsic.ipynb", 2, "n-type, freeze-out ends at", 3),
     ("fit_hall_measurement.ipynb", 1, "fitted: 39 points, chi2/dof = ", 1),
+    ("transport_ge_plate.ipynb", 1, "R_H changes sign at 388.", 2),
 ])
 def test_example_notebook_runs_and_draws_its_figures(tmp_path, monkeypatch, name, figure_count, printed_line,
                                                      times):

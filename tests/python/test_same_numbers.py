@@ -16,8 +16,22 @@ EXTRA_CASES = [
     ("gaas_p_type", ["--material=gaas", "--nd", "1e11", "--na", "1e17"]),
     ("family_range_depths", ["--ed", "0:100:12.5"]),
     ("family_ended_by_overflow", ["--na", "1e11;1.5e308", "--nd", "-1.5e308", "--ea", "660"]),
+    # The mobility's numbers: R_H of a p-Ge plate changes sign, and of a silicon family by doping.
+    ("germanium_mobility", ["--material", "ge", "--nd", "0", "--na", "2e15", "--ea", "10.8", "--mu-n", "3800",
+                            "--mu-p-exp", "2.2", "--mobility-hall-factor", "1.18"]),
+    ("silicon_mobility_family", ["--material", "si", "--na", "1e14:1e17:decade", "--ea", "45", "--nd", "1e11",
+                                 "--mu-n-exp", "2.4", "--mu-p", "480"]),
+    ("mobility_refused", ["--material", "si", "--mu-p", "50"]),  # below Arora's lowest mobility
 ]
-CASES = golden_cases() + EXTRA_CASES
+# The impurity-scattering numbers, once the command line has their options: until then their keywords are
+# checked against the published formulas (test_mobility.py).
+SCATTERING_CASES = [
+    ("silicon_arora_numbers", ["--material", "si", "--na", "1e17", "--nd", "1e11", "--mu-n-min", "70",
+                               "--mu-n-nref", "2e17", "--mu-p-steepness", "0.75"]),
+    ("silicon_conwell_weisskopf", ["--material", "si", "--mobility-scattering", "conwell-weisskopf",
+                                   "--mu-n-mass", "0.3", "--permittivity", "12.5", "--nd", "3e16"]),
+]
+CASES = golden_cases() + EXTRA_CASES + SCATTERING_CASES
 # A family's CSV leads with the varied input.
 VARIED_COLUMNS = {"Ed1_meV": "ed", "Nd1_cm-3": "nd", "Ea1_meV": "ea", "Na1_cm-3": "na"}
 
@@ -45,8 +59,16 @@ def assert_same_report(calculation, report, what):
 @pytest.mark.parametrize("args", [args for _, args in CASES], ids=[name for name, _ in CASES])
 def test_arrays_report_and_errors_are_the_command_lines(args):
     inputs, model_options = python_call(args)
-    csv = run_sweep(without_format(args) + ["--format", "csv"])
-    model = pnjunction.Model(**model_options) if model_options else None
+    # Every case with the transport columns, whether or not it asks for them.
+    csv = run_sweep(without_format(args) + ["--format", "csv", "--transport"])
+    if csv.returncode == 2 and csv.stderr.startswith("pnjunction-sweep: unknown option"):
+        pytest.skip(csv.stderr.splitlines()[0])
+    try:
+        model = pnjunction.Model(**model_options) if model_options else None
+    except pnjunction.Error:
+        # A model the command line refuses too; its texts name options, the module's keywords.
+        assert csv.returncode == 2, csv.stderr
+        return
     family = csv.returncode != 2 and not csv.stdout.startswith("T_K,")
     call = pnjunction.family if family else pnjunction.calculate
 
@@ -82,6 +104,11 @@ def test_arrays_report_and_errors_are_the_command_lines(args):
             value = calculation.inputs[VARIED_COLUMNS[varied]]
             assert_same_doubles(np.full(len(calculation), value), values[rows], varied)
     assert first == len(next(iter(columns.values())))
+    json_calculations = json.loads(run_sweep(without_format(args) + ["--format", "json", "--transport"]).stdout)
+    reversals = [c["report"]["hall_sign_reversal_K"] for c in json_calculations["calculations"]]
+    assert [c.hall_sign_reversal for c in calculations] == reversals
+    if family and csv.returncode == 0:
+        assert result.hall_sign_reversal == reversals
 
     reports = reports_on_stderr(csv.stderr)
     if not family:
@@ -96,13 +123,15 @@ def test_arrays_report_and_errors_are_the_command_lines(args):
 
 def test_family_arrays_stack_their_calculations_one_row_each():
     family = pnjunction.family(nd="1e14:1e16:decade")
-    columns = read_csv(run_sweep(["--nd", "1e14:1e16:decade", "--format", "csv"]).stdout)
+    columns = read_csv(run_sweep(["--nd", "1e14:1e16:decade", "--format", "csv", "--transport"]).stdout)
     assert (family.input, family.texts, family.captions) == ("nd", ["1e14", "1e15", "1e16"],
                                                              ["Nd1=1e14", "Nd1=1e15", "Nd1=1e16"])
     assert_same_doubles(family.values, [1e14, 1e15, 1e16], "values")
-    for name in ("T", "Ef", "n", "Nd_plus"):
+    for name in ("T", "Ef", "n", "Nd_plus", "sigma", "R_H"):
         assert getattr(family, name).shape == (3, 100)
     assert_same_doubles(family.n.ravel(), columns["n_cm-3"], "n")
+    assert_same_doubles(family.R_H.ravel(), columns["R_H_cm3_per_C"], "R_H")
+    assert_same_doubles(family.mu_p[1], family[1].mu_p, "mu_p of the second")
     assert_same_doubles(family.Ef[2], pnjunction.calculate(nd="1e16").Ef, "Ef of the last")
 
 
