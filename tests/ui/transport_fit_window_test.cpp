@@ -115,6 +115,25 @@ TEST_F(TransportFitWindowTest, ShowsTheWorkspacesDataAndFitAndKeepsNoCopy) {
   EXPECT_TRUE(form->transportPage->curves.empty());
 }
 
+// The window's workspace commands carry the transport data: saved, dropped, and opened again they are
+// the same points, and the fit window shows them.
+TEST_F(TransportFitWindowTest, SavingAndOpeningTheWorkspaceCarriesTheData) {
+  QTemporaryDir folder;
+  const std::string name = folder.filePath("lab.pnjw").toStdString();
+  form->Workspace().SetTransport(Plate());
+  dialogs.fileAnswers.push_back(name);
+  form->saveWorkspace();
+  form->Workspace().SetTransport(std::nullopt);
+  EXPECT_EQ(Window().measuredResistivity->count(), 0);
+  Window().window->hide();
+  dialogs.fileAnswers.push_back(name);
+  form->openWorkspace();
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_EQ(form->Workspace().Transport(), Plate());
+  EXPECT_TRUE(Window().window->isVisible());
+  EXPECT_EQ(Window().measuredResistivity->count(), 30);
+}
+
 // The fitted model kept as a calculation: in the workspace with the fitted input as its texts, drawn on
 // the pages like any kept one; no button while no fit succeeded.
 TEST_F(TransportFitWindowTest, KeepsTheFittedModelAsACalculation) {
