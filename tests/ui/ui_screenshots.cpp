@@ -292,7 +292,7 @@ int main(int argc, char* argv[]) {
     fit->window->resize(760, 520);
     if (!QTest::qWaitForWindowExposed(fit->window)) return 1;
     fit->Fit();
-    fit->slopeFromEdit->setText(QStringLiteral("380"));
+    fit->slopeFromEdit->setText(QStringLiteral("400"));
     fit->slopeToEdit->setText(QStringLiteral("425"));
     fit->Slope();
     QTest::qWait(200);
