@@ -211,6 +211,11 @@ TEST_F(TransportFitWindowTest, SlopeGivesTheCommandLinesNumbers) {
       window.slopeLabel->text().endsWith(QString::fromStdString(ConductivitySlopeMeaningEnglish(last))))
       << window.slopeLabel->text().toStdString();
   EXPECT_TRUE(window.slopeLabel->text().startsWith("ln(σ T^−3/2): E_A = "));
+  // Without a fit the slope needs the window's input: one that is no number is said.
+  form->acceptorDensityEdit->setText("2e1x");
+  window.slopeButton->click();
+  EXPECT_EQ(window.slopeLabel->text(), QString("The inputs are not numbers"));
+  form->acceptorDensityEdit->setText("1e12");
   // Boxes that are no range, and a range with too few points.
   for (const auto& [from, to, expected] :
        {std::tuple{"", "330", "Give the temperature range as two positive numbers (K)"},

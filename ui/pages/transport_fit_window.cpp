@@ -189,7 +189,12 @@ void TTransportFitWindow::Slope() {
   }
   const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
   const bool fitted = fit && fit->result.status == TTransportFitStatus::Fitted;
-  const TDopingInput input = fitted ? fit->result.fitted : input_().input;
+  const TParsedInput parsed = fitted ? TParsedInput{} : input_();
+  if (parsed.error) {
+    slopeLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow", "入力が数値ではありません"));
+    return;
+  }
+  const TDopingInput input = fitted ? fit->result.fitted : parsed.input;
   const TModel model = fitted ? fit->result.fittedModel : workspace_.Model();
   slopeLabel->setText(ConductivitySlopeText(FitConductivitySlope(*data, *from, *to, input, model)));
 }
