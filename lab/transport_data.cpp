@@ -106,6 +106,7 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
   data.resistiveKind = columns.resistiveKind;
   data.hallKind = columns.hallKind;
   data.unit = options.unit;
+  if (GeometryNeeded(columns)) data.geometry = options.geometry;
   const double resistiveScale = ResistiveScale(columns.resistiveKind, options.geometry);
   const double hallScale = HallScale(columns.hallKind, options.geometry);
   for (const TDataRow& row : table.rows) {

@@ -37,6 +37,8 @@ struct TSampleGeometry {
   double length = 0;     // l, m
   double current = 0;    // I, A
   double field = 0;      // B, T
+
+  friend bool operator==(const TSampleGeometry&, const TSampleGeometry&) = default;
 };
 
 struct TTransportReadOptions {
@@ -62,7 +64,9 @@ struct TTransportData {
   TResistiveColumn resistiveKind = TResistiveColumn::None;
   THallColumn hallKind = THallColumn::None;
   TTemperatureUnit unit = TTemperatureUnit::Kelvin;  // of the file; temperatures here are in K
-  std::vector<TTransportPoint> points;               // in the file's order
+  // What turned voltage columns into ρ and R_H; all zero when no column was a voltage.
+  TSampleGeometry geometry;
+  std::vector<TTransportPoint> points;  // in the file's order
 
   friend bool operator==(const TTransportData&, const TTransportData&) = default;
 };

@@ -1,6 +1,7 @@
 #include "lab/transport_fit.h"
 
 #include <gsl/gsl_blas.h>
+#include <gsl/gsl_cdf.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_matrix.h>
 #include <gsl/gsl_multifit_nlinear.h>
@@ -246,6 +247,14 @@ void CollectValues(const TTransportData& data, const TTransportFitRequest& reque
 double ReducedChiSquared(const TTransportFitResult& result) {
   return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
                                      : std::numeric_limits<double>::quiet_NaN();
+}
+
+double ChiSquaredProbability(const TTransportFitResult& result) {
+  const bool weighted = (result.resistivityPoints == 0 || result.resistivityWeighted) &&
+                        (result.hallPoints == 0 || result.hallWeighted);
+  if (!weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
+  // Upper tail of the χ² distribution with dof degrees of freedom.
+  return gsl_cdf_chisq_Q(result.chiSquared, result.degreesOfFreedom);
 }
 
 TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request) {

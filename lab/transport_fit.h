@@ -62,6 +62,10 @@ double ReducedChiSquared(const TTransportFitResult& result);
 // last bit of an exponential: the fit's numbers are given, and the fitted calculation made, to 7 digits.
 double FitDigits(double value);
 
+// As for the density fit (hall_fit.h): the chance of a χ² at least this large. NaN unless every quantity
+// used carried its uncertainties (an unweighted one has its σ from its own scatter) and dof > 0.
+double ChiSquaredProbability(const TTransportFitResult& result);
+
 // What to do about undetermined parameters ("Eg(0)、αn を固定するか、点を加えてください").
 std::string TransportFitHint(const TTransportFitResult& result);
 std::string TransportFitHintEnglish(const TTransportFitResult& result);

@@ -1027,6 +1027,34 @@
         <source>測定データを読めません: %1</source>
         <translation>Cannot read the measured data: %1</translation>
     </message>
+    <message>
+        <source>計算として保持</source>
+        <translation>Keep the fit</translation>
+    </message>
+    <message>
+        <source>傾き T [K]:</source>
+        <translation>Slope T [K]:</translation>
+    </message>
+    <message>
+        <source>求める</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>温度の範囲を 2 つの正の数 (K) で入れてください</source>
+        <translation>Give the temperature range as two positive numbers (K)</translation>
+    </message>
+    <message>
+        <source>範囲に ρ の点がありません</source>
+        <translation>No ρ values in the range</translation>
+    </message>
+    <message>
+        <source>範囲の ρ の点が 3 点未満です (%1 点)</source>
+        <translation>Fewer than 3 ρ values in the range (%1)</translation>
+    </message>
+    <message>
+        <source>ln(σ T^−3/2): E_A = %1 ± %2 meV (%3 点)</source>
+        <translation>ln(σ T^−3/2): E_A = %1 ± %2 meV (%3 values)</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TTransportPage</name>

@@ -138,6 +138,18 @@ void TWorkspace::SetFit(std::optional<TWorkspaceFit> fit) {
   Notify(TWorkspaceChange::Fit);
 }
 
+void TWorkspace::SetTransport(std::optional<TTransportData> data) {
+  if (data == transport_) return;
+  transport_ = std::move(data);
+  transportFit_.reset();
+  Notify(TWorkspaceChange::Transport);
+}
+
+void TWorkspace::SetTransportFit(std::optional<TWorkspaceTransportFit> fit) {
+  transportFit_ = std::move(fit);
+  Notify(TWorkspaceChange::TransportFit);
+}
+
 int TWorkspace::Subscribe(TListener listener) {
   const int token = nextToken_++;
   listeners_.emplace(token, std::move(listener));

@@ -12,6 +12,8 @@
 #include "core/model.h"
 #include "lab/hall_fit.h"
 #include "lab/measured_data.h"
+#include "lab/transport_data.h"
+#include "lab/transport_fit.h"
 
 // The one place that holds what the window works on: the kept calculations in order, the calculation the
 // grid shows and the model of the calculations to come. Views read it and redraw when it tells them of a
@@ -33,8 +35,16 @@ struct TWorkspaceFit {
   std::optional<TCalculation> fitted;
 };
 
+// The last fit of the transport data: its result, the model it started from and, when it converged, the
+// calculation of the fitted input and model.
+struct TWorkspaceTransportFit {
+  TTransportFitResult result;
+  TModel model;
+  std::optional<TCalculation> fitted;
+};
+
 // What changed, so that a view redraws only what it shows of it.
-enum class TWorkspaceChange { Calculations, Shown, Model, Measured, Fit };
+enum class TWorkspaceChange { Calculations, Shown, Model, Measured, Fit, Transport, TransportFit };
 
 class TWorkspace {
  public:
@@ -73,6 +83,13 @@ class TWorkspace {
   const std::optional<TWorkspaceFit>& Fit() const { return fit_; }
   void SetFit(std::optional<TWorkspaceFit> fit);
 
+  // Measured ρ(T) and R_H(T), apart from the densities above: none, or one table. As there, new data drop
+  // the fit of the old, and neither is undone.
+  const std::optional<TTransportData>& Transport() const { return transport_; }
+  void SetTransport(std::optional<TTransportData> data);
+  const std::optional<TWorkspaceTransportFit>& TransportFit() const { return transportFit_; }
+  void SetTransportFit(std::optional<TWorkspaceTransportFit> fit);
+
   // Calls listener after every change until the returned token is passed to Unsubscribe.
   int Subscribe(TListener listener);
   void Unsubscribe(int token);
@@ -95,6 +112,8 @@ class TWorkspace {
   TModel model_ = DefaultModel();
   std::optional<TMeasuredData> measured_;
   std::optional<TWorkspaceFit> fit_;
+  std::optional<TTransportData> transport_;
+  std::optional<TWorkspaceTransportFit> transportFit_;
   std::uint64_t nextId_ = 1;
   std::map<int, TListener> listeners_;
   int nextToken_ = 1;

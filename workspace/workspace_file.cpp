@@ -9,6 +9,7 @@
 #include "core/input_fields.h"
 #include "results/safe_file.h"
 #include "workspace/json_fields.h"
+#include "workspace/lab_data_json.h"
 #include "workspace/model_json.h"
 
 namespace pnj {
@@ -125,80 +126,6 @@ bool ReadHeader(const TJson& document, char& decimalSymbol, TError& error) {
   return true;
 }
 
-TJson MeasuredJson(const TMeasuredData& data) {
-  TJson points = TJson::array();
-  for (const TMeasuredPoint& p : data.points)
-    points.push_back({{"line", p.line},
-                      {"T_K", p.temperature},
-                      {"density_cm-3", p.density},
-                      {"uncertainty_cm-3", p.uncertainty}});
-  return {{"file", data.source},
-          {"column", MeasuredQuantityKey(data.quantity)},
-          {"carrier", data.carrier == TMeasuredCarrier::Electrons ? "electrons" : "holes"},
-          {"hall_factor", data.hallFactor},
-          {"points", std::move(points)}};
-}
-
-// The measured data as saved; false with the error naming the field "measured" when anything is off:
-// the same points the reader accepts (T and density positive and finite, σ >= 0, three or more).
-bool ReadMeasured(const TJson& json, TMeasuredData& data, TError& error) {
-  const auto bad = [&error](std::string text) {
-    error.code = TErrorCode::WorkspaceFieldValue;
-    error.field = "measured";
-    error.text = std::move(text);
-    return false;
-  };
-  if (!json.is_object()) {
-    error.code = TErrorCode::WorkspaceFieldType;
-    error.field = "measured";
-    error.text = "object";
-    return false;
-  }
-  const auto text = [&json](const char* key) -> std::optional<std::string> {
-    const auto it = json.find(key);
-    if (it == json.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-  };
-  const std::optional<std::string> file = text("file"), column = text("column"), carrier = text("carrier");
-  const auto hall = json.find("hall_factor");
-  const auto points = json.find("points");
-  if (!file || !column || !carrier || hall == json.end() || !hall->is_number() || points == json.end() ||
-      !points->is_array())
-    return bad("file, column, carrier, hall_factor, points");
-  data.source = *file;
-  if (*column == "n") {
-    data.quantity = TMeasuredQuantity::Electrons;
-  } else if (*column == "p") {
-    data.quantity = TMeasuredQuantity::Holes;
-  } else if (*column == "rh") {
-    data.quantity = TMeasuredQuantity::HallCoefficient;
-  } else {
-    return bad("column " + Quoted(*column));
-  }
-  if (*carrier != "electrons" && *carrier != "holes") return bad("carrier " + Quoted(*carrier));
-  data.carrier = *carrier == "electrons" ? TMeasuredCarrier::Electrons : TMeasuredCarrier::Holes;
-  data.hallFactor = hall->get<double>();
-  if (!(data.hallFactor > 0) || !std::isfinite(data.hallFactor)) return bad("hall_factor");
-  for (const TJson& point : *points) {
-    const auto number = [&point](const char* key, double& value) {
-      const auto it = point.is_object() ? point.find(key) : point.end();
-      if (!point.is_object() || it == point.end() || !it->is_number()) return false;
-      value = it->get<double>();
-      return std::isfinite(value);
-    };
-    TMeasuredPoint p;
-    double line = 0;
-    if (!number("line", line) || !number("T_K", p.temperature) || !number("density_cm-3", p.density) ||
-        !number("uncertainty_cm-3", p.uncertainty) || !(p.temperature > 0) || !(p.density > 0) ||
-        !(p.uncertainty >= 0))
-      return bad("point " + std::to_string(data.points.size() + 1));
-    p.line = static_cast<int>(line);
-    data.points.push_back(p);
-  }
-  if (data.points.size() < 3) return bad("fewer than 3 points");
-  return true;
-}
-
 }  // namespace
 
 std::vector<TWorkspaceEntry> WorkspaceEntries(const std::vector<TKeptCalculation>& kept) {
@@ -217,6 +144,7 @@ std::string WorkspaceJson(const TWorkspaceDocument& document) {
                 {"decimal_symbol", std::string(1, document.decimalSymbol)},
                 {"calculations", std::move(calculations)}};
   if (document.measured) json["measured"] = MeasuredJson(*document.measured);
+  if (document.transport) json["transport"] = TransportDataJson(*document.transport);
   // Texts typed in the window are UTF-8; replacing keeps the dump from throwing on any other.
   return json.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
 }
@@ -273,11 +201,19 @@ TWorkspaceRead ParseWorkspaceJson(std::string_view text, const std::string& file
   }
   if (const auto measured = document.find("measured"); measured != document.end()) {
     TMeasuredData data;
-    if (!ReadMeasured(*measured, data, error)) {
+    if (!ReadMeasuredJson(*measured, data, error)) {
       read.document = {};
       return fail();
     }
     read.document.measured = std::move(data);
+  }
+  if (const auto transport = document.find("transport"); transport != document.end()) {
+    TTransportData data;
+    if (!ReadTransportDataJson(*transport, data, error)) {
+      read.document = {};
+      return fail();
+    }
+    read.document.transport = std::move(data);
   }
   return read;
 }
@@ -295,8 +231,8 @@ TWorkspaceRead ReadWorkspaceFile(const std::string& fileName) {
 
 std::optional<TError> SaveWorkspace(const TWorkspace& workspace, const std::string& fileName,
                                     char decimalSymbol) {
-  return SaveWorkspaceFile(fileName,
-                           {decimalSymbol, WorkspaceEntries(workspace.Calculations()), workspace.Measured()});
+  return SaveWorkspaceFile(fileName, {decimalSymbol, WorkspaceEntries(workspace.Calculations()),
+                                      workspace.Measured(), workspace.Transport()});
 }
 
 std::optional<TError> OpenWorkspace(TWorkspace& workspace, const std::string& fileName) {
@@ -307,6 +243,7 @@ std::optional<TError> OpenWorkspace(TWorkspace& workspace, const std::string& fi
   if (!calculations.empty()) last = calculations.back().second;
   workspace.Replace(std::move(calculations));
   if (read.document.measured) workspace.SetMeasured(std::move(read.document.measured));
+  if (read.document.transport) workspace.SetTransport(std::move(read.document.transport));
   // A file without calculations leaves the grid as it is.
   if (last) workspace.SetShown(std::move(last));
   return std::nullopt;

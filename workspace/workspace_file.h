@@ -44,6 +44,9 @@ struct TWorkspaceDocument {
   // Optional "measured": {"file", "column": "n"|"p"|"rh", "carrier": "electrons"|"holes", "hall_factor",
   // "points": [{"line", "T_K", "density_cm-3", "uncertainty_cm-3"}, ...]}; older files have none.
   std::optional<TMeasuredData> measured = std::nullopt;
+  // Optional "transport": measured ρ and R_H (workspace/lab_data_json.h); older files have none, and a
+  // workspace without them writes none, so its file reads as before.
+  std::optional<TTransportData> transport = std::nullopt;
 
   friend bool operator==(const TWorkspaceDocument&, const TWorkspaceDocument&) = default;
 };
@@ -76,10 +79,10 @@ TWorkspaceRead ReadWorkspaceFile(const std::string& fileName);
 std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWorkspaceDocument& document);
 
 // The two commands on a workspace. Saving writes its kept calculations, their texts as typed with
-// decimalSymbol, and its measured data. A file with measured data replaces the workspace's; one without
-// leaves them. Opening recalculates every entry of the file, replaces the kept calculations with them
-// (one TWorkspace::Undo brings the old ones back) and shows the last in the grid; on any error the
-// workspace stays exactly as it was and no listener is told anything.
+// decimalSymbol, and its measured and transport data. A file with measured or transport data replaces the
+// workspace's; one without leaves them. Opening recalculates every entry of the file, replaces the kept
+// calculations with them (one TWorkspace::Undo brings the old ones back) and shows the last in the grid; on
+// any error the workspace stays exactly as it was and no listener is told anything.
 std::optional<TError> SaveWorkspace(const TWorkspace& workspace, const std::string& fileName,
                                     char decimalSymbol);
 std::optional<TError> OpenWorkspace(TWorkspace& workspace, const std::string& fileName);

@@ -155,8 +155,9 @@ TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
   EXPECT_NE(window->fitLabel->text().indexOf("R_H の符号反転: 370"), -1)
       << window->fitLabel->text().toStdString();
   EXPECT_EQ(form->Workspace().Model(), *FindModelPreset("ge"));  // the fit changes no model of the window
-  // "輸送特性" draws the same points and the fitted curves.
+  // "輸送特性" draws the same points and the fitted curves, from the workspace, when it is shown.
   TTransportPage& page = *form->transportPage;
+  form->pages->setCurrentWidget(page.page);
   EXPECT_EQ(page.measuredResistivity->count(), 24);
   EXPECT_EQ(page.measuredPositiveHall->count() + page.measuredNegativeHall->count(), 24);
   EXPECT_GT(page.measuredNegativeHall->count(), 0);

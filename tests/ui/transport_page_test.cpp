@@ -1,5 +1,5 @@
 // The page "輸送特性": where it sits, what it draws of the workspace's kept calculations, its caption, the
-// axis toggle and the hook for measured points.
+// axis toggle and the workspace's transport data and fit.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -26,6 +26,13 @@ class TransportPageTest : public ::testing::Test {
     form->pages->setCurrentWidget(Page().page);
   }
   TTransportPage& Page() { return *form->transportPage; }
+  // A fit whose calculation is the one given: the page draws it and names its reversal.
+  void SetFitted(const TCalculation& calculation) {
+    TWorkspaceTransportFit fit;
+    fit.result.status = TTransportFitStatus::Fitted;
+    fit.fitted = calculation;
+    form->Workspace().SetTransportFit(fit);
+  }
   void Keep(const TDopingInput& input, const char* material) {
     const TCalculation calculation = Calculate(input, *FindModelPreset(material));
     form->Workspace().Keep(
@@ -102,7 +109,7 @@ TEST_F(TransportPageTest, ACaptionPastTheMobilitysFittedRangeSaysSo) {
     const TCalculation calculation = Calculate(c.input, *FindModelPreset(c.material));
     const std::optional<double> reversal = HallSignReversal(calculation);
     ASSERT_TRUE(reversal) << c.material;
-    Page().SetMeasuredTransport({}, calculation);  // the fitted calculation is the caption's subject
+    SetFitted(calculation);  // the fitted calculation is the caption's subject
     for (const char* note : {arora, germanium, noRange, degenerate}) {
       const bool expected = std::find(c.notes.begin(), c.notes.end(), note) != c.notes.end();
       EXPECT_EQ(Page().caption->text().contains(QString::fromUtf8(note)), expected)
@@ -111,11 +118,14 @@ TEST_F(TransportPageTest, ACaptionPastTheMobilitysFittedRangeSaysSo) {
   }
 }
 
-TEST_F(TransportPageTest, MeasuredPointsAndAFittedCurveAreDrawnUntilCleared) {
-  TMeasuredTransport measured;
-  measured.resistivity = {{300, 1.6}, {350, 1.4}, {400, 0.5}};
-  measured.hallCoefficient = {{300, 3000}, {350, 2000}, {400, -300}, {420, 0}};
-  Page().SetMeasuredTransport(measured, Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
+TEST_F(TransportPageTest, TheWorkspacesTransportDataAndFitAreDrawnUntilOtherDataDropThem) {
+  TTransportData data;
+  data.points = {{1, 300, true, 1.6, 0, true, 3000, 0},
+                 {2, 350, true, 1.4, 0, true, 2000, 0},
+                 {3, 400, true, 0.5, 0, true, -300, 0},
+                 {4, 420, false, 0, 0, true, 0, 0}};
+  form->Workspace().SetTransport(data);
+  SetFitted(Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
   EXPECT_EQ(Page().measuredResistivity->count(), 3);
   EXPECT_EQ(Page().measuredPositiveHall->count(), 2);
   EXPECT_EQ(Page().measuredNegativeHall->count(), 1);  // R_H = 0 has no place on a log axis
@@ -123,9 +133,13 @@ TEST_F(TransportPageTest, MeasuredPointsAndAFittedCurveAreDrawnUntilCleared) {
   EXPECT_LE(Page().hallBottom->min(), 300);
   EXPECT_GE(Page().hallBottom->max(), 400);
   EXPECT_LT(Page().hallBottom->max(), 1000);  // the range follows the points
-  Page().SetMeasuredTransport({}, std::nullopt);
-  EXPECT_EQ(Page().measuredResistivity->count(), 0);
+  // Other data drop the fit; no data clear the points.
+  data.points.pop_back();
+  form->Workspace().SetTransport(data);
+  EXPECT_EQ(Page().measuredResistivity->count(), 3);
   EXPECT_TRUE(Page().curves.empty());
+  form->Workspace().SetTransport(std::nullopt);
+  EXPECT_EQ(Page().measuredResistivity->count(), 0);
 }
 
 }  // namespace

@@ -302,6 +302,9 @@ int main(int argc, char* argv[]) {
     fit->window->resize(760, 520);
     if (!QTest::qWaitForWindowExposed(fit->window)) return 1;
     fit->Fit();
+    fit->slopeFromEdit->setText(QStringLiteral("400"));
+    fit->slopeToEdit->setText(QStringLiteral("425"));
+    fit->Slope();
     QTest::qWait(200);
     fit->window->grab().save(folder + QStringLiteral("/16-transport-fit.png"));
     lab.pages->setCurrentWidget(lab.transportPage->page);
@@ -324,15 +327,19 @@ int main(int argc, char* argv[]) {
   transport.Workspace().Keep({"12", "0", "10.8", "2e15"}, plate);
   QTest::qWait(50);
   transport.grab().save(folder + QStringLiteral("/16-transport.png"));
-  pnj::TMeasuredTransport points;
+  pnj::TTransportData points;
   const std::vector<pnj::TTransport> values = pnj::ComputeTransport(plate);
   for (std::size_t k = 28; k < 46 && k < values.size(); ++k) {
     const double wobble = 1 + 0.03 * (static_cast<double>((k * 7) % 5) - 2) / 2;
-    points.resistivity.push_back({plate.rows[k].temperature, values[k].resistivity * wobble});
-    points.hallCoefficient.push_back({plate.rows[k].temperature, values[k].hallCoefficient * wobble});
+    points.points.push_back({static_cast<int>(k), plate.rows[k].temperature, true,
+                             values[k].resistivity * wobble, 0, true, values[k].hallCoefficient * wobble, 0});
   }
   transport.Workspace().RemoveAll();
-  transport.transportPage->SetMeasuredTransport(points, plate);
+  transport.Workspace().SetTransport(points);
+  pnj::TWorkspaceTransportFit plateFit;
+  plateFit.result.status = pnj::TTransportFitStatus::Fitted;
+  plateFit.fitted = plate;
+  transport.Workspace().SetTransportFit(plateFit);
   QTest::qWait(50);
   transport.grab().save(folder + QStringLiteral("/16-transport-measured.png"));
   transport.transportPage->inverseBox->setChecked(true);

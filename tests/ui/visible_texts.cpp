@@ -246,17 +246,22 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   for (QComboBox* kinds : {columns.transportBox->resistiveKind, columns.transportBox->hallKind,
                            columns.transportBox->temperatureUnit})
     for (int i = 0; i < kinds->count(); ++i) Add(texts, "transport box kind", kinds->itemText(i));
+  TWorkspace transportWorkspace;
   TTransportFitWindow transport(
-      nullptr, [] { return TParsedInput{}; }, [] { return DefaultModel(); });
+      nullptr, transportWorkspace, [] { return TParsedInput{}; },
+      [](const TCalculation&, const TInputTexts&) {});
   Add(texts, "transport fit", transport.window->windowTitle());
   Add(texts, "transport fit", transport.fitButton->text());
+  Add(texts, "transport fit", transport.keepButton->text());
+  Add(texts, "transport fit slope", transport.slopeCaption->text());
+  Add(texts, "transport fit slope", transport.slopeButton->text());
   Add(texts, "transport fit axis",
       transport.resistivityView->chart()->axes(Qt::Vertical).front()->titleText());
   Add(texts, "transport fit axis", transport.hallView->chart()->axes(Qt::Vertical).front()->titleText());
   TTransportData plate;
   plate.source = "plate.csv";
   plate.points = {{1, 300, true, 3, 0, true, 6000, 0}, {2, 310, true, 3, 0, false, 0, 0}};
-  transport.SetData(plate);
+  transportWorkspace.SetTransport(plate);
   Add(texts, "transport fit", transport.fitLabel->text());
   columns.quantityKind->setCurrentIndex(2);
   columns.hallFactorEdit->setText(QStringLiteral("0"));

@@ -20,6 +20,13 @@ bool LabTextsInEnglish() {
          QString::fromUtf8("測定とフィット");
 }
 
+QString ImprobableChiSquaredText(double probability) {
+  if (!(probability < kImprobableChiSquared)) return {};
+  return Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage",
+                              "χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません"))
+      .arg(Number(probability, 2));
+}
+
 QString FitParameterUnit(TFitParameter parameter) {
   switch (parameter) {
     case TFitParameter::DonorDepth:
@@ -43,12 +50,9 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
                         .arg(Number(ReducedChiSquared(fit), 3));
       if (!fit.weighted)
         text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "(不確かさはばらつきから)"));
-      if (const double chance = ChiSquaredProbability(fit); chance < kImprobableChiSquared) {
-        text.lines << Tr(QT_TRANSLATE_NOOP(
-                             "pnj::TMeasurementPage",
-                             "χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません"))
-                          .arg(Number(chance, 2));
-      }
+      if (const QString improbable = ImprobableChiSquaredText(ChiSquaredProbability(fit));
+          !improbable.isEmpty())
+        text.lines << improbable;
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
         text.lines << QString::fromUtf8(FitParameterName(fit.parameters[j])) + " = " +
                           Number(fit.values[j], 5) + " ± " + Number(fit.uncertainties[j], 2) +

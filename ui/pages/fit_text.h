@@ -21,6 +21,10 @@ struct TFitText {
 
 TFitText FitText(const TFitResult& fit, const TMeasuredData& data);
 
+// "χ² が大きすぎます (確率 …): …" when a weighted fit's χ² has a chance below kImprobableChiSquared; empty
+// otherwise, NaN (an unweighted fit) included. Both fits' texts say it alike.
+QString ImprobableChiSquaredText(double probability);
+
 // " meV", " cm⁻³" or "" (r_H).
 QString FitParameterUnit(TFitParameter parameter);
 

@@ -139,7 +139,9 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   QObject::connect(slopeButton, &QPushButton::clicked, page, [this] { Slope(); });
   // A hundred kept curves cost tens of milliseconds to lay again: a page not on screen waits until it is.
   subscription_ = workspace_.Subscribe([this, pages](TWorkspaceChange change) {
-    if (change == TWorkspaceChange::Fit) {
+    if (change == TWorkspaceChange::Transport && workspace_.Transport()) {
+      ShowTransportFit();
+    } else if (change == TWorkspaceChange::Fit) {
       ShowFit();
     } else if (change == TWorkspaceChange::Measured ||
                (change == TWorkspaceChange::Calculations && pages->currentWidget() == page)) {
@@ -162,12 +164,8 @@ void TMeasurementPage::OpenMeasuredData() {
   const std::optional<TMeasuredDataChoice> choice = dialogs_.AskMeasuredData();
   if (!choice) return;
   if (choice->transport) {
-    if (!transport_) {
-      transport_ = std::make_unique<TTransportFitWindow>(page->window(), input_,
-                                                         [this] { return workspace_.Model(); });
-      transport_->changed = transportChanged;
-    }
-    OpenTransportData(*choice, dialogs_, *transport_);
+    // Read again, the same data change nothing in the workspace: the window is shown here too.
+    if (OpenTransportData(*choice, dialogs_, workspace_)) ShowTransportFit();
     return;
   }
   QFile file(QString::fromStdString(choice->fileName));
@@ -189,6 +187,13 @@ void TMeasurementPage::OpenMeasuredData() {
   read.data->source = choice->fileName;
   workspace_.SetFit(std::nullopt);
   workspace_.SetMeasured(std::move(read.data));
+}
+
+void TMeasurementPage::ShowTransportFit() {
+  if (!transport_)
+    transport_ = std::make_unique<TTransportFitWindow>(page->window(), workspace_, input_, keep_);
+  transport_->window->show();
+  transport_->window->raise();
 }
 
 void TMeasurementPage::Fit() {

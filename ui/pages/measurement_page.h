@@ -68,14 +68,14 @@ class TMeasurementPage {
   QLabel* slopeLabel;
   // The workspace's fit, or none.
   const TFitResult* LastFit() const { return workspace_.Fit() ? &workspace_.Fit()->result : nullptr; }
-  // "輸送フィット", made when a table is first read as transport; null before.
+  // "輸送フィット", made when the workspace first holds transport data (read here, or in a workspace file);
+  // null before.
   TTransportFitWindow* TransportFit() const { return transport_.get(); }
-  // Told when transport points are read or fitted there (the page "輸送特性" draws them too).
-  std::function<void(const TTransportData&, const std::optional<TCalculation>&)> transportChanged;
 
  private:
   void Sync();
   void ShowFit();
+  void ShowTransportFit();
 
   TWorkspace& workspace_;
   IUserDialogs& dialogs_;

@@ -11,16 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/fit_export.h"
+#include "cli/transport_export.h"
 #include "core/transport.h"
+#include "lab/data_table.h"
+#include "ui/pages/fit_text.h"
+#include "ui/pages/transport_fit_text.h"
 
 namespace pnj {
 namespace {
-
-// The lab's own texts come in both languages: the English ones when the window is English.
-bool English() {
-  return QCoreApplication::translate("pnj::TTransportFitWindow", "輸送フィット") !=
-         QString::fromUtf8("輸送フィット");
-}
 
 QChartView* MakeView(QWidget* parent, const QString& bottom, const QString& left, QScatterSeries* points,
                      QLineSeries* curve) {
@@ -64,15 +63,12 @@ void FitAxes(QChartView* view, const QList<QPointF>& points, const QList<QPointF
   }
 }
 
-QString Value(double value) {
-  return QString::number(value, 'g', 5);
-}
-
 }  // namespace
 
-TTransportFitWindow::TTransportFitWindow(QWidget* parent, std::function<TParsedInput()> input,
-                                         std::function<TModel()> model)
-    : input_(std::move(input)), model_(std::move(model)) {
+TTransportFitWindow::TTransportFitWindow(QWidget* parent, TWorkspace& workspace,
+                                         std::function<TParsedInput()> input,
+                                         std::function<void(const TCalculation&, const TInputTexts&)> keep)
+    : workspace_(workspace), input_(std::move(input)), keep_(std::move(keep)) {
   window = new QWidget(parent, Qt::Tool);
   window->setObjectName("TransportFitWindow");
   window->setWindowTitle(QCoreApplication::translate("pnj::TTransportFitWindow", "輸送フィット"));
@@ -104,82 +100,135 @@ TTransportFitWindow::TTransportFitWindow(QWidget* parent, std::function<TParsedI
                                 TTransportParameter::ElectronMobility, TTransportParameter::HoleMobility})
     freeBoxes[static_cast<int>(p)]->setChecked(true);
   side->addLayout(boxes);
+  auto* buttons = new QHBoxLayout();
   fitButton = new QPushButton(QCoreApplication::translate("pnj::TTransportFitWindow", "フィット"), window);
-  side->addWidget(fitButton);
+  keepButton =
+      new QPushButton(QCoreApplication::translate("pnj::TTransportFitWindow", "計算として保持"), window);
+  buttons->addWidget(fitButton);
+  buttons->addWidget(keepButton);
+  side->addLayout(buttons);
   fitLabel = new QLabel(window);
   fitLabel->setWordWrap(true);
   fitLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   fitLabel->setMinimumWidth(220);
   side->addWidget(fitLabel, 1);
+  auto* range = new QHBoxLayout();
+  slopeCaption = new QLabel(QCoreApplication::translate("pnj::TTransportFitWindow", "傾き T [K]:"), window);
+  range->addWidget(slopeCaption);
+  slopeFromEdit = new QLineEdit(window);
+  slopeToEdit = new QLineEdit(window);
+  slopeButton = new QPushButton(QCoreApplication::translate("pnj::TTransportFitWindow", "求める"), window);
+  for (QWidget* widget : {static_cast<QWidget*>(slopeFromEdit), static_cast<QWidget*>(slopeToEdit),
+                          static_cast<QWidget*>(slopeButton)})
+    range->addWidget(widget);
+  side->addLayout(range);
+  slopeLabel = new QLabel(window);
+  slopeLabel->setWordWrap(true);
+  slopeLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  slopeLabel->setMinimumWidth(220);
+  side->addWidget(slopeLabel, 1);
   layout->addLayout(side);
   QObject::connect(fitButton, &QPushButton::clicked, window, [this] { Fit(); });
+  QObject::connect(keepButton, &QPushButton::clicked, window, [this] { KeepFit(); });
+  QObject::connect(slopeButton, &QPushButton::clicked, window, [this] { Slope(); });
+  subscription_ = workspace_.Subscribe([this](TWorkspaceChange change) {
+    if (change == TWorkspaceChange::Transport) slopeLabel->clear();  // it spoke of other data
+    if (change == TWorkspaceChange::Transport || change == TWorkspaceChange::TransportFit) Sync();
+  });
+  Sync();
 }
 
 TTransportFitWindow::~TTransportFitWindow() {
+  workspace_.Unsubscribe(subscription_);
   delete window;
 }
 
-void TTransportFitWindow::SetData(TTransportData data) {
-  data_ = std::move(data);
-  fit_.reset();
-  fitted_.reset();
-  int rho = 0, hall = 0;
-  for (const TTransportPoint& p : data_->points) rho += p.hasResistivity, hall += p.hasHall;
-  fitLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow", "%1: ρ %2 点、R_H %3 点")
-                        .arg(QString::fromStdString(data_->source))
-                        .arg(rho)
-                        .arg(hall));
-  Draw();
+const TTransportFitResult* TTransportFitWindow::LastFit() const {
+  return workspace_.TransportFit() ? &workspace_.TransportFit()->result : nullptr;
 }
 
 void TTransportFitWindow::Fit() {
-  if (!data_) return;
+  const std::optional<TTransportData>& data = workspace_.Transport();
+  if (!data) return;
   const TParsedInput parsed = input_();
   if (parsed.error) {
     fitLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow", "入力が数値ではありません"));
     return;
   }
-  TTransportFitRequest request{parsed.input, model_(), {}};
+  TTransportFitRequest request{parsed.input, workspace_.Model(), {}};
   for (int k = 0; k < kTransportParameterCount; ++k) request.free[k] = freeBoxes[k]->isChecked();
-  fit_ = FitTransportData(*data_, request);
-  fitted_.reset();
-  QString text;
-  if (fit_->status == TTransportFitStatus::Fitted) {
-    fitted_ = Calculate(fit_->fitted, fit_->fittedModel);
-    for (std::size_t j = 0; j < fit_->parameters.size(); ++j)
-      text += QString::fromUtf8(TransportParameterName(fit_->parameters[j])) + " = " +
-              Value(fit_->values[j]) + " ± " + QString::number(fit_->uncertainties[j], 'g', 2) + " " +
-              QString::fromUtf8(TransportParameterUnit(fit_->parameters[j])) + "\n";
-    text += QCoreApplication::translate("pnj::TTransportFitWindow", "χ²/dof = %1 (%2)")
-                .arg(QString::number(ReducedChiSquared(*fit_), 'g', 4))
-                .arg(fit_->degreesOfFreedom);
-    if (const std::optional<double> t = HallSignReversal(*fitted_))
-      text += "\n" + QCoreApplication::translate("pnj::TTransportFitWindow", "R_H の符号反転: %1 K (%2 °C)")
-                         .arg(*t, 0, 'f', 1)
-                         .arg(*t - kCelsiusZero, 0, 'f', 1);
-  } else if (fit_->status == TTransportFitStatus::Undetermined) {
-    text = QCoreApplication::translate("pnj::TTransportFitWindow", "決まりません: %1")
-               .arg(QString::fromStdString(English() ? TransportFitHintEnglish(*fit_)
-                                                     : TransportFitHint(*fit_)));
-  } else {
-    text = QCoreApplication::translate("pnj::TTransportFitWindow", "フィットできません");
+  TWorkspaceTransportFit fit{FitTransportData(*data, request), workspace_.Model(), std::nullopt};
+  TTransportFitResult& result = fit.result;
+  if (result.status == TTransportFitStatus::Fitted) {
+    // To the command line's 7 digits, so that both make the same fitted calculation.
+    for (std::size_t j = 0; j < result.parameters.size(); ++j)
+      SetTransportParameter(result.parameters[j], FitDigits(result.values[j]), result.fitted,
+                            result.fittedModel);
+    fit.fitted = Calculate(result.fitted, result.fittedModel);
   }
-  fitLabel->setText(text);
+  workspace_.SetTransportFit(std::move(fit));
+}
+
+void TTransportFitWindow::KeepFit() {
+  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
+  if (!fit || !fit->fitted) return;
+  const TDopingInput& in = fit->result.fitted;
+  keep_(*fit->fitted, {ShortestText(in.donorDepthMeV), ShortestText(in.donorDensity),
+                       ShortestText(in.acceptorDepthMeV), ShortestText(in.acceptorDensity)});
+}
+
+void TTransportFitWindow::Slope() {
+  const std::optional<TTransportData>& data = workspace_.Transport();
+  if (!data) return;
+  const std::optional<double> from = ParseDataNumber(slopeFromEdit->text().toStdString());
+  const std::optional<double> to = ParseDataNumber(slopeToEdit->text().toStdString());
+  if (!from || !to || !(*from > 0) || !(*to > 0)) {
+    slopeLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow",
+                                                    "温度の範囲を 2 つの正の数 (K) で入れてください"));
+    return;
+  }
+  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
+  const bool fitted = fit && fit->result.status == TTransportFitStatus::Fitted;
+  const TParsedInput parsed = fitted ? TParsedInput{} : input_();
+  if (parsed.error) {
+    slopeLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow", "入力が数値ではありません"));
+    return;
+  }
+  const TDopingInput input = fitted ? fit->result.fitted : parsed.input;
+  const TModel model = fitted ? fit->result.fittedModel : workspace_.Model();
+  slopeLabel->setText(ConductivitySlopeText(FitConductivitySlope(*data, *from, *to, input, model)));
+}
+
+void TTransportFitWindow::Sync() {
+  const std::optional<TTransportData>& data = workspace_.Transport();
+  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
+  fitButton->setEnabled(data.has_value());
+  slopeButton->setEnabled(data.has_value());
+  keepButton->setEnabled(fit && fit->fitted);
+  if (fit) {
+    fitLabel->setText(TransportFitText(fit->result, fit->fitted));
+  } else if (data) {
+    fitLabel->setText(TransportDataText(*data));
+  } else {
+    fitLabel->clear();
+  }
   Draw();
 }
 
 void TTransportFitWindow::Draw() {
   QList<QPointF> rho, hall, rhoCurve, hallCurve;
-  if (data_) {
-    for (const TTransportPoint& p : data_->points) {
+  if (const std::optional<TTransportData>& data = workspace_.Transport()) {
+    for (const TTransportPoint& p : data->points) {
       if (p.hasResistivity) rho.append({p.temperature, std::log10(p.resistivity)});
       if (p.hasHall) hall.append({p.temperature, p.hallCoefficient});
     }
   }
-  if (fitted_) {
-    const std::vector<TTransport> rows = ComputeTransport(*fitted_);
+  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
+  if (fit && fit->fitted) {
+    const TCalculation& fitted = *fit->fitted;
+    const std::vector<TTransport> rows = ComputeTransport(fitted);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const double t = fitted_->rows[i].temperature;
+      const double t = fitted.rows[i].temperature;
       if (std::isfinite(rows[i].resistivity) && rows[i].resistivity > 0)
         rhoCurve.append({t, std::log10(rows[i].resistivity)});
       if (std::isfinite(rows[i].hallCoefficient)) hallCurve.append({t, rows[i].hallCoefficient});
@@ -191,11 +240,9 @@ void TTransportFitWindow::Draw() {
   fittedHall->replace(hallCurve);
   FitAxes(resistivityView, rho, rhoCurve);
   FitAxes(hallView, hall, hallCurve);
-  if (changed && data_) changed(*data_, fitted_);
 }
 
-bool OpenTransportData(const TMeasuredDataChoice& choice, IUserDialogs& dialogs,
-                       TTransportFitWindow& window) {
+bool OpenTransportData(const TMeasuredDataChoice& choice, IUserDialogs& dialogs, TWorkspace& workspace) {
   QFile file(QString::fromStdString(choice.fileName));
   if (!file.open(QIODevice::ReadOnly)) {
     dialogs.ShowError(QCoreApplication::translate("pnj::TTransportFitWindow", "測定データを読めません: %1")
@@ -207,14 +254,13 @@ bool OpenTransportData(const TMeasuredDataChoice& choice, IUserDialogs& dialogs,
   TTransportDataResult read = ReadTransportData(std::string_view(bytes.constData(), bytes.size()),
                                                 *choice.transport, choice.transportRead);
   if (!read.data) {
-    dialogs.ShowError(choice.fileName + ": " +
-                      (English() ? DataErrorMessageEnglish(read.error) : DataErrorMessage(read.error)));
+    dialogs.ShowError(
+        choice.fileName + ": " +
+        (LabTextsInEnglish() ? DataErrorMessageEnglish(read.error) : DataErrorMessage(read.error)));
     return false;
   }
   read.data->source = QFileInfo(file).fileName().toStdString();
-  window.SetData(std::move(*read.data));
-  window.window->show();
-  window.window->raise();
+  workspace.SetTransport(std::move(*read.data));
   return true;
 }
 

@@ -6,42 +6,46 @@
 #include <QtCharts/QValueAxis>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "core/calculation.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "ui/dialogs/measured_data_dialog.h"
 #include "ui/dialogs/user_dialogs.h"
+#include "workspace/workspace.h"
 
 namespace pnj {
 
-// "輸送フィット": measured ρ(T) and R_H(T) with the fitted curves (log10 ρ and the signed R_H against T),
-// the free parameters of the joint fit, and its values with uncertainties, χ²/dof, the undetermined ones
-// with a hint, and the fitted model's sign-reversal temperature. A tool window beside the main window,
-// opened by "測定データを開く…" when the dialog reads a table as transport.
+// "輸送フィット": the workspace's measured ρ(T) and R_H(T) with the fitted curves (log10 ρ and the signed
+// R_H against T), the free parameters of the joint fit, and its values with uncertainties, χ²/dof, the
+// undetermined ones with a hint, and the fitted model's sign-reversal temperature; "計算として保持" keeps
+// the fitted model as a calculation; the conductivity slope over a range of T from two boxes. A tool
+// window beside the main window. The data and the fit are the workspace's: it keeps no copy.
 class TTransportFitWindow {
  public:
-  // input: the window's input texts read as numbers (the start and the fixed parameters); model: the
-  // current model.
-  TTransportFitWindow(QWidget* parent, std::function<TParsedInput()> input, std::function<TModel()> model);
+  // input: the window's input texts read as numbers (the start and the fixed parameters); keep: keeps a
+  // calculation with its texts, as the calculate button does.
+  TTransportFitWindow(QWidget* parent, TWorkspace& workspace, std::function<TParsedInput()> input,
+                      std::function<void(const TCalculation&, const TInputTexts&)> keep);
   ~TTransportFitWindow();
   TTransportFitWindow(const TTransportFitWindow&) = delete;
   TTransportFitWindow& operator=(const TTransportFitWindow&) = delete;
 
-  void SetData(TTransportData data);
   void Fit();
+  void KeepFit();
+  // The slope of ln(σ T^-3/2) over the boxes' range, in the fitted model when there is a fit and in the
+  // window's input and model otherwise, as the command line's --slope takes it.
+  void Slope();
 
-  const std::optional<TTransportData>& Data() const { return data_; }
-  const std::optional<TTransportFitResult>& LastFit() const { return fit_; }
-  const std::optional<TCalculation>& Fitted() const { return fitted_; }
-  // Told of new points and of each fit (the page "輸送特性" draws them too).
-  std::function<void(const TTransportData&, const std::optional<TCalculation>&)> changed;
+  const std::optional<TTransportData>& Data() const { return workspace_.Transport(); }
+  // The workspace's transport fit, or none.
+  const TTransportFitResult* LastFit() const;
 
   QWidget* window;
   QChartView* resistivityView;
@@ -52,20 +56,26 @@ class TTransportFitWindow {
   QLineSeries* fittedHall;
   std::array<QCheckBox*, kTransportParameterCount> freeBoxes;
   QPushButton* fitButton;
+  QPushButton* keepButton;
   QLabel* fitLabel;
+  QLabel* slopeCaption;
+  QLineEdit* slopeFromEdit;  // T [K]
+  QLineEdit* slopeToEdit;
+  QPushButton* slopeButton;
+  QLabel* slopeLabel;
 
  private:
+  void Sync();
   void Draw();
 
+  TWorkspace& workspace_;
   std::function<TParsedInput()> input_;
-  std::function<TModel()> model_;
-  std::optional<TTransportData> data_;
-  std::optional<TTransportFitResult> fit_;
-  std::optional<TCalculation> fitted_;
+  std::function<void(const TCalculation&, const TInputTexts&)> keep_;
+  int subscription_ = 0;
 };
 
-// Reads the chosen file as transport into the window and shows it; a bad file is named by line and
-// column and nothing changes. False when it was refused.
-bool OpenTransportData(const TMeasuredDataChoice& choice, IUserDialogs& dialogs, TTransportFitWindow& window);
+// Reads the chosen file as transport into the workspace; a bad file is named by line and column and
+// nothing changes. False when it was refused.
+bool OpenTransportData(const TMeasuredDataChoice& choice, IUserDialogs& dialogs, TWorkspace& workspace);
 
 }  // namespace pnj

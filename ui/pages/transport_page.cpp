@@ -121,7 +121,9 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   QObject::connect(inverseBox, &QCheckBox::toggled, page, [this] { Sync(); });
   // Like the measurement page: kept curves are laid again only when the page is on screen.
   subscription_ = workspace_.Subscribe([this, pages](TWorkspaceChange change) {
-    if (change == TWorkspaceChange::Model || change == TWorkspaceChange::Measured) return;
+    if (change == TWorkspaceChange::Model || change == TWorkspaceChange::Measured ||
+        change == TWorkspaceChange::Fit)
+      return;
     if (pages->currentWidget() == page) {
       Sync();
     } else {
@@ -136,12 +138,6 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
 
 TTransportPage::~TTransportPage() {
   workspace_.Unsubscribe(subscription_);
-}
-
-void TTransportPage::SetMeasuredTransport(TMeasuredTransport measured, std::optional<TCalculation> fitted) {
-  measured_ = std::move(measured);
-  fitted_ = std::move(fitted);
-  Sync();
 }
 
 void TTransportPage::AddCurves(const TCalculation& calculation, const QColor& colour, qreal width) {
@@ -169,14 +165,20 @@ void TTransportPage::Sync() {
   const auto x = [inverse](double temperature) { return inverse ? 1000 / temperature : temperature; };
   for (const TKeptCalculation& kept : workspace_.Calculations())
     AddCurves(kept.calculation, CalculationColour(kept.colour), 1.5);
-  if (fitted_) AddCurves(*fitted_, QColor(200, 30, 30), 2);
+  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
+  const TCalculation* fittedCalculation = fit && fit->fitted ? &*fit->fitted : nullptr;
+  if (fittedCalculation) AddCurves(*fittedCalculation, QColor(200, 30, 30), 2);
 
   QList<QPointF> rho, positive, negative;
-  for (const auto& [t, value] : measured_.resistivity)
-    if (t > 0 && value > 0) rho.append({x(t), std::log10(value)});
-  for (const auto& [t, value] : measured_.hallCoefficient)
-    if (t > 0 && value != 0 && std::isfinite(value))
-      (value > 0 ? positive : negative).append({x(t), std::log10(std::fabs(value))});
+  if (const std::optional<TTransportData>& data = workspace_.Transport()) {
+    for (const TTransportPoint& p : data->points) {
+      if (p.hasResistivity) rho.append({x(p.temperature), std::log10(p.resistivity)});
+      // R_H = 0 has no place on a log axis.
+      if (p.hasHall && p.hallCoefficient != 0)
+        (p.hallCoefficient > 0 ? positive : negative)
+            .append({x(p.temperature), std::log10(std::fabs(p.hallCoefficient))});
+    }
+  }
   measuredResistivity->replace(rho);
   measuredPositiveHall->replace(positive);
   measuredNegativeHall->replace(negative);
@@ -210,7 +212,7 @@ void TTransportPage::Sync() {
 
   // The caption speaks of the fitted calculation, else of the last kept, else of the one the grid shows.
   const std::vector<TKeptCalculation>& kept = workspace_.Calculations();
-  const TCalculation* subject = fitted_              ? &*fitted_
+  const TCalculation* subject = fittedCalculation    ? fittedCalculation
                                 : !kept.empty()      ? &kept.back().calculation
                                 : workspace_.Shown() ? &*workspace_.Shown()
                                                      : nullptr;

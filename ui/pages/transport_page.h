@@ -9,7 +9,6 @@
 #include <QtWidgets/QTabWidget>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/calculation.h"
@@ -17,26 +16,17 @@
 
 namespace pnj {
 
-// Measured transport points for the page: T in K with ρ in Ω cm, and T with R_H in cm³/C (signed).
-struct TMeasuredTransport {
-  std::vector<std::pair<double, double>> resistivity;
-  std::vector<std::pair<double, double>> hallCoefficient;
-};
-
 // The page "輸送特性" after "測定とフィット": log10 ρ and log10 |R_H| against T or 1000/T (a check box), one
 // curve per kept calculation in its colour, |R_H| solid where R_H > 0 and dashed where R_H < 0, and a
-// caption naming the temperature where R_H changes sign: of the fitted calculation (SetMeasuredTransport),
-// else of the last kept, else of the one the grid shows. It reads the workspace and keeps no list of its own.
+// caption naming the temperature where R_H changes sign: of the workspace's fitted transport calculation,
+// else of the last kept, else of the one the grid shows. The workspace's transport data are drawn as
+// markers (R_H < 0 hollow) and its fitted calculation in red. It reads the workspace and keeps no copy.
 class TTransportPage {
  public:
   TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& workspace);
   ~TTransportPage();
   TTransportPage(const TTransportPage&) = delete;
   TTransportPage& operator=(const TTransportPage&) = delete;
-
-  // For the measured-data side: the points as markers (R_H < 0 hollow) and a fitted calculation's curves
-  // in red; an empty set and no calculation clear them. The page keeps them until the next call.
-  void SetMeasuredTransport(TMeasuredTransport measured, std::optional<TCalculation> fitted);
 
   QWidget* page;
   QChartView* resistivityView;
@@ -58,8 +48,6 @@ class TTransportPage {
   void AddCurves(const TCalculation& calculation, const QColor& colour, qreal width);
 
   TWorkspace& workspace_;
-  TMeasuredTransport measured_;
-  std::optional<TCalculation> fitted_;
   int subscription_ = 0;
   bool stale_ = false;
 };

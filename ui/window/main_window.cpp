@@ -171,16 +171,6 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   measurementPage = measurementPageOwner_.get();
   transportPageOwner_ = std::make_unique<TTransportPage>(pages, measurementPage->page, workspace_);
   transportPage = transportPageOwner_.get();
-  // Transport read and fitted from "測定とフィット" is drawn on "輸送特性" too.
-  measurementPage->transportChanged = [this](const TTransportData& data,
-                                             const std::optional<TCalculation>& fitted) {
-    TMeasuredTransport points;
-    for (const TTransportPoint& p : data.points) {
-      if (p.hasResistivity) points.resistivity.emplace_back(p.temperature, p.resistivity);
-      if (p.hasHall) points.hallCoefficient.emplace_back(p.temperature, p.hallCoefficient);
-    }
-    transportPage->SetMeasuredTransport(std::move(points), fitted);
-  };
   modelPanel = new TModelPanel(
       [this](const TModel& model) { SetModel(model); },
       [this](const TDopantPreset& dopant) {

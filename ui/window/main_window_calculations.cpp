@@ -137,6 +137,8 @@ void TMainWindow::ShowWorkspaceChange(TWorkspaceChange change) {
     case TWorkspaceChange::Shown:
     case TWorkspaceChange::Measured:  // the measurement page follows these itself
     case TWorkspaceChange::Fit:
+    case TWorkspaceChange::Transport:
+    case TWorkspaceChange::TransportFit:
       break;
   }
 }

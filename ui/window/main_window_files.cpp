@@ -21,7 +21,8 @@ void TMainWindow::saveWorkspace() {
   const auto name = dialogs_.AskWorkspaceSaveFileName(workspaceDialog.fileName);
   if (!name) return;
   workspaceDialog.fileName = *name;
-  const TWorkspaceDocument document{decimalSymbol_, WorkspaceEntries(workspace_.Calculations())};
+  const TWorkspaceDocument document{decimalSymbol_, WorkspaceEntries(workspace_.Calculations()),
+                                    workspace_.Measured(), workspace_.Transport()};
   if (const auto error = SaveWorkspaceFile(*name, document)) ShowErrorDisplay(DisplayText(*error));
 }
 
@@ -53,6 +54,10 @@ void TMainWindow::openWorkspace() {
     lastTexts = calculations.back().first;
   }
   workspace_.Replace(std::move(calculations));
+  // Measured data in the file replace the workspace's; a file without them leaves them, as
+  // OpenWorkspace does.
+  if (read.document.measured) workspace_.SetMeasured(read.document.measured);
+  if (read.document.transport) workspace_.SetTransport(read.document.transport);
   if (last) {
     ShowCalculation(*last, lastTexts, report);
   } else {
