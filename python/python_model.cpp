@@ -3,6 +3,7 @@
 #include <pybind11/operators.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,24 @@ double Number(const TModel& model, std::string_view name) {
   RaiseNotPositive(model, "mobility_hall_factor");
 }
 
+// A number the model's scattering never reads would change nothing: refused, as on the command line, so
+// that no one believes it did.
+void RaiseIfUnused(const TModel& model, const py::kwargs& given) {
+  const bool arora = model.material.mobility.impurityScattering == TImpurityScattering::Arora;
+  static const char* const kAroraOnly[] = {"mu_n_min",  "mu_p_min",       "mu_n_nref",
+                                           "mu_p_nref", "mu_n_steepness", "mu_p_steepness"};
+  static const char* const kConwellOnly[] = {"mu_n_mass", "mu_p_mass", "permittivity"};
+  for (const char* name :
+       arora ? std::span<const char* const>(kConwellOnly) : std::span<const char* const>(kAroraOnly)) {
+    if (!given.contains(name) || given[name].is_none()) continue;
+    RaiseModelError(
+        "MobilityNumberUnused",
+        "'" + std::string(name) + "' is used only by " + (arora ? "conwell-weisskopf" : "arora") +
+            " scattering, and the model's is " + ScatteringKey(model.material.mobility.impurityScattering) +
+            " (si and default use arora, ge and gaas conwell-weisskopf; mobility_scattering chooses)");
+  }
+}
+
 TModel MakeModel(const std::string& material, const std::string& statistics, const py::kwargs& given) {
   const TExtendedPrecision precision;
   const std::optional<TModel> preset = FindModelPreset(material);
@@ -170,6 +189,7 @@ TModel MakeModel(const std::string& material, const std::string& statistics, con
   }
   if (const TModelProblem problem = CheckModel(model); problem != TModelProblem::None)
     RaiseModelError(problem);
+  RaiseIfUnused(model, given);
   if (!IsValidMobilityModel(model.material.mobility)) RaiseMobilityError(model);
   return model;
 }

@@ -87,6 +87,13 @@ def test_the_hall_factor_scales_r_h_and_leaves_the_densities():
      "mu_p_mass and permittivity)"),
     (dict(mobility_hall_factor=0), pnjunction.ModelError, "MobilityNotPositive",
      "'mobility_hall_factor' needs a positive number, not 0"),
+    # A number the chosen scattering never reads is refused, as the command line refuses it.
+    (dict(material="si", mu_p_mass=0.4), pnjunction.ModelError, "MobilityNumberUnused",
+     "'mu_p_mass' is used only by conwell-weisskopf scattering, and the model's is arora (si and default use "
+     "arora, ge and gaas conwell-weisskopf; mobility_scattering chooses)"),
+    (dict(material="ge", mu_n_nref=1e17), pnjunction.ModelError, "MobilityNumberUnused",
+     "'mu_n_nref' is used only by arora scattering, and the model's is conwell-weisskopf (si and default use "
+     "arora, ge and gaas conwell-weisskopf; mobility_scattering chooses)"),
     (dict(mobility_scattering="matthiessen"), pnjunction.ModelError, "UnknownMobilityScattering",
      "unknown mobility scattering 'matthiessen' (arora or conwell-weisskopf)"),
     (dict(mu_n_exp="2,3"), pnjunction.InputError, "NotANumber", None),
@@ -105,12 +112,11 @@ def test_a_mobility_the_model_cannot_use_raises(arguments, error, code, message)
 def test_unknown_keywords_and_the_mobility_unused_by_the_scattering():
     with pytest.raises(TypeError, match="unexpected keyword argument 'mu_e'"):
         pnjunction.Model(mu_e=1000)
-    # Numbers the chosen scattering does not use are kept, harmlessly: they take effect once it is chosen.
-    model = pnjunction.Model("si", mu_n_mass=0.5)
-    assert model.mu_n_mass == 0.5
+    # A number the scattering does not read is refused; chosen together with the scattering that reads it, it
+    # is taken.
+    with pytest.raises(pnjunction.ModelError):
+        pnjunction.Model("si", mu_n_mass=0.5)
     assert pnjunction.Model("si", mu_n_mass=0.5, mobility_scattering="conwell-weisskopf").mu_n_mass == 0.5
-    np.testing.assert_array_equal(pnjunction.calculate(model=model).mu_n,
-                                  pnjunction.calculate(model=pnjunction.Model("si")).mu_n)
     # The mobilities change no density: a model that differs in them alone still computes the fixed model's.
     assert pnjunction.Model(mu_n=1000).is_default
 
