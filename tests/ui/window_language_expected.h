@@ -242,7 +242,8 @@ inline constexpr TExpectedText kExpected[] = {
     {"transport caption, reversal",
      "R_H の符号反転: 388.2 K (115.0 °C)\n移動度モデルの適用範囲 100〜300 K の外\n800〜1000 K は縮退: "
      "Conwell–Weisskopf の適用外",
-     "R_H changes sign at 388.2 K (115.0 °C)\noutside the mobility model's range, 100 to 300 K\ndegenerate at "
+     "R_H changes sign at 388.2 K (115.0 °C)\noutside the mobility model's range, 100 to 300 K\ndegenerate "
+     "at "
      "800–1000 K: outside Conwell–Weisskopf"},
 };
 
