@@ -42,8 +42,6 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
     TTransportFitRequest request{input, options.model, options.transportFitFree};
     fit = FitTransportData(data, request);
     if (fit->status == TTransportFitStatus::Fitted) {
-      for (std::size_t j = 0; j < fit->parameters.size(); ++j)
-        SetTransportParameter(fit->parameters[j], FitDigits(fit->values[j]), fit->fitted, fit->fittedModel);
       fitted = Calculate(fit->fitted, fit->fittedModel);
       reversal = HallSignReversal(*fitted);
       slopeInput = fit->fitted;

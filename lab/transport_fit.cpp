@@ -368,6 +368,11 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   if (result.status != TTransportFitStatus::Fitted) {
     result.fitted = request.start;
     result.fittedModel = request.model;
+  } else {
+    // To the digits the fit is given with, so that every caller makes the same fitted calculation.
+    for (std::size_t j = 0; j < p; ++j)
+      SetTransportParameter(result.parameters[j], FitDigits(result.values[j]), result.fitted,
+                            result.fittedModel);
   }
   return result;
 }

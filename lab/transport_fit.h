@@ -39,7 +39,7 @@ struct TTransportFitResult {
   std::vector<double> uncertainties;
   std::vector<std::vector<double>> correlations;
   std::vector<TTransportParameter> undetermined;
-  TDopingInput fitted;  // the start, and the model, with the fitted values put in
+  TDopingInput fitted;  // the start, and the model, with the fitted values put in to 7 digits (FitDigits)
   TModel fittedModel;
   // Per quantity: true when its values carried uncertainties; otherwise σ comes from its own scatter.
   bool resistivityWeighted = false, hallWeighted = false;

@@ -74,13 +74,9 @@ py::object FitTransport(TTransportCall call, const py::object& free) {
   {
     const py::gil_scoped_release release;
     result.fit = FitTransportData(result.data.data, {start.input, start.model, chosen});
-    TTransportFitResult& fit = result.fit;
-    if (fit.status == TTransportFitStatus::Fitted) {
-      // The fitted calculation of the command line: the values to 7 digits.
-      for (std::size_t j = 0; j < fit.parameters.size(); ++j)
-        SetTransportParameter(fit.parameters[j], FitDigits(fit.values[j]), fit.fitted, fit.fittedModel);
+    const TTransportFitResult& fit = result.fit;
+    if (fit.status == TTransportFitStatus::Fitted)
       result.reversal = HallSignReversal(Calculate(fit.fitted, fit.fittedModel));
-    }
   }
   return py::cast(std::move(result));
 }

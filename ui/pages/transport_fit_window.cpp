@@ -158,14 +158,8 @@ void TTransportFitWindow::Fit() {
   TTransportFitRequest request{parsed.input, workspace_.Model(), {}};
   for (int k = 0; k < kTransportParameterCount; ++k) request.free[k] = freeBoxes[k]->isChecked();
   TWorkspaceTransportFit fit{FitTransportData(*data, request), workspace_.Model(), std::nullopt};
-  TTransportFitResult& result = fit.result;
-  if (result.status == TTransportFitStatus::Fitted) {
-    // To the command line's 7 digits, so that both make the same fitted calculation.
-    for (std::size_t j = 0; j < result.parameters.size(); ++j)
-      SetTransportParameter(result.parameters[j], FitDigits(result.values[j]), result.fitted,
-                            result.fittedModel);
-    fit.fitted = Calculate(result.fitted, result.fittedModel);
-  }
+  const TTransportFitResult& result = fit.result;
+  if (result.status == TTransportFitStatus::Fitted) fit.fitted = Calculate(result.fitted, result.fittedModel);
   workspace_.SetTransportFit(std::move(fit));
 }
 
