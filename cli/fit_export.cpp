@@ -1,11 +1,10 @@
 #include "cli/fit_export.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "cli/json_export.h"
+#include "cli/output_numbers.h"
 
 namespace pnj {
 namespace {
@@ -24,12 +23,6 @@ const char* Unit(TFitParameter p) {
       return "";
   }
   return "";
-}
-
-std::string Format(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
 }
 
 const char* StatusName(TFitStatus status) {
@@ -66,11 +59,6 @@ const char* RegimeKey(TSlopeRegime regime) {
   return "";
 }
 
-TJson Number(double value) {
-  if (std::isfinite(value)) return value;
-  return ShortestText(value);
-}
-
 }  // namespace
 
 std::string ShortestText(double value) {
@@ -102,11 +90,12 @@ std::string FitLines(const TFitResult& fit, const TMeasuredData& data) {
   if (fit.status != TFitStatus::Fitted) return "# fit: " + std::string(StatusName(fit.status)) + "\n";
   text += "# fit: " + std::to_string(fit.pointsUsed) + " points used, " +
           (fit.weighted ? "weighted by their uncertainties" : "unweighted (uncertainties from the scatter)") +
-          ", chi2/dof " + Format("%.4g", ReducedChiSquared(fit)) + " (dof " +
+          ", chi2/dof " + PrintfText("%.4g", ReducedChiSquared(fit)) + " (dof " +
           std::to_string(fit.degreesOfFreedom) + ")\n";
   for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
-    text += std::string("# ") + FitParameterName(fit.parameters[j]) + " = " + Format("%.6g", fit.values[j]) +
-            " ± " + Format("%.2g", fit.uncertainties[j]) + Unit(fit.parameters[j]) + "\n";
+    text += std::string("# ") + FitParameterName(fit.parameters[j]) + " = " +
+            PrintfText("%.6g", fit.values[j]) + " ± " + PrintfText("%.2g", fit.uncertainties[j]) +
+            Unit(fit.parameters[j]) + "\n";
   }
   if (fit.parameters.size() > 1) {
     text += "# correlations:";
@@ -115,7 +104,7 @@ std::string FitLines(const TFitResult& fit, const TMeasuredData& data) {
     for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
       text += std::string("#   ") + FitParameterName(fit.parameters[i]);
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
-        text += "\t" + Format("%+.3f", fit.correlations[i][j]);
+        text += "\t" + PrintfText("%+.3f", fit.correlations[i][j]);
       text += "\n";
     }
   }
@@ -134,15 +123,15 @@ std::string SlopeLines(const TSlopeResult& slope, const TMeasuredData& data, dou
   }
   std::string text = "# slope: " + range + ", " + std::to_string(slope.points) + " points, ln(n T^-" +
                      (slope.exponent == 0.75 ? "3/4" : "3/2") +
-                     "): E_A = " + Format("%.5g", slope.activationEnergy * 1e3) + " ± " +
-                     Format("%.2g", slope.uncertainty * 1e3) + " meV " +
+                     "): E_A = " + PrintfText("%.5g", slope.activationEnergy * 1e3) + " ± " +
+                     PrintfText("%.2g", slope.uncertainty * 1e3) + " meV " +
                      SlopeMeaningEnglish(slope.regime, data.carrier) + "\n";
   if (slope.estimate > 0) {
     const double factor = slope.estimate / slope.activationEnergy;
     const bool gap = slope.regime == TSlopeRegime::Intrinsic;
     const char* name = gap ? "Eg(0)" : data.carrier == TMeasuredCarrier::Electrons ? "ΔEd1" : "ΔEa1";
-    text += std::string("# ") + name + " ≈ " + Format("%.5g", slope.estimate * (gap ? 1 : 1e3)) + " ± " +
-            Format("%.2g", factor * slope.uncertainty * (gap ? 1 : 1e3)) + (gap ? " eV" : " meV") + "\n";
+    text += std::string("# ") + name + " ≈ " + PrintfText("%.5g", slope.estimate * (gap ? 1 : 1e3)) + " ± " +
+            PrintfText("%.2g", factor * slope.uncertainty * (gap ? 1 : 1e3)) + (gap ? " eV" : " meV") + "\n";
   }
   return text;
 }
@@ -154,13 +143,13 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
   TJson points = TJson::array();
   for (const TMeasuredPoint& p : data.points)
     points.push_back({{"line", p.line},
-                      {"T_K", Number(p.temperature)},
-                      {"density_cm-3", Number(p.density)},
-                      {"uncertainty_cm-3", Number(p.uncertainty)}});
+                      {"T_K", JsonNumber(p.temperature)},
+                      {"density_cm-3", JsonNumber(p.density)},
+                      {"uncertainty_cm-3", JsonNumber(p.uncertainty)}});
   root["data"] = {{"file", data.source},
                   {"column", MeasuredQuantityKey(data.quantity)},
                   {"carrier", data.carrier == TMeasuredCarrier::Electrons ? "electrons" : "holes"},
-                  {"hall_factor", Number(data.hallFactor)},
+                  {"hall_factor", JsonNumber(data.hallFactor)},
                   {"points", points}};
   if (fit) {
     TJson f = {{"status", fit->status == TFitStatus::Fitted ? "fitted" : StatusName(fit->status)}};
@@ -168,8 +157,8 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
     for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
       TJson entry = {{"name", FitParameterKey(fit->parameters[j])}};
       if (fit->status == TFitStatus::Fitted) {
-        entry["value"] = Number(fit->values[j]);
-        entry["uncertainty"] = Number(fit->uncertainties[j]);
+        entry["value"] = JsonNumber(fit->values[j]);
+        entry["uncertainty"] = JsonNumber(fit->uncertainties[j]);
       }
       parameters.push_back(entry);
     }
@@ -178,19 +167,19 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
       TJson matrix = TJson::array();
       for (const auto& row : fit->correlations) {
         TJson r = TJson::array();
-        for (double c : row) r.push_back(Number(c));
+        for (double c : row) r.push_back(JsonNumber(c));
         matrix.push_back(r);
       }
       f["correlations"] = matrix;
-      f["chi2"] = Number(fit->chiSquared);
+      f["chi2"] = JsonNumber(fit->chiSquared);
       f["dof"] = fit->degreesOfFreedom;
-      f["chi2_per_dof"] = Number(ReducedChiSquared(*fit));
+      f["chi2_per_dof"] = JsonNumber(ReducedChiSquared(*fit));
       f["weighted"] = fit->weighted;
-      f["hall_factor"] = Number(fit->hallFactor);
+      f["hall_factor"] = JsonNumber(fit->hallFactor);
       TJson residuals = TJson::array();
       for (std::size_t i = 0; i < fit->residuals.size(); ++i)
-        residuals.push_back({{"T_K", Number(data.points[fit->usedPoints[i]].temperature)},
-                             {"ln_residual", Number(fit->residuals[i])}});
+        residuals.push_back({{"T_K", JsonNumber(data.points[fit->usedPoints[i]].temperature)},
+                             {"ln_residual", JsonNumber(fit->residuals[i])}});
       f["residuals"] = residuals;
     }
     f["points_used"] = fit->pointsUsed;
@@ -203,15 +192,15 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
     root["fit"] = nullptr;
   }
   if (slope) {
-    root["slope"] = {{"T1_K", Number(std::min(t1, t2))},
-                     {"T2_K", Number(std::max(t1, t2))},
+    root["slope"] = {{"T1_K", JsonNumber(std::min(t1, t2))},
+                     {"T2_K", JsonNumber(std::max(t1, t2))},
                      {"points", slope->points},
                      {"fitted", slope->status == TSlopeStatus::Fitted},
                      {"regime", RegimeKey(slope->regime)},
-                     {"exponent", Number(slope->exponent)},
-                     {"activation_energy_eV", Number(slope->activationEnergy)},
-                     {"uncertainty_eV", Number(slope->uncertainty)},
-                     {"estimate_eV", Number(slope->estimate)},
+                     {"exponent", JsonNumber(slope->exponent)},
+                     {"activation_energy_eV", JsonNumber(slope->activationEnergy)},
+                     {"uncertainty_eV", JsonNumber(slope->uncertainty)},
+                     {"estimate_eV", JsonNumber(slope->estimate)},
                      {"meaning", SlopeMeaningEnglish(slope->regime, data.carrier)}};
   } else {
     root["slope"] = nullptr;

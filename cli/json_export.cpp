@@ -1,9 +1,8 @@
 #include "cli/json_export.h"
 
-#include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "cli/output_numbers.h"
 #include "core/input_fields.h"
 #include "core/messages.h"
 #include "core/model_limits.h"
@@ -16,16 +15,8 @@ namespace {
 
 using TJson = nlohmann::ordered_json;
 
-// JSON has no infinity or NaN (nlohmann would write null, which reads back as nothing).
-TJson Number(double value) {
-  if (std::isfinite(value)) return value;
-  char buffer[8];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
-}
-
 TJson Input(double value, const std::string& text) {
-  return {{"value", Number(value)}, {"text", text}};
+  return {{"value", JsonNumber(value)}, {"text", text}};
 }
 
 TJson Model(const TModel& model) {
@@ -54,13 +45,13 @@ TJson Boundary(const TBoundary& boundary) {
     case TBoundary::TWhere::Inside:
       break;
   }
-  return Number(boundary.temperature);
+  return JsonNumber(boundary.temperature);
 }
 
 TJson Regimes(const TRegimes& regimes) {
   if (regimes.type == TCarrierType::Intrinsic) return {{"type", "intrinsic"}};
   return {{"type", regimes.type == TCarrierType::NType ? "n" : "p"},
-          {"net_doping_cm-3", Number(regimes.netDoping)},
+          {"net_doping_cm-3", JsonNumber(regimes.netDoping)},
           {"freeze_out_end_K", Boundary(regimes.freezeOutEnd)},
           {"intrinsic_start_K", Boundary(regimes.intrinsicStart)},
           {"caption", RegimeCaption(regimes)}};
@@ -69,11 +60,11 @@ TJson Regimes(const TRegimes& regimes) {
 TJson Report(const TCalculation& calculation) {
   TJson unconverged = TJson::array();
   for (const double temperature : calculation.report.unconvergedTemperatures) {
-    unconverged.push_back(Number(temperature));
+    unconverged.push_back(JsonNumber(temperature));
   }
   TJson earlyStops = TJson::array();
   for (const double temperature : calculation.report.earlyStopTemperatures) {
-    earlyStops.push_back(Number(temperature));
+    earlyStops.push_back(JsonNumber(temperature));
   }
   TJson endedBy = nullptr;
   if (calculation.endedBy) {
@@ -83,8 +74,8 @@ TJson Report(const TCalculation& calculation) {
   TJson degenerate = TJson::array();
   for (const TDegenerateRange& range : DegenerateRanges(calculation)) {
     degenerate.push_back({{"edge", range.edge == TBandEdge::Conduction ? "conduction" : "valence"},
-                          {"first_T_K", Number(range.first)},
-                          {"last_T_K", Number(range.last)}});
+                          {"first_T_K", JsonNumber(range.first)},
+                          {"last_T_K", JsonNumber(range.last)}});
   }
   TJson mott = nullptr;
   if (MottDensity(calculation.model.material.key)) {
@@ -105,17 +96,17 @@ TJson Report(const TCalculation& calculation) {
 
 TJson Row(const TResultRow& row) {
   return {{"row", row.row},
-          {"T_K", Number(row.temperature)},
-          {"inv_T_1000_per_K", Number(row.x)},
-          {"Ef_eV", Number(row.fermiLevel)},
-          {"n_cm-3", Number(row.electrons)},
-          {"p_cm-3", Number(row.holes)},
-          {"Nd1_plus_cm-3", Number(row.ionisedDonors)},
-          {"Na1_minus_cm-3", Number(row.ionisedAcceptors)},
-          {"Ec_eV", Number(row.conductionEdge)},
-          {"Ev_eV", Number(row.valenceEdge)},
-          {"Ei_eV", Number(row.intrinsicLevel)},
-          {"Eg_eV", Number(row.conductionEdge - row.valenceEdge)},
+          {"T_K", JsonNumber(row.temperature)},
+          {"inv_T_1000_per_K", JsonNumber(row.x)},
+          {"Ef_eV", JsonNumber(row.fermiLevel)},
+          {"n_cm-3", JsonNumber(row.electrons)},
+          {"p_cm-3", JsonNumber(row.holes)},
+          {"Nd1_plus_cm-3", JsonNumber(row.ionisedDonors)},
+          {"Na1_minus_cm-3", JsonNumber(row.ionisedAcceptors)},
+          {"Ec_eV", JsonNumber(row.conductionEdge)},
+          {"Ev_eV", JsonNumber(row.valenceEdge)},
+          {"Ei_eV", JsonNumber(row.intrinsicLevel)},
+          {"Eg_eV", JsonNumber(row.conductionEdge - row.valenceEdge)},
           {"converged", row.converged}};
 }
 
@@ -139,12 +130,12 @@ TJson Mobility(const TMobilityModel& m) {
 
 // The transport columns of one row, under the CSV's names.
 void AddTransport(TJson& row, const TTransport& t) {
-  row["sigma_S_per_cm"] = Number(t.conductivity);
-  row["rho_ohm_cm"] = Number(t.resistivity);
-  row["R_H_cm3_per_C"] = Number(t.hallCoefficient);
-  row["mu_Hall_cm2_per_Vs"] = Number(t.hallMobility);
-  row["mu_n_cm2_per_Vs"] = Number(t.electronMobility);
-  row["mu_p_cm2_per_Vs"] = Number(t.holeMobility);
+  row["sigma_S_per_cm"] = JsonNumber(t.conductivity);
+  row["rho_ohm_cm"] = JsonNumber(t.resistivity);
+  row["R_H_cm3_per_C"] = JsonNumber(t.hallCoefficient);
+  row["mu_Hall_cm2_per_Vs"] = JsonNumber(t.hallMobility);
+  row["mu_n_cm2_per_Vs"] = JsonNumber(t.electronMobility);
+  row["mu_p_cm2_per_Vs"] = JsonNumber(t.holeMobility);
 }
 
 TJson CalculationObject(const TCalculation& calculation, const TInputTexts& texts, bool transport) {

@@ -1,13 +1,12 @@
 #include "cli/transport_export.h"
 
-#include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
+#include "cli/output_numbers.h"
 #include "core/mobility_limits.h"
 #include "lab/transport_columns.h"
 
@@ -16,19 +15,8 @@ namespace {
 
 using TJson = nlohmann::ordered_json;
 
-std::string Format(const char* format, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
-TJson Number(double value) {
-  if (std::isfinite(value)) return value;
-  return ShortestText(value);
-}
-
 TJson FitNumber(double value) {
-  return Number(FitDigits(value));
+  return JsonNumber(FitDigits(value));
 }
 
 const char* StatusName(TTransportFitStatus status) {
@@ -103,21 +91,22 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
   }
   if (fit.status != TTransportFitStatus::Fitted)
     return "# fit: " + std::string(StatusName(fit.status)) + "\n";
-  text += "# fit: chi2/dof " + Format("%.4g", ReducedChiSquared(fit)) + " (dof " +
+  text += "# fit: chi2/dof " + PrintfText("%.4g", ReducedChiSquared(fit)) + " (dof " +
           std::to_string(fit.degreesOfFreedom) + ")";
   if (fit.resistivityPoints > 0)
     text += ", " + std::to_string(fit.resistivityPoints) + " ln rho " +
             (fit.resistivityWeighted
                  ? "weighted by their uncertainties"
-                 : "with sigma " + Format("%.3g", fit.lnResistivitySigma) + " from the scatter");
+                 : "with sigma " + PrintfText("%.3g", fit.lnResistivitySigma) + " from the scatter");
   if (fit.hallPoints > 0)
-    text += ", " + std::to_string(fit.hallPoints) + " R_H " +
-            (fit.hallWeighted ? "weighted by their uncertainties"
-                              : "with sigma " + Format("%.3g", fit.hallSigma) + " cm^3/C from the scatter");
+    text +=
+        ", " + std::to_string(fit.hallPoints) + " R_H " +
+        (fit.hallWeighted ? "weighted by their uncertainties"
+                          : "with sigma " + PrintfText("%.3g", fit.hallSigma) + " cm^3/C from the scatter");
   text += "\n";
   for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
     text += std::string("# ") + TransportParameterName(fit.parameters[j]) + " = " +
-            Format("%.6g", fit.values[j]) + " ± " + Format("%.2g", fit.uncertainties[j]) +
+            PrintfText("%.6g", fit.values[j]) + " ± " + PrintfText("%.2g", fit.uncertainties[j]) +
             Unit(fit.parameters[j]) + "\n";
   }
   if (fit.parameters.size() > 1) {
@@ -127,13 +116,13 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
     for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
       text += std::string("#   ") + TransportParameterName(fit.parameters[i]);
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
-        text += "\t" + Format("%+.3f", fit.correlations[i][j]);
+        text += "\t" + PrintfText("%+.3f", fit.correlations[i][j]);
       text += "\n";
     }
   }
   if (reversal)
-    text += "# R_H of the fitted model changes sign at " + Format("%.1f", *reversal) + " K (" +
-            Format("%.1f", *reversal - kCelsiusZero) + " degC)\n";
+    text += "# R_H of the fitted model changes sign at " + PrintfText("%.1f", *reversal) + " K (" +
+            PrintfText("%.1f", *reversal - kCelsiusZero) + " degC)\n";
   for (const std::string& note : ReversalMobilityNotes(fit, reversal)) text += "# " + note + "\n";
   return text;
 }
@@ -149,12 +138,12 @@ std::string ConductivitySlopeLines(const TConductivitySlope& slope, double t1, d
       break;
   }
   std::string text = "# slope: " + range + ", " + std::to_string(slope.points) +
-                     " points, ln(sigma T^-3/2): E_A = " + Format("%.5g", slope.activationEnergy * 1e3) +
-                     " ± " + Format("%.2g", slope.uncertainty * 1e3) + " meV " +
+                     " points, ln(sigma T^-3/2): E_A = " + PrintfText("%.5g", slope.activationEnergy * 1e3) +
+                     " ± " + PrintfText("%.2g", slope.uncertainty * 1e3) + " meV " +
                      ConductivitySlopeMeaningEnglish(slope) + "\n";
   if (slope.estimate > 0)
-    text += "# Eg(0) ≈ 2 (E_A + alpha kT) = " + Format("%.5g", slope.estimate) + " ± " +
-            Format("%.2g", 2 * slope.uncertainty) + " eV\n";
+    text += "# Eg(0) ≈ 2 (E_A + alpha kT) = " + PrintfText("%.5g", slope.estimate) + " ± " +
+            PrintfText("%.2g", 2 * slope.uncertainty) + " eV\n";
   return text;
 }
 
@@ -164,11 +153,12 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
   TJson root;
   TJson points = TJson::array();
   for (const TTransportPoint& p : data.points) {
-    TJson point = {{"line", p.line}, {"T_K", Number(p.temperature)}};
-    point["rho_ohm_cm"] = p.hasResistivity ? Number(p.resistivity) : TJson(nullptr);
-    point["rho_uncertainty_ohm_cm"] = p.hasResistivity ? Number(p.resistivityUncertainty) : TJson(nullptr);
-    point["R_H_cm3_per_C"] = p.hasHall ? Number(p.hallCoefficient) : TJson(nullptr);
-    point["R_H_uncertainty_cm3_per_C"] = p.hasHall ? Number(p.hallUncertainty) : TJson(nullptr);
+    TJson point = {{"line", p.line}, {"T_K", JsonNumber(p.temperature)}};
+    point["rho_ohm_cm"] = p.hasResistivity ? JsonNumber(p.resistivity) : TJson(nullptr);
+    point["rho_uncertainty_ohm_cm"] =
+        p.hasResistivity ? JsonNumber(p.resistivityUncertainty) : TJson(nullptr);
+    point["R_H_cm3_per_C"] = p.hasHall ? JsonNumber(p.hallCoefficient) : TJson(nullptr);
+    point["R_H_uncertainty_cm3_per_C"] = p.hasHall ? JsonNumber(p.hallUncertainty) : TJson(nullptr);
     points.push_back(point);
   }
   root["data"] = {{"file", data.source},
@@ -206,10 +196,10 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
       f["R_H_sigma_cm3_per_C"] = fit->hallWeighted ? TJson(nullptr) : FitNumber(fit->hallSigma);
       TJson residuals = TJson::array();
       for (std::size_t i = 0; i < fit->resistivityResiduals.size(); ++i)
-        residuals.push_back({{"T_K", Number(data.points[fit->resistivityIndices[i]].temperature)},
+        residuals.push_back({{"T_K", JsonNumber(data.points[fit->resistivityIndices[i]].temperature)},
                              {"ln_rho_residual", FitNumber(fit->resistivityResiduals[i])}});
       for (std::size_t i = 0; i < fit->hallResiduals.size(); ++i)
-        residuals.push_back({{"T_K", Number(data.points[fit->hallIndices[i]].temperature)},
+        residuals.push_back({{"T_K", JsonNumber(data.points[fit->hallIndices[i]].temperature)},
                              {"R_H_residual_cm3_per_C", FitNumber(fit->hallResiduals[i])}});
       f["residuals"] = residuals;
       f["sign_reversal_K"] = reversal ? FitNumber(*reversal) : TJson(nullptr);
@@ -230,8 +220,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
   }
   if (slope) {
     root["slope"] = {
-        {"T1_K", Number(std::min(t1, t2))},
-        {"T2_K", Number(std::max(t1, t2))},
+        {"T1_K", JsonNumber(std::min(t1, t2))},
+        {"T2_K", JsonNumber(std::max(t1, t2))},
         {"points", slope->points},
         {"fitted", slope->status == TSlopeStatus::Fitted},
         {"quantity", "ln(sigma T^-3/2)"},

@@ -24,7 +24,6 @@ namespace pnj::python {
 
 namespace {
 
-constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
 constexpr std::size_t kInputCount = std::size(kInputNames);
 constexpr double kTemperatureStep = 10;
 

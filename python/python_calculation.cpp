@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/regimes.h"
 #include "python/extended_precision.h"
+#include "python/python_inputs.h"
 #include "python/python_transport.h"
 
 namespace pnj::python {
@@ -45,8 +46,6 @@ const TRowField kRowFields[] = {
     {"Eg", "band gap Eg(T) = Ec - Ev of the model in eV", &BandGapOf},
     {"converged", "False where Ef only marks where the bisection bracket ended", &TResultRow::converged},
 };
-
-constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
 
 // Values that belong to the calculation: nobody changes them through an array.
 void MakeReadOnly(py::array& array) {

@@ -20,7 +20,6 @@ namespace pnj::python {
 
 namespace {
 
-constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
 constexpr const char* kParameterKeys = "ed, nd, ea, na, rh";
 
 // The start doping, read as calculate() reads it, and the model.

@@ -1,22 +1,18 @@
 #include "python/python_fit_results.h"
 
-#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "python/numpy_arrays.h"
 #include "python/python_errors.h"
 #include "python/python_inputs.h"
 
 namespace pnj::python {
 
 namespace {
-
-py::array Doubles(const std::vector<double>& values) {
-  return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
-}
 
 const char* StatusKey(TFitStatus status) {
   switch (status) {

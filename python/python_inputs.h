@@ -16,6 +16,9 @@ namespace py = pybind11;
 // The command line's decimal point: the module reads texts as pnjunction-sweep does.
 inline constexpr char kDecimalSymbol = '.';
 
+// The four inputs' keyword names, in the window's order.
+inline constexpr const char* kInputNames[] = {"ed", "nd", "ea", "na"};
+
 struct TInputValue {
   double value = 0;
   std::string text;  // as given, or the shortest text of a number (for captions)

@@ -1,7 +1,5 @@
 #include "python/python_transport_data.h"
 
-#include <pybind11/numpy.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "lab/transport_columns.h"
+#include "python/numpy_arrays.h"
 #include "python/python_errors.h"
 #include "python/python_inputs.h"
 #include "python/python_measured_data.h"
@@ -118,10 +117,6 @@ double GeometryNumber(const py::object& value, const char* name) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-py::array Doubles(const std::vector<double>& values) {
-  return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
-}
 
 // One value per point; NaN where the point has no such value.
 template <typename TValue>

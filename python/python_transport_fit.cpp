@@ -26,13 +26,13 @@ constexpr const char* kKeys = "ed, nd, ea, na, eg, mun, an, mup, ap, rh";
 constexpr const char* kKeysOfTheCommandLine =
     "ed, nd, ea, na, rh; with transport columns also eg, mun, an, mup, ap";
 
-struct TStart {
+struct TTransportStart {
   TDopingInput input;
   TModel model;
 };
 
-TStart ReadStart(const py::object& ed, const py::object& nd, const py::object& ea, const py::object& na,
-                 const py::object& model) {
+TTransportStart ReadTransportStart(const py::object& ed, const py::object& nd, const py::object& ea,
+                                   const py::object& na, const py::object& model) {
   return {{ReadInputValue(ed, "ed").value, ReadInputValue(nd, "nd").value, ReadInputValue(ea, "ea").value,
            ReadInputValue(na, "na").value},
           ModelOrDefault(model)};
@@ -69,7 +69,7 @@ py::object FitTransport(TTransportCall call, const py::object& free) {
   TTransportRead read = ReadTransportArguments(call.data);
   result.data = {std::move(read.data), read.options};
   const std::array<bool, kTransportParameterCount> chosen = ReadFree(free, result.data.data);
-  const TStart start = ReadStart(call.ed, call.nd, call.ea, call.na, call.model);
+  const TTransportStart start = ReadTransportStart(call.ed, call.nd, call.ea, call.na, call.model);
   result.startModel = start.model;
   {
     const py::gil_scoped_release release;
@@ -86,7 +86,7 @@ py::object SlopeTransport(TTransportCall call, const py::object& between) {
   const TTransportRead read = ReadTransportArguments(call.data);
   TPyConductivitySlope result;
   std::tie(result.t1, result.t2) = ReadBetween(between);
-  const TStart start = ReadStart(call.ed, call.nd, call.ea, call.na, call.model);
+  const TTransportStart start = ReadTransportStart(call.ed, call.nd, call.ea, call.na, call.model);
   result.slope = FitConductivitySlope(read.data, result.t1, result.t2, start.input, start.model);
   return py::cast(std::move(result));
 }

@@ -1,6 +1,5 @@
 #include "python/python_transport_fit_results.h"
 
-#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "python/extended_precision.h"
+#include "python/numpy_arrays.h"
 #include "python/python_errors.h"
 #include "python/python_fit_results.h"
 #include "python/python_inputs.h"
@@ -16,10 +16,6 @@
 namespace pnj::python {
 
 namespace {
-
-py::array Doubles(const std::vector<double>& values) {
-  return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
-}
 
 // The command line's 7 digits. Printing and reading the number back round in the current mode: the
 // host's, in a getter, unless set here.
@@ -82,14 +78,14 @@ py::object ScatterSigma(const TPyTransportFit& f, bool weighted, double sigma) {
   return Fitted(f) && !weighted ? py::object(Digits(sigma)) : py::none();
 }
 
-py::object FittedDoping(const TPyTransportFit& f) {
+py::object TransportFittedDoping(const TPyTransportFit& f) {
   if (!Fitted(f)) return py::none();
   const TDopingInput& d = f.fit.fitted;
   return py::dict(py::arg("ed") = d.donorDepthMeV, py::arg("nd") = d.donorDensity,
                   py::arg("ea") = d.acceptorDepthMeV, py::arg("na") = d.acceptorDensity);
 }
 
-py::object Correlations(const TPyTransportFit& f) {
+py::object TransportCorrelations(const TPyTransportFit& f) {
   if (!Fitted(f)) return py::none();
   const auto p = static_cast<py::ssize_t>(f.fit.parameters.size());
   py::array_t<double> matrix({p, p});
@@ -104,7 +100,7 @@ py::array Indices(const std::vector<int>& indices) {
   return py::array_t<int>(static_cast<py::ssize_t>(indices.size()), indices.data());
 }
 
-std::string FitRepr(const TPyTransportFit& f) {
+std::string TransportFitRepr(const TPyTransportFit& f) {
   std::string text = "<pnjunction.TransportFit " + std::string(StatusKey(f.fit.status));
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
@@ -116,7 +112,7 @@ std::string FitRepr(const TPyTransportFit& f) {
   return text + ">";
 }
 
-void RegisterFitClass(py::module_& module) {
+void RegisterTransportFitClass(py::module_& module) {
   py::class_<TPyTransportFit>(
       module, "TransportFit",
       "A fit of the model to measured rho(T) and R_H(T): least squares on ln rho and on R_H, each residual "
@@ -144,7 +140,8 @@ void RegisterFitClass(py::module_& module) {
       .def_property_readonly(
           "uncertainties", [](const TPyTransportFit& f) { return ByKey(f, f.fit.uncertainties); },
           "each free parameter's standard uncertainty")
-      .def_property_readonly("correlations", &Correlations, "the correlation matrix (numpy), or None")
+      .def_property_readonly("correlations", &TransportCorrelations,
+                             "the correlation matrix (numpy), or None")
       .def_property_readonly(
           "chi2", [](const TPyTransportFit& f) { return IfFitted(f, f.fit.chiSquared); }, "chi^2, or None")
       .def_property_readonly(
@@ -207,7 +204,7 @@ void RegisterFitClass(py::module_& module) {
           "T in K where R_H of the fitted model changes sign; None where it keeps its sign or nothing was "
           "fitted")
       .def_property_readonly(
-          "fitted", &FittedDoping,
+          "fitted", &TransportFittedDoping,
           "the fitted doping, {'ed', 'nd', 'ea', 'na'}: calculate(**fit.fitted, model=fit.model); "
           "None unless fitted")
       .def_property_readonly(
@@ -221,17 +218,17 @@ void RegisterFitClass(py::module_& module) {
               RaiseFitError("NotFitted",
                             std::string("no fitted doping: the fit is ") + StatusKey(f.fit.status));
             return py::module_::import("pnjunction")
-                .attr("calculate")(**FittedDoping(f), py::arg("model") = f.fit.fittedModel);
+                .attr("calculate")(**TransportFittedDoping(f), py::arg("model") = f.fit.fittedModel);
           },
           "The calculation of the fitted doping and model, its transport arrays among its numbers.")
-      .def("__repr__", &FitRepr);
+      .def("__repr__", &TransportFitRepr);
 }
 
 py::object IfFitted(const TPyConductivitySlope& s, double value) {
   return s.slope.status == TSlopeStatus::Fitted ? py::object(Digits(value)) : py::none();
 }
 
-void RegisterSlopeClass(py::module_& module) {
+void RegisterTransportSlopeClass(py::module_& module) {
   py::class_<TPyConductivitySlope>(
       module, "ConductivitySlope",
       "The slope E_A of ln(sigma T^-3/2) against 1/kT over a temperature range: Eg/2 - alpha kT in the "
@@ -297,8 +294,8 @@ void RegisterSlopeClass(py::module_& module) {
 }  // namespace
 
 void RegisterTransportFitResults(py::module_& module) {
-  RegisterFitClass(module);
-  RegisterSlopeClass(module);
+  RegisterTransportFitClass(module);
+  RegisterTransportSlopeClass(module);
 }
 
 }  // namespace pnj::python

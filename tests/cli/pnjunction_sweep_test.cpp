@@ -40,7 +40,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The calculate command in this process: the table it fills, and the calculation itself.
-TResultTable Calculated(const TInputTexts& inputs, TCalculation* calculation = nullptr) {
+TResultTable CalculatedTable(const TInputTexts& inputs, TCalculation* calculation = nullptr) {
   const TParsedInput parsed = ParseDopingInput(inputs, '.');
   if (parsed.error) throw std::runtime_error("invalid input " + inputs[0]);
   const TCalculation made = Calculate(parsed.input);
@@ -58,14 +58,14 @@ TEST(PnjunctionSweep, DefaultsPrintTheTableOfTheCalculateCommand) {
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], "T[k]\tEf[eV]\tn[cm^-3]\tp[cm^-3]");
   EXPECT_EQ(lines[1], "10\t1.090869140625\t60.2342187411572\t0");
-  EXPECT_EQ(run.out, TableText(Calculated({"39", "1e16", "45", "1e11"})));
+  EXPECT_EQ(run.out, TableText(CalculatedTable({"39", "1e16", "45", "1e11"})));
   EXPECT_EQ(RunSweep({"--ed", "39", "--nd=1e16", "--ea", "45", "--na", "1e11"}).out, run.out);
 }
 
 TEST(PnjunctionSweep, OptionsReachTheirInputFields) {
   const TRun run = RunSweep({"--na", "1e13", "--ea=50", "--nd", "2e15", "--ed", "40"});
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.out, TableText(Calculated({"40", "2e15", "50", "1e13"})));
+  EXPECT_EQ(run.out, TableText(CalculatedTable({"40", "2e15", "50", "1e13"})));
 }
 
 TEST(PnjunctionSweep, InvalidInputGivesTheErrorOfTheFirstInvalidFieldAndNothingElse) {
@@ -92,7 +92,7 @@ TEST(PnjunctionSweep, InvalidInputGivesTheErrorOfTheFirstInvalidFieldAndNothingE
 TEST(PnjunctionSweep, SolverOverflowPrintsTheRowsBeforeItThenTheError) {
   const TInputTexts inputs = {"39", "-1.5e308", "700", "1.5e308"};
   TCalculation calculation;
-  Calculated(inputs, &calculation);
+  CalculatedTable(inputs, &calculation);
   ASSERT_TRUE(calculation.endedBy);
   const int rows = static_cast<int>(calculation.rows.size());
   ASSERT_GT(rows, 0);
@@ -111,7 +111,7 @@ TEST(PnjunctionSweep, SolverOverflowPrintsTheRowsBeforeItThenTheError) {
 TEST(PnjunctionSweep, RangeErrorsAndUnconvergedTemperaturesGoToStandardError) {
   const TInputTexts deep = {"5000", "1e16", "45", "1e11"};
   TCalculation deepCalculation;
-  Calculated(deep, &deepCalculation);
+  CalculatedTable(deep, &deepCalculation);
   const TSweepReport& deepReport = deepCalculation.report;
   ASSERT_GT(deepReport.rangeErrors, 0);
   TRun run = RunSweep({"--ed", deep[0]});
@@ -124,7 +124,7 @@ TEST(PnjunctionSweep, RangeErrorsAndUnconvergedTemperaturesGoToStandardError) {
 
   const TInputTexts dense = {"39", "1e22", "45", "1e21"};
   TCalculation denseCalculation;
-  const TResultTable denseTable = Calculated(dense, &denseCalculation);
+  const TResultTable denseTable = CalculatedTable(dense, &denseCalculation);
   const TSweepReport& denseReport = denseCalculation.report;
   ASSERT_FALSE(denseReport.unconvergedTemperatures.empty());
   run = RunSweep({"--nd", dense[1], "--na", dense[3]});
@@ -150,7 +150,7 @@ TEST(PnjunctionSweep, OutputThenShowRoundTrip) {
   EXPECT_EQ(saved.out, "");
   EXPECT_EQ(saved.err, "");
   const std::string expectedFile = folder / "expected.txt";
-  ASSERT_EQ(SaveResultsFile(Calculated({"39", "1e16", "45", "1e11"}), expectedFile, '.'), std::nullopt);
+  ASSERT_EQ(SaveResultsFile(CalculatedTable({"39", "1e16", "45", "1e11"}), expectedFile, '.'), std::nullopt);
   EXPECT_EQ(ReadBytes(path), ReadBytes(expectedFile));
 
   const TRun shown = RunSweep({"--show", path});
@@ -177,7 +177,7 @@ TEST(PnjunctionSweep, CsvAndJsonReadBackAndOutputWritesTheSameBytes) {
   const TTempFolder folder;
   for (const auto& c : cases) {
     TCalculation calculation;
-    Calculated(c.inputs, &calculation);
+    CalculatedTable(c.inputs, &calculation);
     const std::vector<std::string> inputs = {"--ed", c.inputs[0], "--nd", c.inputs[1],
                                              "--ea", c.inputs[2], "--na", c.inputs[3]};
     const TRun table = RunSweep(inputs);

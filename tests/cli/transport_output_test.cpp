@@ -24,8 +24,8 @@ using testing::SameDouble;
 using testing::TJson;
 
 // The lab's p-type Ge plate, with a hand-set hole mobility to show the options reach the numbers.
-const std::vector<std::string> kPlate = {"--material", "ge",   "--nd", "0",      "--ea",
-                                         "10.8",       "--na", "2e15", "--mu-p", "1800"};
+const std::vector<std::string> kPlateArguments = {"--material", "ge",   "--nd", "0",      "--ea",
+                                                  "10.8",       "--na", "2e15", "--mu-p", "1800"};
 
 TCalculation PlateCalculation() {
   TModel model = *FindModelPreset("ge");
@@ -34,14 +34,14 @@ TCalculation PlateCalculation() {
   return Calculate({39, 0, 10.8, 2e15}, model);
 }
 
-std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+std::vector<std::string> Appended(std::vector<std::string> arguments, const std::vector<std::string>& more) {
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
 }
 
 TEST(TransportOutput, CsvGoesOnWithTheTransportColumnsOnlyWhenAsked) {
-  const testing::TRun plain = RunSweep(With(kPlate, {"--format", "csv"}));
-  const testing::TRun transport = RunSweep(With(kPlate, {"--format", "csv", "--transport"}));
+  const testing::TRun plain = RunSweep(Appended(kPlateArguments, {"--format", "csv"}));
+  const testing::TRun transport = RunSweep(Appended(kPlateArguments, {"--format", "csv", "--transport"}));
   ASSERT_EQ(transport.exitStatus, 0) << transport.err;
   EXPECT_EQ(plain.out, CalculationCsv(PlateCalculation()));
   const testing::TCsvRecords before = ReadCsv(plain.out), after = ReadCsv(transport.out);
@@ -76,8 +76,8 @@ TEST(TransportOutput, CsvGoesOnWithTheTransportColumnsOnlyWhenAsked) {
 }
 
 TEST(TransportOutput, JsonRowsModelAndReportGainTheTransport) {
-  const testing::TRun plain = RunSweep(With(kPlate, {"--format", "json"}));
-  const testing::TRun run = RunSweep(With(kPlate, {"--format", "json", "--transport"}));
+  const testing::TRun plain = RunSweep(Appended(kPlateArguments, {"--format", "json"}));
+  const testing::TRun run = RunSweep(Appended(kPlateArguments, {"--format", "json", "--transport"}));
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const TJson without = TJson::parse(plain.out), with = TJson::parse(run.out);
   const TJson& calculation = with["calculations"][0];

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "tests/core/default_input.h"
 #include "tests/core/fixed_model_neutral.h"
 
 namespace pnj {
 namespace {
 
-const TDopingInput kDefaults{39, 1e16, 45, 1e11};
+using test::kDefaultInput;
 
 TEST(Calculate, DefaultRunGivesOneRowPerTemperatureInOrder) {
-  const TCalculation calculation = Calculate(kDefaults);
+  const TCalculation calculation = Calculate(kDefaultInput);
   const std::vector<TResultRow>& rows = calculation.rows;
   ASSERT_EQ(rows.size(), 100u);
   for (int r = 1; r <= 100; ++r) {
@@ -40,9 +41,9 @@ TEST(Calculate, DefaultRunGivesOneRowPerTemperatureInOrder) {
 
 // The rows carry the solver's own state at each temperature, ionised densities included.
 TEST(Calculate, RowsHoldTheSolverStateOfTheirTemperature) {
-  const TCalculation calculation = Calculate(kDefaults);
+  const TCalculation calculation = Calculate(kDefaultInput);
   for (const TResultRow& row : calculation.rows) {
-    const TCarrierState state = SolveFermiLevel(row.temperature, kDefaults);
+    const TCarrierState state = SolveFermiLevel(row.temperature, kDefaultInput);
     EXPECT_EQ(row.fermiLevel, state.fermiLevel);
     EXPECT_EQ(row.electrons, state.electrons);
     EXPECT_EQ(row.holes, state.holes);
@@ -143,7 +144,7 @@ TEST(Calculate, NamesTheTemperaturesWhereTheFixedToleranceStoppedEarly) {
   const struct {
     TDopingInput input;
     double first, last;  // 0: none
-  } cases[] = {{{39, 0, 45, 0}, 10, 320},       {kDefaults, 0, 0},           {{40, 2e15, 50, 1e13}, 0, 0},
+  } cases[] = {{{39, 0, 45, 0}, 10, 320},       {kDefaultInput, 0, 0},       {{40, 2e15, 50, 1e13}, 0, 0},
                {{39, 1e16, 45, 1e16}, 10, 320}, {{39, 5e9, 45, 0}, 10, 320}, {{39, 0, 45, 1e11}, 10, 20}};
   for (const auto& c : cases) {
     const TCalculation calculation = Calculate(c.input);

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "tests/core/default_input.h"
 
 namespace pnj {
 namespace {
 
-const TDopingInput kDefaults{39, 1e16, 45, 1e11};
+using test::kDefaultInput;
 
 TCarrierState Solve(double temperature, const TDopingInput& input, TSolverStats& stats) {
   return SolveFermiLevel(temperature, input, &stats);
@@ -32,7 +33,7 @@ TEST(CarrierModel, ConstantsHoldTheirExactBits) {
   EXPECT_EQ(TMaterialConstants::kBoltzmann, 8.617000000000001e-05);
   EXPECT_EQ(std::nextafter(8.617e-5, 1.0), TMaterialConstants::kBoltzmann);
   EXPECT_EQ(TMaterialConstants::kMeVToEV, 0.001L);
-  const TDopantLevels levels = DeriveDopantLevels(kDefaults);
+  const TDopantLevels levels = DeriveDopantLevels(kDefaultInput);
   EXPECT_EQ(levels.donorLevel, 1.0810000000000002);
   EXPECT_EQ(levels.acceptorLevel, 0.045);
 }
@@ -72,7 +73,7 @@ TEST(CarrierModel, DefaultInputsAtTenKelvinVisitThirteenMidpoints) {
   std::vector<double> trace;
   TSolverStats stats;
   stats.midpointTrace = &trace;
-  const TCarrierState state = Solve(10, kDefaults, stats);
+  const TCarrierState state = Solve(10, kDefaultInput, stats);
   const std::vector<double> expected{
       0.6,          0.8999999999999999, 1.0499999999999998, 1.125,      1.0875,
       1.10625,      1.0968749999999998, 1.0921874999999999, 1.08984375, 1.0910156249999998,
@@ -96,7 +97,7 @@ TEST(CarrierModel, DefaultInputsAtRoomAndHighTemperature) {
   } cases[] = {{300, 0.960388, 9.90665e15, 751.185}, {1000, 0.599721, 6.91072e16, 5.91447e16}};
   for (const auto& c : cases) {
     TSolverStats stats;
-    const TCarrierState state = Solve(c.temperature, kDefaults, stats);
+    const TCarrierState state = Solve(c.temperature, kDefaultInput, stats);
     EXPECT_EQ(stats.midpoints, 25) << c.temperature;
     EXPECT_NEAR(state.fermiLevel / c.fermiLevel, 1, 1e-6) << c.temperature;
     EXPECT_NEAR(state.electrons / c.electrons, 1, 1e-6) << c.temperature;
@@ -107,7 +108,7 @@ TEST(CarrierModel, DefaultInputsAtRoomAndHighTemperature) {
 TEST(CarrierModel, EveryTemperatureOfTheSweepTakesThirteenToTwentySevenMidpoints) {
   for (double temperature = 10; temperature <= 1000; temperature += 10) {
     TSolverStats stats;
-    Solve(temperature, kDefaults, stats);
+    Solve(temperature, kDefaultInput, stats);
     EXPECT_TRUE(stats.converged) << temperature;
     EXPECT_GE(stats.midpoints, 13) << temperature;
     EXPECT_LE(stats.midpoints, 27) << temperature;
@@ -193,10 +194,10 @@ TEST(CarrierModel, FloatingPointFaultsRaiseTheirErrors) {
   EXPECT_THROW(SolveFermiLevel(10, TDopingInput{1.6e308, 1e16, 45, 1e11}), EOverflow);
   // Donors and electrons together pass the largest double in the residual.
   EXPECT_THROW(SolveFermiLevel(10, TDopingInput{39, -largest, 45, largest}), EOverflow);
-  EXPECT_THROW(SolveFermiLevel(0, kDefaults), EZeroDivide);
+  EXPECT_THROW(SolveFermiLevel(0, kDefaultInput), EZeroDivide);
   const TDopingInput tooDeep{39, 1e16, largest, 1e11};
   const TDopantLevels notANumber{std::numeric_limits<double>::quiet_NaN(), 0.045};
-  EXPECT_THROW(SolveFermiLevel(10, kDefaults, notANumber, ComputeDensitiesOfStates(10)), EInvalidOp);
+  EXPECT_THROW(SolveFermiLevel(10, kDefaultInput, notANumber, ComputeDensitiesOfStates(10)), EInvalidOp);
 
   // Each error carries its own code and message, which the window and the command line show.
   const struct {
@@ -208,8 +209,9 @@ TEST(CarrierModel, FloatingPointFaultsRaiseTheirErrors) {
     const char* message;
   } cases[] = {
       {"overflow", tooDeep, 10, nullptr, TErrorCode::Overflow, "浮動小数点数のオーバーフロー"},
-      {"kT = 0", kDefaults, 0, nullptr, TErrorCode::ZeroDivide, "0 による浮動小数点数除算"},
-      {"NaN level", kDefaults, 10, &notANumber, TErrorCode::InvalidOperation, "不正な浮動小数点数演算命令"},
+      {"kT = 0", kDefaultInput, 0, nullptr, TErrorCode::ZeroDivide, "0 による浮動小数点数除算"},
+      {"NaN level", kDefaultInput, 10, &notANumber, TErrorCode::InvalidOperation,
+       "不正な浮動小数点数演算命令"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -10,15 +10,12 @@
 
 #include "core/messages.h"
 #include "core/model_solver.h"
+#include "tests/core/preset_model.h"
 
 namespace pnj {
 namespace {
 
-TModel Preset(const char* key, TStatistics statistics = TStatistics::Boltzmann) {
-  TModel model = *FindModelPreset(key);
-  model.statistics = statistics;
-  return model;
-}
+using test::PresetModel;
 
 // With Boltzmann statistics n = Nc exp((Ef - Ec)/kT), so Ef within 3 kT of Ec is n > Nc e^-3, and likewise
 // p > Nv e^-3 at Ev: the ranges must be exactly the runs of such rows.
@@ -32,7 +29,7 @@ TEST(DegenerateRanges, AreTheRowsWhereACarrierDensityPassesItsBandsDensityOfStat
                {"ge", {12, 1e15, 10, 1e14}},
                {"si", {0, 1e20, 45, 1e11}}};
   for (const auto& c : cases) {
-    const TModel model = Preset(c.key);
+    const TModel model = PresetModel(c.key);
     const TCalculation calculation = Calculate(c.input, model);
     std::vector<TDegenerateRange> expected;
     double previous = 0;
@@ -86,7 +83,7 @@ TEST(DegenerateRanges, EndAtARowBetweenThem) {
 // statistics only, that Fermi-Dirac statistics are needed there.
 TEST(DegenerateRanges, CaptionNamesTheRangeAndTheStatisticsNeeded) {
   const TDopingInput input{5.8, 1e19, 28, 0};
-  const TCalculation fermiDirac = Calculate(input, Preset("gaas", TStatistics::FermiDirac));
+  const TCalculation fermiDirac = Calculate(input, PresetModel("gaas", TStatistics::FermiDirac));
   const std::vector<TDegenerateRange> ranges = DegenerateRanges(fermiDirac);
   ASSERT_EQ(ranges.size(), 1u);
   EXPECT_EQ(ranges[0].edge, TBandEdge::Conduction);
@@ -114,7 +111,7 @@ TEST(MottDensity, NamesDopingsPastTheMaterialsLimit) {
       {"gaas", {5.8, 1e16, 28, 3e18}, false, true}, {"si", {45, 3.74e18, 45, 4.06e18}, false, false},
   };
   for (const auto& c : cases) {
-    const TModel model = Preset(c.key);
+    const TModel model = PresetModel(c.key);
     const TMottCheck check = CheckMottDensity(c.input, model);
     EXPECT_EQ(check.donorsAbove, c.donorsAbove) << c.key << " " << c.input.donorDensity;
     EXPECT_EQ(check.acceptorsAbove, c.acceptorsAbove) << c.key << " " << c.input.acceptorDensity;
@@ -122,10 +119,11 @@ TEST(MottDensity, NamesDopingsPastTheMaterialsLimit) {
   }
   // Si:P at the transition, measured: 3.74e18 cm^-3; a doping exactly there (the last case) is not past it.
   EXPECT_EQ(MottDensity("si")->donors, 3.74e18);
-  EXPECT_EQ(MottText(CheckMottDensity({45, 1e19, 45, 0}, Preset("si")), {45, 1e19, 45, 0}, Preset("si")),
-            "Nd1 = 1e+19 cm^-3 はドナーのモット密度 3.74e+18 cm^-3 を超えています（Si）。不純物帯ができ、"
-            "孤立した準位のモデルでは表せません: 凍結や電離率の値は信頼できません");
-  TModel custom = Preset("si");
+  EXPECT_EQ(
+      MottText(CheckMottDensity({45, 1e19, 45, 0}, PresetModel("si")), {45, 1e19, 45, 0}, PresetModel("si")),
+      "Nd1 = 1e+19 cm^-3 はドナーのモット密度 3.74e+18 cm^-3 を超えています（Si）。不純物帯ができ、"
+      "孤立した準位のモデルでは表せません: 凍結や電離率の値は信頼できません");
+  TModel custom = PresetModel("si");
   custom.material.key = "custom";
   EXPECT_FALSE(CheckMottDensity({45, 1e22, 45, 0}, custom).Any());
 }
@@ -133,7 +131,7 @@ TEST(MottDensity, NamesDopingsPastTheMaterialsLimit) {
 // ΔE(N) = ΔE0 - α N^(1/3), Si α = 4.3e-8 eV cm: at Nd = 1e18, 45 meV - 43 meV = 2 meV; past 1.14e18 the
 // level is gone and every donor ionised. Off by default, and the default model stays the fixed one.
 TEST(DopingDependentDepths, LowerTheDepthAsTheirFormulaAndIoniseAllBelowZero) {
-  TModel si = Preset("si");
+  TModel si = PresetModel("si");
   EXPECT_FALSE(si.dopingDependentDepths);
   EXPECT_EQ(static_cast<double>(DonorDepth({45, 1e18, 45, 1e15}, si)), static_cast<double>(0.045L));
   si.dopingDependentDepths = true;

@@ -10,18 +10,16 @@
 #include "core/model.h"
 #include "core/model_solver.h"
 #include "tests/core/fermi_dirac_quadrature.h"
+#include "tests/core/preset_model.h"
+#include "tests/core/solver_constants.h"
 
 namespace pnj {
 namespace {
 
-constexpr long double kBoltzmann = 8.617000000000001e-05;  // eV/K, the model's
-constexpr long double kResidualTolerance = 1e10;           // cm^-3, the bisection's
+using test::kBoltzmann;
+using test::kResidualTolerance;
 
-TModel Preset(const char* key, TStatistics statistics = TStatistics::Boltzmann) {
-  TModel model = *FindModelPreset(key);
-  model.statistics = statistics;
-  return model;
-}
+using test::PresetModel;
 
 // Recomputed from the model's definitions, with F½ by quadrature.
 struct TRecomputed {
@@ -62,7 +60,7 @@ TEST(ModelSweep, ChargeNeutralityHoldsOnConvergedRows) {
                                  {45, 1e11, 45, 3e19},   {-20, 1e19, -10, 1e12}, {12000, 1e16, 12000, 1e11}};
   for (const char* key : {"si", "ge", "gaas"}) {
     for (const TStatistics statistics : {TStatistics::Boltzmann, TStatistics::FermiDirac}) {
-      const TModel model = Preset(key, statistics);
+      const TModel model = PresetModel(key, statistics);
       for (const TDopingInput& input : inputs) {
         int converged = 0;
         for (const TResultRow& row : Sweep(input, model).rows) {
@@ -90,7 +88,7 @@ TEST(ModelSweep, ChargeNeutralityHoldsOnConvergedRows) {
 TEST(ModelSweep, SaturationFollowsTheClosedFormWithTheDonorDegeneracy) {
   const TDopingInput input{45, 1e16, 45, 1e14};
   for (const double gd : {1.0, 2.0}) {
-    TModel model = Preset("si");
+    TModel model = PresetModel("si");
     model.donorDegeneracy = gd;
     for (const TResultRow& row : Sweep(input, model).rows) {
       if (row.temperature < 200 || row.temperature > 400) continue;
@@ -109,9 +107,9 @@ TEST(ModelSweep, SaturationFollowsTheClosedFormWithTheDonorDegeneracy) {
 // Undoped: n = p = ni = sqrt(Nc Nv) exp(-Eg(T) / 2kT) with the Varshni gap; n - p is the residual.
 TEST(ModelSweep, IntrinsicDensityFollowsTheVarshniGap) {
   for (const char* key : {"si", "ge", "gaas"}) {
-    for (const TResultRow& row : Sweep({45, 0, 45, 0}, Preset(key)).rows) {
+    for (const TResultRow& row : Sweep({45, 0, 45, 0}, PresetModel(key)).rows) {
       const long double t = row.temperature;
-      const TMaterial m = Preset(key).material;
+      const TMaterial m = PresetModel(key).material;
       const long double gap = m.bandGapAtZero - m.varshniAlpha * t * t / (t + m.varshniBeta);
       const long double kT = kBoltzmann * t;
       const long double ni =
@@ -136,8 +134,8 @@ TEST(ModelSweep, FermiDiracMeetsBoltzmannWhereTheCarriersAreNotDegenerate) {
   const TDopingInput inputs[] = {{45, 1e15, 45, 1e11}, {45, 1e11, 45, 1e15}, {45, 1e16, 45, 1e15}};
   int compared = 0;
   for (const TDopingInput& input : inputs) {
-    const TCalculation boltzmann = Sweep(input, Preset("si"));
-    const TCalculation fermiDirac = Sweep(input, Preset("si", TStatistics::FermiDirac));
+    const TCalculation boltzmann = Sweep(input, PresetModel("si"));
+    const TCalculation fermiDirac = Sweep(input, PresetModel("si", TStatistics::FermiDirac));
     for (std::size_t i = 0; i < 100; ++i) {
       const TResultRow& b = boltzmann.rows[i];
       const TResultRow& f = fermiDirac.rows[i];
@@ -162,7 +160,7 @@ TEST(ModelSweep, FermiDiracMeetsBoltzmannWhereTheCarriersAreNotDegenerate) {
 // n = Nc F½(η) stays below the Boltzmann Nc e^η.
 TEST(ModelSweep, HeavyDopingPutsEfAboveEc) {
   const TDopingInput input{0, 1e20, 45, 1e11};
-  const TModel model = Preset("si", TStatistics::FermiDirac);
+  const TModel model = PresetModel("si", TStatistics::FermiDirac);
   for (const TResultRow& row : Sweep(input, model).rows) {
     ASSERT_TRUE(row.converged) << row.temperature;
     if (row.temperature <= 300) {
@@ -183,7 +181,7 @@ TEST(ModelSweep, HeavyDopingPutsEfAboveEc) {
 // (Below 300 K the widened bracket's midpoints pass the largest double before they reach the root.)
 TEST(ModelSolver, ARootBeyondTheFirstBracketIsFound) {
   const TDopingInput input{45, 1e35, 45, 0};
-  const TModel model = Preset("si");
+  const TModel model = PresetModel("si");
   for (double temperature = 300; temperature <= 1000; temperature += 100) {
     const TCarrierState state = SolveFermiLevelForModel(temperature, input, model);
     const TRecomputed r = Recompute(model, input, temperature, state.fermiLevel);
@@ -209,7 +207,7 @@ namespace {
 // An absolute residual of 1e10 cm^-3 stopped all three at a first midpoint far from these.
 TEST(ModelSweep, LowDensitiesComeOutNeutral) {
   for (const char* key : {"si", "ge", "gaas"}) {
-    const TModel model = Preset(key);
+    const TModel model = PresetModel(key);
     const TModelBands bands = ComputeModelBands(300, {}, model);
     TSolverStats stats;
     const TCarrierState state = SolveFermiLevelForModel(300, {45, 0, 45, 0}, model, &stats);
@@ -223,9 +221,9 @@ TEST(ModelSweep, LowDensitiesComeOutNeutral) {
     EXPECT_NEAR(state.fermiLevel, static_cast<double>(ei), 1e-9) << key;
   }
   // GaAs at 300 K: the first midpoint 0.71124 eV passed the old tolerance; the root lies near 0.7494 eV.
-  EXPECT_NEAR(SolveFermiLevelForModel(300, {45, 0, 45, 0}, Preset("gaas")).fermiLevel, 0.7494, 2e-3);
+  EXPECT_NEAR(SolveFermiLevelForModel(300, {45, 0, 45, 0}, PresetModel("gaas")).fermiLevel, 0.7494, 2e-3);
 
-  const TModel si = Preset("si");
+  const TModel si = PresetModel("si");
   for (const double nd : {1e13, 1e15}) {
     const TDopingInput input{45, nd, 45, 0};
     const TModelBands bands = ComputeModelBands(10, input, si);

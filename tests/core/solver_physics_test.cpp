@@ -8,6 +8,7 @@
 
 #include "core/calculation.h"
 #include "core/carrier_model.h"
+#include "tests/core/solver_constants.h"
 
 namespace pnj {
 namespace {
@@ -16,11 +17,11 @@ namespace {
 constexpr long double kDoubleRounding = 0x1p-53L;
 constexpr long double kExtendedRounding = 0x1p-64L;
 
-// The model's band edges and Boltzmann constant: Ec is the double 1.12, Ev is 0. The bisection stops
-// once |n + Na1- - p - Nd1+| is at most 1e10 cm^-3.
+using test::kBoltzmann;
+using test::kResidualTolerance;
+
+// The model's band edges: Ec is the double 1.12, Ev is 0.
 constexpr long double kConductionBandEdge = 1.12;
-constexpr long double kBoltzmann = 8.617000000000001e-05;
-constexpr long double kResidualTolerance = 1e10;
 
 struct PhysicsCase {
   const char* what;

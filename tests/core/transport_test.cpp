@@ -15,7 +15,7 @@ namespace {
 
 constexpr long double kQ = 1.602176634e-19L;  // C, exact
 
-TMaterial Preset(const char* key) {
+TMaterial PresetMaterial(const char* key) {
   return FindModelPreset(key)->material;
 }
 
@@ -39,7 +39,7 @@ TEST(Mobility, PresetsMatchPublishedValues) {
       {"gaas", false, 300, 1e13, 380, 420, "Sze & Ng app. G: 400"},
   };
   for (const auto& c : cases) {
-    const TMaterial material = Preset(c.key);
+    const TMaterial material = PresetMaterial(c.key);
     const double mu = c.electrons ? ElectronMobility(material, c.temperature, c.impurities)
                                   : HoleMobility(material, c.temperature, c.impurities);
     EXPECT_GE(mu, c.low) << c.key << (c.electrons ? " n " : " p ") << c.impurities << " (" << c.source << ")";
@@ -51,16 +51,17 @@ TEST(Mobility, PresetsMatchPublishedValues) {
 TEST(Mobility, ConwellWeisskopfAndMatthiessen) {
   // Ge holes, 300 K, 1e17 cm^-3: μI = 16324.245 cm²/(V s) from the formula evaluated in Python with CODATA
   // 2018 constants (εr 16, m* 0.21); with the lattice 1900 by Matthiessen's rule 1701.912.
-  EXPECT_NEAR(HoleMobility(Preset("ge"), 300, 1e17), 1701.912, 0.01);
+  EXPECT_NEAR(HoleMobility(PresetMaterial("ge"), 300, 1e17), 1701.912, 0.01);
   // No impurities: the lattice term alone, 3900 (T/300)^-1.66.
-  EXPECT_NEAR(ElectronMobility(Preset("ge"), 400, 0), 3900 * std::pow(400.0 / 300, -1.66), 1e-9);
+  EXPECT_NEAR(ElectronMobility(PresetMaterial("ge"), 400, 0), 3900 * std::pow(400.0 / 300, -1.66), 1e-9);
   // Arora et al. at 1e17 cm^-3 and 400 K, evaluated from the paper's formula by hand:
   // 88 (4/3)^-0.57 + 7.4e8 400^-2.33 / (1 + (1e17 / (1.26e17 (4/3)^2.4))^(0.88 (4/3)^-0.146)).
   const double tn = 400.0 / 300;
   const double expected = 88 * std::pow(tn, -0.57) + 7.4e8 * std::pow(400.0, -2.33) /
                                                          (1 + std::pow(1e17 / (1.26e17 * std::pow(tn, 2.4)),
                                                                        0.88 * std::pow(tn, -0.146)));
-  EXPECT_NEAR(ElectronMobility(Preset("si"), 400, 1e17), expected, 2e-3 * expected);  // μ0 rounded to 1251.8
+  EXPECT_NEAR(ElectronMobility(PresetMaterial("si"), 400, 1e17), expected,
+              2e-3 * expected);  // μ0 rounded to 1251.8
 }
 
 TEST(Mobility, ValidityNamesEveryBadNumber) {
@@ -81,13 +82,13 @@ TEST(Mobility, ValidityNamesEveryBadNumber) {
     c.spoil(model);
     EXPECT_FALSE(IsValidMobilityModel(model)) << c.what;
   }
-  TMobilityModel ge = Preset("ge").mobility;
+  TMobilityModel ge = PresetMaterial("ge").mobility;
   ge.relativePermittivity = -1;
   EXPECT_FALSE(IsValidMobilityModel(ge));
 }
 
 TEST(Transport, OneAndTwoCarrierLimits) {
-  TMaterial material = Preset("ge");
+  TMaterial material = PresetMaterial("ge");
   material.mobility.hallFactor = 3 * M_PI / 8;  // acoustic phonons
   const long double rH = material.mobility.hallFactor;
   for (const double t : {250.0, 300.0, 400.0}) {

@@ -7,10 +7,12 @@
 
 #include "core/mobility.h"
 #include "tests/lab/transport_truth.h"
+#include "tests/lab/truth_model.h"
 
 namespace pnj {
 namespace {
 
+using test::ModelOf;
 using test::TruthTransport;
 using test::TTransportTruth;
 
@@ -25,20 +27,6 @@ TTransportData ResistivityData(const TTransportTruth& truth, double from, double
     data.points.push_back(p);
   }
   return data;
-}
-
-TModel ModelOf(const TTransportTruth& t) {
-  TModel model = DefaultModel();
-  model.material.bandGapAtZero = t.gap0;
-  model.material.varshniAlpha = t.varshniAlpha;
-  model.material.varshniBeta = t.varshniBeta;
-  model.material.electronMassRatio = t.electronMass;
-  model.material.holeMassRatio = t.holeMass;
-  TMobilityModel& mu = model.material.mobility;
-  mu.impurityScattering = TImpurityScattering::ConwellWeisskopf;
-  mu.electrons = {.lattice300 = t.mun300, .latticeExponent = t.alphaN, .conductivityMass = 0.12};
-  mu.holes = {.lattice300 = t.mup300, .latticeExponent = t.alphaP, .conductivityMass = 0.21};
-  return model;
 }
 
 // Intrinsic σ = q ni (μn + μp), ni ∝ T^(3/2) exp(-Eg(T)/2kT): the local slope of ln(σ T^-3/2) against

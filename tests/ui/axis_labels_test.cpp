@@ -3,16 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/ui/axis_label_texts.h"
 #include "ui/views/axis_labels.h"
 
 namespace pnj {
 namespace {
 
-std::vector<std::string> Texts(const std::vector<TAxisLabel>& labels) {
-  std::vector<std::string> texts;
-  for (const auto& label : labels) texts.push_back(label.text);
-  return texts;
-}
+using test::LabelTexts;
 
 TEST(FormatGroupedNumber, GroupsThousandsKeepsAtMostThreeDecimals) {
   const struct {
@@ -92,7 +89,7 @@ TEST(AxisRanges, ExtentIsTheFixedOrDataRangeWidenedAroundASingleValue) {
 
 TEST(LinearAxisLabels, MultiplesOfTheStepInsideTheRange) {
   const auto labels = LinearAxisLabels(0.5997, 1.0909, 0.1, '.', ",");
-  EXPECT_EQ(Texts(labels), (std::vector<std::string>{"0.6", "0.7", "0.8", "0.9", "1"}));
+  EXPECT_EQ(LabelTexts(labels), (std::vector<std::string>{"0.6", "0.7", "0.8", "0.9", "1"}));
   EXPECT_NEAR(labels.front().position, 0.6, 1e-12);
 
   const auto tens = LinearAxisLabels(0, 100, 10, '.', ",");
@@ -104,15 +101,15 @@ TEST(ChooseLinearAxisLabels, StepFromOneTwoFiveNotBelowTheIncrementUntilTheLabel
   const auto always = [](const std::vector<TAxisLabel>&) { return true; };
   const auto atMostFive = [](const std::vector<TAxisLabel>& labels) { return labels.size() <= 5; };
 
-  EXPECT_EQ(Texts(ChooseLinearAxisLabels(0, 100, 10, '.', ",", always)).size(), 11u);
-  EXPECT_EQ(Texts(ChooseLinearAxisLabels(0, 100, 0, '.', ",", atMostFive)),
+  EXPECT_EQ(LabelTexts(ChooseLinearAxisLabels(0, 100, 10, '.', ",", always)).size(), 11u);
+  EXPECT_EQ(LabelTexts(ChooseLinearAxisLabels(0, 100, 0, '.', ",", atMostFive)),
             (std::vector<std::string>{"0", "50", "100"}));
-  EXPECT_EQ(Texts(ChooseLinearAxisLabels(0.6, 1.09, 0.1, '.', ",", always)).size(), 5u);
-  EXPECT_EQ(Texts(ChooseLinearAxisLabels(1, 100, 0, '.', ",", atMostFive)),
+  EXPECT_EQ(LabelTexts(ChooseLinearAxisLabels(0.6, 1.09, 0.1, '.', ",", always)).size(), 5u);
+  EXPECT_EQ(LabelTexts(ChooseLinearAxisLabels(1, 100, 0, '.', ",", atMostFive)),
             (std::vector<std::string>{"20", "40", "60", "80", "100"}));
   // One value, or an empty chart: a single label.
   EXPECT_EQ(ChooseLinearAxisLabels(0, 0, 0.1, '.', ",", always), (std::vector<TAxisLabel>{{0, "0"}}));
-  EXPECT_EQ(Texts(ChooseLinearAxisLabels(1000, 1000, 0, ',', ".", always)),
+  EXPECT_EQ(LabelTexts(ChooseLinearAxisLabels(1000, 1000, 0, ',', ".", always)),
             (std::vector<std::string>{"1.000"}));
 }
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include <limits>
+#include "tests/ui/non_finite.h"
 
 namespace pnj {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using test::kInf;
 
 TEST(ChartDataText, ShortestNumberTextReadsBackInTheGivenDecimalSymbol) {
   const struct {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "tests/ui/non_finite.h"
 
 namespace pnj {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using test::kNaN;
 
 TEST(CursorValues, NearestIndex) {
   const struct {

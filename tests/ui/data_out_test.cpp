@@ -22,8 +22,8 @@
 #include "results/csv_export.h"
 #include "tests/results/calculation_texts.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/window/main_window.h"
 #include "ui/views/page_curves.h"
+#include "ui/window/main_window.h"
 
 namespace pnj {
 namespace {
@@ -41,7 +41,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // The lines of a text that ends in "\n".
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> NewlineEndedLines(const std::string& text) {
   EXPECT_TRUE(text.ends_with('\n'));
   std::vector<std::string> lines = Split(text, '\n');
   lines.pop_back();
@@ -107,7 +107,7 @@ TEST_F(DataOutTest, RightClickOnTheGridOpensItsMenu) {
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(menu->actions(),
             (QList<QAction*>{form.resultGrid->SaveCsvAction(), form.resultGrid->CopyAllAction(),
-                                              form.resultGrid->SaveReportAction()}));
+                             form.resultGrid->SaveReportAction()}));
   EXPECT_EQ(form.resultGrid->SaveCsvAction()->text().toStdString(), "CSV として保存…");
   EXPECT_EQ(form.resultGrid->CopyAllAction()->text().toStdString(), "すべてコピー");
   menu->hide();
@@ -135,8 +135,9 @@ TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
   form.calculate();
   SaveCsv(path);
   EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
-  EXPECT_TRUE(Contents(path).starts_with("# ΔEd1=39 meV, Nd1=1.0e17 cm^-3, ΔEa1=45 meV, Na1=1e11 cm^-3; "
-                                         "model: material default, "));
+  EXPECT_TRUE(
+      Contents(path).starts_with("# ΔEd1=39 meV, Nd1=1.0e17 cm^-3, ΔEa1=45 meV, Na1=1e11 cm^-3; "
+                                 "model: material default, "));
   EXPECT_EQ(dialogs.askedWith, (std::vector<std::string>{"", "", path}));
   EXPECT_EQ(Entries(), QStringList{"results.csv"});
   // The boxes changed since name nothing: the caption is the shown calculation's.
@@ -217,14 +218,14 @@ TEST_F(DataOutTest, CopyAllPutsTheWholeGridOnTheClipboard) {
     }
   }
   EXPECT_EQ(ClipboardText(), expected);
-  const std::vector<std::string> lines = Lines(ClipboardText());
+  const std::vector<std::string> lines = NewlineEndedLines(ClipboardText());
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], "T[k]\tEf[eV]\tn[cm^-3]\tp[cm^-3]");
   EXPECT_EQ(lines[100].substr(0, 5), "1000\t");
 
   form.clearResults();
   copyAll->trigger();
-  EXPECT_EQ(Lines(ClipboardText())[1], " \t \t \t ");
+  EXPECT_EQ(NewlineEndedLines(ClipboardText())[1], " \t \t \t ");
 }
 
 TEST_F(DataOutTest, ChartDataOfTwoCalculationsReadsBackBitForBit) {
@@ -250,7 +251,7 @@ TEST_F(DataOutTest, ChartDataOfTwoCalculationsReadsBackBitForBit) {
     EXPECT_EQ(c.chart->CopyDataAction()->text().toStdString(), "データをコピー");
     c.chart->CopyDataAction()->trigger();
     const std::string text = ClipboardText();
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = NewlineEndedLines(text);
     ASSERT_EQ(lines.size(), 201u);
     EXPECT_EQ(lines[0], c.header);
     // Rising 1000/T, so falling T; at each x the earlier calculation's point first.
@@ -288,7 +289,7 @@ TEST_F(DataOutTest, BandChartDataIsOneColumnPerLegendCurveAgainstT) {
   // Each kept calculation's Ef is a column named as the readout names it; the hidden preview is not.
   const TCalculation first = Calculated({"39", "1e16", "45", "1e11"});
   form.physicsPages->bandChart->CopyDataAction()->trigger();
-  const std::vector<std::string> lines = Lines(ClipboardText());
+  const std::vector<std::string> lines = NewlineEndedLines(ClipboardText());
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], "T (K)\tEc\tEv\tEd1\tEa1\tEi\tEf (Nd1=1e16)\tEf (Nd1=1e17)");
   for (std::size_t i = 0; i < 100; ++i) {
@@ -296,14 +297,14 @@ TEST_F(DataOutTest, BandChartDataIsOneColumnPerLegendCurveAgainstT) {
     SCOPED_TRACE("T = " + std::to_string(row.temperature));
     const std::vector<std::string> fields = Split(lines[i + 1], '\t');
     ASSERT_EQ(fields.size(), 8u);
-    const double expected[] = {row.temperature,    levels.conductionEdge, levels.valenceEdge,
-                               levels.donorLevel,  levels.acceptorLevel,  intrinsic[i].value,
+    const double expected[] = {row.temperature,          levels.conductionEdge, levels.valenceEdge,
+                               levels.donorLevel,        levels.acceptorLevel,  intrinsic[i].value,
                                first.rows[i].fermiLevel, row.fermiLevel};
     for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_TRUE(ReadsBackAs(fields[k], expected[k])) << k;
   }
 
   form.physicsPages->ionisationChart->CopyDataAction()->trigger();
-  EXPECT_EQ(Lines(ClipboardText())[0],
+  EXPECT_EQ(NewlineEndedLines(ClipboardText())[0],
             "T (K)\tNd1⁺/Nd1 (Nd1=1e16)\tNa1⁻/Na1 (Nd1=1e16)\tNd1⁺/Nd1 (Nd1=1e17)\tNa1⁻/Na1 (Nd1=1e17)");
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <ostream>
 #include <vector>
 
+#include "tests/ui/non_finite.h"
 #include "ui/views/drawn_line.h"
 
 namespace pnj {
@@ -14,8 +14,8 @@ void PrintTo(const TDrawnPoint& point, std::ostream* out) {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using test::kInf;
+using test::kNaN;
 constexpr auto kLinear = TAxisScale::Linear;
 constexpr auto kLog = TAxisScale::Logarithmic;
 

@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/axis_label_texts.h"
 #include "ui/views/label_fitting.h"
 
 namespace pnj {
 namespace {
 
-std::vector<std::string> Texts(const std::vector<TAxisLabel>& labels) {
-  std::vector<std::string> texts;
-  for (const auto& label : labels) texts.push_back(label.text);
-  return texts;
-}
+using test::LabelTexts;
 
 // Seven pixels a character, as a stand-in for a font.
 double SevenPerCharacter(const std::string& text) {
@@ -49,7 +46,7 @@ TEST(ChartLabelFitting, FinestStepWhoseLabelsFitTheRoom) {
       {"no room: one label", 0, 100, 0, {true, 10, 14}, {"0"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Texts(FitLinearAxisLabels(c.min, c.max, c.increment, '.', ",", c.room, SevenPerCharacter)),
+    EXPECT_EQ(LabelTexts(FitLinearAxisLabels(c.min, c.max, c.increment, '.', ",", c.room, SevenPerCharacter)),
               c.texts)
         << c.name;
   }
@@ -109,7 +106,7 @@ TEST(ChartLabelFitting, LogarithmicAxisLabelsEveryDecadeOrARegularSubset) {
   for (const auto& c : cases) {
     const TLogAxisMarks marks = FitLogarithmicAxisMarks(c.logMin, c.logMax, c.length, 12, '.');
     EXPECT_EQ(marks.labelStride, c.stride) << c.name;
-    const std::vector<std::string> texts = Texts(marks.labels);
+    const std::vector<std::string> texts = LabelTexts(marks.labels);
     ASSERT_GE(texts.size(), c.first.size()) << c.name;
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.first.size()), c.first) << c.name;
     std::vector<double> labelled;

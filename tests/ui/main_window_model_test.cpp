@@ -15,7 +15,7 @@ namespace {
 using window_model::TSequence;
 
 // One CTest test per seed, so they run side by side.
-class MainWindowModelTest : public testing::TestWithParam<std::uint64_t> {};
+class MainWindowModelTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MainWindowModelTest, RandomSequencesKeepTheWindowEqualToTheModel) {
   constexpr int kSteps = 60;
@@ -36,7 +36,7 @@ TEST_P(MainWindowModelTest, RandomSequencesKeepTheWindowEqualToTheModel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MainWindowModelTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, MainWindowModelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 }  // namespace
 }  // namespace pnj
