@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kHighestTemperature = 1000;
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::TPhysicsPages", source);
-}
-
 }  // namespace
 
 void TPhysicsPages::ShowNames(const std::vector<std::string>& distinguishing) {
@@ -72,8 +68,9 @@ void TPhysicsPages::ShowRegimes(const TCalculation& calculation, const QString& 
   QString caption = RegimeDisplayText(regimes);
   const TLimitNotes limits = LimitNotes(calculation);
   if (!limits.caption.isEmpty())
-    caption = Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "%1、%2")).arg(caption, limits.caption);
-  if (!name.isEmpty()) caption = Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "%1: %2")).arg(name, caption);
+    caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1、%2").arg(caption, limits.caption);
+  if (!name.isEmpty())
+    caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1: %2").arg(name, caption);
   const auto bands = RegimeBands(regimes, 0, kHighestTemperature);
   for (auto [chart, label] :
        {std::pair{bandChart, bandCaption}, std::pair{ionisationChart, ionisationCaption}}) {
@@ -103,7 +100,7 @@ void TPhysicsPages::ShowLimits(const TCalculation* calculation, const TLimitNote
         along.push_back(
             {row.temperature, range.edge == TBandEdge::Conduction ? row.conductionEdge : row.valenceEdge});
       }
-      QLineSeries* mark = bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "縮退")), pen);
+      QLineSeries* mark = bandChart->AddCurve(QCoreApplication::translate("pnj::TPhysicsPages", "縮退"), pen);
       bandChart->SetCurve(mark, along);
       bandChart->SetInLegend(mark, degenerateMarks.empty());
       degenerateMarks.push_back(mark);
