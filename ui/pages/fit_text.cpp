@@ -3,13 +3,10 @@
 #include <QtCore/QCoreApplication>
 
 namespace pnj {
-namespace {
 
-QString Number(double value, int digits) {
+QString SignificantText(double value, int digits) {
   return QString::number(value, 'g', digits);
 }
-
-}  // namespace
 
 bool LabTextsInEnglish() {
   return QCoreApplication::translate("pnj::TMeasurementPage", "測定とフィット") !=
@@ -21,7 +18,7 @@ QString ImprobableChiSquaredText(double probability) {
   return QCoreApplication::translate(
              "pnj::TMeasurementPage",
              "χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません")
-      .arg(Number(probability, 2));
+      .arg(SignificantText(probability, 2));
 }
 
 QString FitParameterUnit(TFitParameter parameter) {
@@ -44,7 +41,7 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
     case TFitStatus::Fitted:
       text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "%1 点を使用, χ²/dof = %2")
                         .arg(fit.pointsUsed)
-                        .arg(Number(ReducedChiSquared(fit), 3));
+                        .arg(SignificantText(ReducedChiSquared(fit), 3));
       if (!fit.weighted)
         text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "(不確かさはばらつきから)");
       if (const QString improbable = ImprobableChiSquaredText(ChiSquaredProbability(fit));
@@ -52,8 +49,8 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
         text.lines << improbable;
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
         text.lines << QString::fromUtf8(FitParameterName(fit.parameters[j])) + " = " +
-                          Number(fit.values[j], 5) + " ± " + Number(fit.uncertainties[j], 2) +
-                          FitParameterUnit(fit.parameters[j]);
+                          SignificantText(fit.values[j], 5) + " ± " +
+                          SignificantText(fit.uncertainties[j], 2) + FitParameterUnit(fit.parameters[j]);
       if (fit.parameters.size() > 1) {
         for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
           QString row;
