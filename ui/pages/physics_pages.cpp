@@ -11,6 +11,7 @@
 #include "core/model_limits.h"
 #include "core/regimes.h"
 #include "ui/charts/calculation_colours.h"
+#include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_page_parts.h"
 #include "ui/window/display_text.h"
@@ -18,7 +19,6 @@
 namespace pnj {
 namespace {
 
-constexpr double kHighestTemperature = 1000;
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
 constexpr int kFewestRows = 3;
@@ -35,7 +35,7 @@ QPen Pen(QColor color, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5) {
 }
 
 TCurve FlatLine(double value) {
-  return {{0, value}, {kHighestTemperature, value}};
+  return {{0, value}, {kHighestChartTemperature, value}};
 }
 
 // A legend name with the model appended, "Ef (Si, フェルミ・ディラック)"; the name alone for the fixed model.

@@ -5,17 +5,12 @@
 #include "core/calculation_names.h"
 #include "core/model_limits.h"
 #include "core/regimes.h"
+#include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_pages.h"
 #include "ui/window/display_text.h"
 
 namespace pnj {
-namespace {
-
-constexpr double kHighestTemperature = 1000;
-
-}  // namespace
-
 void TPhysicsPages::ShowNames(const std::vector<std::string>& distinguishing) {
   // The data copy tells the calculations apart by what differs between them; the readout gives each
   // a block under that name (the whole caption, model included, when it is the only one).
@@ -71,7 +66,7 @@ void TPhysicsPages::ShowRegimes(const TCalculation& calculation, const QString& 
     caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1、%2").arg(caption, limits.caption);
   if (!name.isEmpty())
     caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1: %2").arg(name, caption);
-  const auto bands = RegimeBands(regimes, 0, kHighestTemperature);
+  const auto bands = RegimeBands(regimes, 0, kHighestChartTemperature);
   for (auto [chart, label] :
        {std::pair{bandChart, bandCaption}, std::pair{ionisationChart, ionisationCaption}}) {
     chart->SetRegimes(bands);
