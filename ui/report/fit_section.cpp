@@ -11,7 +11,7 @@
 namespace pnj {
 namespace {
 
-QString Number(double value) {
+QString ReportNumber(double value) {
   return QString::number(value, 'g', 6);
 }
 
@@ -46,7 +46,7 @@ std::vector<QString> ParameterLines(const TFitResult& fit, const TMeasuredData& 
       free << Name(parameter);
     } else if (parameter != TFitParameter::HallFactor ||
                data.quantity == TMeasuredQuantity::HallCoefficient) {
-      fixed << Name(parameter) + " = " + Number(Value(parameter, fit)) + FitParameterUnit(parameter);
+      fixed << Name(parameter) + " = " + ReportNumber(Value(parameter, fit)) + FitParameterUnit(parameter);
     }
   }
   std::vector<QString> lines;
@@ -80,18 +80,19 @@ std::vector<std::vector<QString>> DataTable(const TFitResult& fit, const TMeasur
   const QString none = QStringLiteral("–");
   for (std::size_t i = 0; i < data.points.size(); ++i) {
     const TMeasuredPoint& point = data.points[i];
-    std::vector<QString> row{Number(point.temperature)};
-    const QString sigma = point.uncertainty > 0 ? Number(point.uncertainty) : none;
+    std::vector<QString> row{ReportNumber(point.temperature)};
+    const QString sigma = point.uncertainty > 0 ? ReportNumber(point.uncertainty) : none;
     if (hall) {
       // R_H = r_H / (q n), negative for electrons: the value the file gave.
       const double sign = data.carrier == TMeasuredCarrier::Electrons ? -1 : 1;
       const double rh = sign * data.hallFactor / (kElementaryCharge * point.density);
-      row.insert(row.end(),
-                 {Number(rh),
-                  point.uncertainty > 0 ? Number(std::fabs(rh) * point.uncertainty / point.density) : none,
-                  Number(point.density)});
+      row.insert(
+          row.end(),
+          {ReportNumber(rh),
+           point.uncertainty > 0 ? ReportNumber(std::fabs(rh) * point.uncertainty / point.density) : none,
+           ReportNumber(point.density)});
     } else {
-      row.insert(row.end(), {Number(point.density), sigma});
+      row.insert(row.end(), {ReportNumber(point.density), sigma});
     }
     const bool hasResidual = used[i] >= 0 && static_cast<std::size_t>(used[i]) < fit.residuals.size();
     row.push_back(hasResidual ? QString::asprintf("%+.3f", fit.residuals[used[i]]) : none);
@@ -117,7 +118,7 @@ std::optional<TReportSection> FitReportSection(const TWorkspace& workspace, cons
                          .arg(QString::fromStdString(data->source), quantity)
                          .arg(data->points.size());
   if (data->quantity == TMeasuredQuantity::HallCoefficient)
-    dataLine += QStringLiteral(", r_H = ") + Number(data->hallFactor);
+    dataLine += QStringLiteral(", r_H = ") + ReportNumber(data->hallFactor);
   section.lines.push_back(dataLine);
   section.lines.push_back(QCoreApplication::translate("pnj::LabReport", "モデル: %1")
                               .arg(MaterialDisplayName(fit->model.material)) +
