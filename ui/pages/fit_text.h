@@ -25,7 +25,7 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data);
 // otherwise, NaN (an unweighted fit) included. Both fits' texts say it alike.
 QString ImprobableChiSquaredText(double probability);
 
-// value to digits significant digits, as %g prints it.
+// value with digits significant digits in %g's form, as the fit texts print their numbers.
 QString SignificantText(double value, int digits);
 
 // " meV", " cm⁻³" or "" (r_H).
