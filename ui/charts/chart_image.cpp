@@ -17,24 +17,22 @@ constexpr int kPngScale = 2;
 constexpr int kScreenDotsPerInch = 96;
 constexpr double kMetresPerInch = 0.0254;
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::ChartImage", source);
-}
-
 std::string CannotSave(const QString& reason) {
-  return Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "画像を保存できませんでした: %1")).arg(reason).toStdString();
+  return QCoreApplication::translate("pnj::ChartImage", "画像を保存できませんでした: %1")
+      .arg(reason)
+      .toStdString();
 }
 
 // Why fileName cannot be written, in the user's terms.
 std::string WriteFailure(const QString& fileName) {
   const QFileInfo target(fileName);
   if (target.isDir())
-    return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」はフォルダです")).arg(fileName));
+    return CannotSave(QCoreApplication::translate("pnj::ChartImage", "「%1」はフォルダです").arg(fileName));
   if (!target.dir().exists()) {
-    return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "フォルダ「%1」がありません"))
+    return CannotSave(QCoreApplication::translate("pnj::ChartImage", "フォルダ「%1」がありません")
                           .arg(QDir::toNativeSeparators(target.path())));
   }
-  return CannotSave(Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "「%1」に書き込めません")).arg(fileName));
+  return CannotSave(QCoreApplication::translate("pnj::ChartImage", "「%1」に書き込めません").arg(fileName));
 }
 
 bool WritePng(QGraphicsView& view, QSaveFile& file) {
@@ -81,7 +79,7 @@ std::optional<std::string> SaveViewImage(QGraphicsView& view, const std::string&
   const auto format = ImageFormatFor(fileName);
   if (!format)
     return CannotSave(
-        Tr(QT_TRANSLATE_NOOP("pnj::ChartImage", "ファイル名の拡張子は .png か .svg にしてください")));
+        QCoreApplication::translate("pnj::ChartImage", "ファイル名の拡張子は .png か .svg にしてください"));
   const QString name = QString::fromStdString(fileName);
   if (QFileInfo(name).isDir()) return WriteFailure(name);
   QSaveFile file(name);

@@ -19,8 +19,6 @@
 namespace pnj {
 namespace {
 
-constexpr double kHighestTemperature = 1000;
-
 struct TAxisLook {
   double max;
   double interval;
@@ -29,7 +27,7 @@ struct TAxisLook {
 
 TAxisLook LookOf(TTemperatureAxis axis) {
   if (axis == TTemperatureAxis::Temperature)
-    return {kHighestTemperature, 100, QT_TRANSLATE_NOOP("pnj::TCurveChart", "温度 T [K]")};
+    return {kHighestChartTemperature, 100, QT_TRANSLATE_NOOP("pnj::TCurveChart", "温度 T [K]")};
   return {100, 10, "1000/T [1/K]"};
 }
 

@@ -21,6 +21,9 @@
 
 namespace pnj {
 
+// The right end of the temperature axis: the calculations run from 10 to 1000 K.
+constexpr double kHighestChartTemperature = 1000;
+
 // A chart of several named curves against temperature, on fixed ranges, with the temperature
 // ranges of the regimes shaded behind them. The curves are kept against T; the bottom axis shows T
 // (0 to 1000 K) or, when switchable and switched from the context menu, 1000/T (0 to 100).

@@ -19,7 +19,7 @@
 namespace pnj {
 namespace {
 
-QString Number(double value, char decimalSymbol) {
+QString FieldText(double value, char decimalSymbol) {
   return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(decimalSymbol));
 }
 
@@ -166,7 +166,7 @@ void TModelPanel::Fill(const TModel& model) {
         std::pair{holeMobilityEdit, m.mobility.holes.lattice300},
         std::pair{holeExponentEdit, m.mobility.holes.latticeExponent},
         std::pair{hallFactorEdit, m.mobility.hallFactor}})
-    edit->setText(Number(value, decimalSymbol_));
+    edit->setText(FieldText(value, decimalSymbol_));
   mobilitySection->Fill(m.mobility, decimalSymbol_);
   scatteringLabel->setText(mobilitySection->scatteringBox->currentText());
   statisticsBox->setCurrentIndex(statisticsBox->findData(static_cast<int>(model.statistics)));

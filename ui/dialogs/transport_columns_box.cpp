@@ -4,18 +4,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include "ui/dialogs/column_name.h"
+
 namespace pnj {
-namespace {
-
-QString ColumnName(const TDataTable& table, int column) {
-  const QString number = QString::number(column + 1);
-  if (column < static_cast<int>(table.header.size()) && !table.header[column].empty())
-    return number + ": " + QString::fromStdString(table.header[column]);
-  return number;
-}
-
-}  // namespace
-
 TTransportColumnsBox::TTransportColumnsBox(const TDataTable& table, QWidget* parent)
     : QGroupBox(tr("輸送データ (ρ, R_H) として読む"), parent) {
   setObjectName("TransportColumnsBox");

@@ -3,17 +3,10 @@
 #include <QtCore/QCoreApplication>
 
 namespace pnj {
-namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::TMeasurementPage", source);
-}
-
-QString Number(double value, int digits) {
+QString SignificantText(double value, int digits) {
   return QString::number(value, 'g', digits);
 }
-
-}  // namespace
 
 bool LabTextsInEnglish() {
   return QCoreApplication::translate("pnj::TMeasurementPage", "測定とフィット") !=
@@ -22,9 +15,10 @@ bool LabTextsInEnglish() {
 
 QString ImprobableChiSquaredText(double probability) {
   if (!(probability < kImprobableChiSquared)) return {};
-  return Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage",
-                              "χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません"))
-      .arg(Number(probability, 2));
+  return QCoreApplication::translate(
+             "pnj::TMeasurementPage",
+             "χ² が大きすぎます (確率 %1): モデルはデータを不確かさの範囲で説明しません")
+      .arg(SignificantText(probability, 2));
 }
 
 QString FitParameterUnit(TFitParameter parameter) {
@@ -45,18 +39,18 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
   TFitText text;
   switch (fit.status) {
     case TFitStatus::Fitted:
-      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "%1 点を使用, χ²/dof = %2"))
+      text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "%1 点を使用, χ²/dof = %2")
                         .arg(fit.pointsUsed)
-                        .arg(Number(ReducedChiSquared(fit), 3));
+                        .arg(SignificantText(ReducedChiSquared(fit), 3));
       if (!fit.weighted)
-        text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "(不確かさはばらつきから)"));
+        text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "(不確かさはばらつきから)");
       if (const QString improbable = ImprobableChiSquaredText(ChiSquaredProbability(fit));
           !improbable.isEmpty())
         text.lines << improbable;
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
         text.lines << QString::fromUtf8(FitParameterName(fit.parameters[j])) + " = " +
-                          Number(fit.values[j], 5) + " ± " + Number(fit.uncertainties[j], 2) +
-                          FitParameterUnit(fit.parameters[j]);
+                          SignificantText(fit.values[j], 5) + " ± " +
+                          SignificantText(fit.uncertainties[j], 2) + FitParameterUnit(fit.parameters[j]);
       if (fit.parameters.size() > 1) {
         for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
           QString row;
@@ -67,7 +61,7 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
       }
       break;
     case TFitStatus::Undetermined: {
-      QString open = Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "決まらないパラメータ: "));
+      QString open = QCoreApplication::translate("pnj::TMeasurementPage", "決まらないパラメータ: ");
       for (TFitParameter p : fit.undetermined) open += QString::fromUtf8(FitParameterName(p)) + " ";
       text.lines << open
                  << QString::fromStdString(LabTextsInEnglish() ? FitHintEnglish(fit, data)
@@ -75,17 +69,18 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {
       break;
     }
     case TFitStatus::NothingFree:
-      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "自由なパラメータを選んでください"));
+      text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "自由なパラメータを選んでください");
       break;
     case TFitStatus::TooFewPoints:
-      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "点の数が自由なパラメータの数以下です"));
+      text.lines << QCoreApplication::translate("pnj::TMeasurementPage",
+                                                "点の数が自由なパラメータの数以下です");
       break;
     case TFitStatus::HallFactorNeedsRH:
-      text.lines << Tr(
-          QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "r_H はホール係数のデータでのみ求められます"));
+      text.lines << QCoreApplication::translate("pnj::TMeasurementPage",
+                                                "r_H はホール係数のデータでのみ求められます");
       break;
     case TFitStatus::ModelFails:
-      text.lines << Tr(QT_TRANSLATE_NOOP("pnj::TMeasurementPage", "フィットが収束しません"));
+      text.lines << QCoreApplication::translate("pnj::TMeasurementPage", "フィットが収束しません");
       break;
   }
   return text;

@@ -25,6 +25,9 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data);
 // otherwise, NaN (an unweighted fit) included. Both fits' texts say it alike.
 QString ImprobableChiSquaredText(double probability);
 
+// value with digits significant digits in %g's form, as the fit texts print their numbers.
+QString SignificantText(double value, int digits);
+
 // " meV", " cm⁻³" or "" (r_H).
 QString FitParameterUnit(TFitParameter parameter);
 

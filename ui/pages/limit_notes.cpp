@@ -11,10 +11,6 @@
 namespace pnj {
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::LimitNotes", source);
-}
-
 QString Temperature(double t) {
   return QString::number(t, 'f', 0);
 }
@@ -56,31 +52,31 @@ TLimitNotes LimitNotes(const TCalculation& calculation) {
   QStringList lines;
   const std::vector<TDegenerateRange> ranges = DegenerateRanges(calculation);
   if (!ranges.empty()) {
-    notes.caption = Tr(QT_TRANSLATE_NOOP("pnj::LimitNotes", "縮退 %1")).arg(RangeList(ranges));
+    notes.caption = QCoreApplication::translate("pnj::LimitNotes", "縮退 %1").arg(RangeList(ranges));
     if (calculation.model.statistics == TStatistics::Boltzmann) {
-      lines << Tr(QT_TRANSLATE_NOOP(
-                      "pnj::LimitNotes",
-                      "縮退領域（%1）ではボルツマン統計は不正確です: フェルミ・ディラック統計が必要です"))
+      lines << QCoreApplication::translate(
+                   "pnj::LimitNotes",
+                   "縮退領域（%1）ではボルツマン統計は不正確です: フェルミ・ディラック統計が必要です")
                    .arg(RangeList(ranges));
     }
   }
   const TMottCheck mott = CheckMottDensity(calculation.input, calculation.model);
   if (mott.donorsAbove) {
-    lines << Tr(QT_TRANSLATE_NOOP(
-                    "pnj::LimitNotes",
-                    "Nd1 がモット密度 %1 cm^-3 を超えています: 孤立した準位のモデルの範囲外です"))
+    lines << QCoreApplication::translate(
+                 "pnj::LimitNotes",
+                 "Nd1 がモット密度 %1 cm^-3 を超えています: 孤立した準位のモデルの範囲外です")
                  .arg(Density(mott.limit.donors));
   }
   if (mott.acceptorsAbove) {
-    lines << Tr(QT_TRANSLATE_NOOP(
-                    "pnj::LimitNotes",
-                    "Na1 がモット密度 %1 cm^-3 を超えています: 孤立した準位のモデルの範囲外です"))
+    lines << QCoreApplication::translate(
+                 "pnj::LimitNotes",
+                 "Na1 がモット密度 %1 cm^-3 を超えています: 孤立した準位のモデルの範囲外です")
                  .arg(Density(mott.limit.acceptors));
   }
   if (!calculation.report.earlyStopTemperatures.empty()) {
-    lines << Tr(QT_TRANSLATE_NOOP(
-                    "pnj::LimitNotes",
-                    "固定モデルの許容誤差のため、%1 の n と p は中性の解から 10 % 以上ずれています"))
+    lines << QCoreApplication::translate(
+                 "pnj::LimitNotes",
+                 "固定モデルの許容誤差のため、%1 の n と p は中性の解から 10 % 以上ずれています")
                  .arg(TemperatureList(calculation.report.earlyStopTemperatures));
   }
   if (!lines.isEmpty()) {

@@ -12,13 +12,10 @@
 
 #include "lab/data_table.h"
 #include "ui/pages/fit_text.h"
+#include "ui/pages/page_chart.h"
 
 namespace pnj {
 namespace {
-
-QString Number(double value, int digits) {
-  return QString::number(value, 'g', digits);
-}
 
 std::string Shortest(double value) {
   char buffer[32];
@@ -28,16 +25,7 @@ std::string Shortest(double value) {
   return text;
 }
 
-QChart* MakeChart(QValueAxis* bottom, QValueAxis* left) {
-  auto* chart = new QChart();
-  chart->legend()->hide();
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  chart->addAxis(bottom, Qt::AlignBottom);
-  chart->addAxis(left, Qt::AlignLeft);
-  return chart;
-}
-
-void Attach(QChart* chart, QAbstractSeries* series, QValueAxis* bottom, QValueAxis* left) {
+void AttachToAxes(QChart* chart, QAbstractSeries* series, QValueAxis* bottom, QValueAxis* left) {
   chart->addSeries(series);
   series->attachAxis(bottom);
   series->attachAxis(left);
@@ -61,7 +49,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   bottomAxis->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "1000/T [1/K]"));
   leftAxis = new QValueAxis();
   leftAxis->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "log10 n [cm^-3]"));
-  QChart* chart = MakeChart(bottomAxis, leftAxis);
+  QChart* chart = MakePageChart(bottomAxis, leftAxis);
   chartView = new QChartView(chart, page);
   chartView->setGeometry(0, 0, 330, 262);
   measuredPoints = new QScatterSeries();
@@ -69,21 +57,21 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   measuredPoints->setColor(Qt::black);
   fittedCurve = new QLineSeries();
   fittedCurve->setPen(QPen(QColor(200, 30, 30), 2));
-  Attach(chart, fittedCurve, bottomAxis, leftAxis);
-  Attach(chart, measuredPoints, bottomAxis, leftAxis);
+  AttachToAxes(chart, fittedCurve, bottomAxis, leftAxis);
+  AttachToAxes(chart, measuredPoints, bottomAxis, leftAxis);
 
   auto* residualBottom = new QValueAxis();
   auto* residualLeft = new QValueAxis();
   residualLeft->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "残差 ln"));
   residualLeft->setLabelFormat("%.1f");
   residualLeft->setTickCount(3);
-  QChart* residualChart = MakeChart(residualBottom, residualLeft);
+  QChart* residualChart = MakePageChart(residualBottom, residualLeft);
   residualView = new QChartView(residualChart, page);
   residualView->setGeometry(0, 262, 330, 116);
   residualPoints = new QScatterSeries();
   residualPoints->setMarkerSize(5);
   residualPoints->setColor(QColor(200, 30, 30));
-  Attach(residualChart, residualPoints, residualBottom, residualLeft);
+  AttachToAxes(residualChart, residualPoints, residualBottom, residualLeft);
   QObject::connect(bottomAxis, &QValueAxis::rangeChanged, residualBottom,
                    [residualBottom](qreal low, qreal high) { residualBottom->setRange(low, high); });
 
@@ -240,10 +228,11 @@ void TMeasurementPage::Slope() {
             .arg(slope.points));
     return;
   }
-  QString text = QCoreApplication::translate("pnj::TMeasurementPage", "E_A = %1 ± %2 meV (%3 点)")
-                     .arg(Number(slope.activationEnergy * 1e3, 4), Number(slope.uncertainty * 1e3, 2))
-                     .arg(slope.points) +
-                 "\n";
+  QString text =
+      QCoreApplication::translate("pnj::TMeasurementPage", "E_A = %1 ± %2 meV (%3 点)")
+          .arg(SignificantText(slope.activationEnergy * 1e3, 4), SignificantText(slope.uncertainty * 1e3, 2))
+          .arg(slope.points) +
+      "\n";
   text += QString::fromStdString(LabTextsInEnglish() ? SlopeMeaningEnglish(slope.regime, data->carrier)
                                                      : SlopeMeaning(slope.regime, data->carrier));
   slopeLabel->setText(text);
@@ -330,7 +319,7 @@ void TMeasurementPage::Sync() {
         bar->setPen(QPen(Qt::black, 1));
         bar->append(x, std::log10(std::max(p.density - p.uncertainty, p.density * 1e-3)));
         bar->append(x, std::log10(p.density + p.uncertainty));
-        Attach(chart, bar, bottomAxis, leftAxis);
+        AttachToAxes(chart, bar, bottomAxis, leftAxis);
         errorBars.push_back(bar);
       }
     }
@@ -346,7 +335,7 @@ void TMeasurementPage::Sync() {
         line.append({row.x, std::log10(value)});
     }
     curve->replace(line);
-    Attach(chart, curve, bottomAxis, leftAxis);
+    AttachToAxes(chart, curve, bottomAxis, leftAxis);
     keptCurves.push_back(curve);
   }
   const double xMargin = std::max(0.05 * (xHigh - xLow), 0.5);

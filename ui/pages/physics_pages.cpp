@@ -11,6 +11,7 @@
 #include "core/model_limits.h"
 #include "core/regimes.h"
 #include "ui/charts/calculation_colours.h"
+#include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_page_parts.h"
 #include "ui/window/display_text.h"
@@ -18,13 +19,12 @@
 namespace pnj {
 namespace {
 
-constexpr double kHighestTemperature = 1000;
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
 constexpr int kFewestRows = 3;
 constexpr int kMostRows = 12;
 
-QString Tr(const char* source) {
+QString PhysicsPagesTr(const char* source) {
   return QCoreApplication::translate("pnj::TPhysicsPages", source);
 }
 
@@ -35,13 +35,13 @@ QPen Pen(QColor color, Qt::PenStyle style = Qt::SolidLine, qreal width = 1.5) {
 }
 
 TCurve FlatLine(double value) {
-  return {{0, value}, {kHighestTemperature, value}};
+  return {{0, value}, {kHighestChartTemperature, value}};
 }
 
 // A legend name with the model appended, "Ef (Si, フェルミ・ディラック)"; the name alone for the fixed model.
 QString Named(const char* name, const TModel& model) {
   const QString label = ModelDisplayLabel(model);
-  QString text = Tr(name);
+  QString text = PhysicsPagesTr(name);
   if (!label.isEmpty()) text += QStringLiteral(" (%1)").arg(label);
   return text;
 }
@@ -52,16 +52,16 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
   const double ec = TMaterialConstants::kConductionBandEdge;
   const double ev = TMaterialConstants::kValenceBandEdge;
   auto band = MakePage(pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "バンド図"),
-                       new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "エネルギー [eV]")),
+                       new TCurveChart(QCoreApplication::translate("pnj::TPhysicsPages", "エネルギー [eV]"),
                                        ev - kEnergyMargin, ec + kEnergyMargin, true));
   bandPage = band.page;
   bandCaption = band.caption;
   bandChart = band.chart;
   bandHint = band.hint;
   bandList = band.list;
-  auto ionisation =
-      MakePage(pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率"),
-               new TCurveChart(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率 [%]")), 0, 105, false));
+  auto ionisation = MakePage(
+      pages, QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "電離率"),
+      new TCurveChart(QCoreApplication::translate("pnj::TPhysicsPages", "電離率 [%]"), 0, 105, false));
   ionisationPage = ionisation.page;
   ionisationCaption = ionisation.caption;
   ionisationChart = ionisation.chart;
@@ -75,12 +75,14 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
   donorLine = bandChart->AddCurve(QStringLiteral("Ed1"), Pen(QColor(0, 110, 200), Qt::DashDotLine));
   acceptorLine = bandChart->AddCurve(QStringLiteral("Ea1"), Pen(QColor(180, 0, 180), Qt::DashDotLine));
   intrinsicCurve = bandChart->AddCurve(QStringLiteral("Ei"), Pen(Qt::darkGray, Qt::DashLine));
-  previewFermiCurve = bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Ef(入力中)")),
+  previewFermiCurve = bandChart->AddCurve(QCoreApplication::translate("pnj::TPhysicsPages", "Ef(入力中)"),
                                           Pen(QColor(230, 120, 0), Qt::DashLine, 2));
-  previewDonorCurve = ionisationChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Nd1⁺(入力中)")),
-                                                Pen(QColor(0, 110, 200), Qt::DashLine, 2));
-  previewAcceptorCurve = ionisationChart->AddCurve(
-      Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "Na1⁻(入力中)")), Pen(QColor(180, 0, 180), Qt::DashLine, 2));
+  previewDonorCurve =
+      ionisationChart->AddCurve(QCoreApplication::translate("pnj::TPhysicsPages", "Nd1⁺(入力中)"),
+                                Pen(QColor(0, 110, 200), Qt::DashLine, 2));
+  previewAcceptorCurve =
+      ionisationChart->AddCurve(QCoreApplication::translate("pnj::TPhysicsPages", "Na1⁻(入力中)"),
+                                Pen(QColor(180, 0, 180), Qt::DashLine, 2));
   donorKey = ionisationChart->AddCurve(QStringLiteral("Nd1⁺/Nd1"), Pen(Qt::darkGray, Qt::SolidLine, 2));
   acceptorKey = ionisationChart->AddCurve(QStringLiteral("Na1⁻/Na1"), Pen(Qt::darkGray, Qt::DashLine, 2));
   for (QLineSeries* key : {donorKey, acceptorKey}) {
@@ -97,17 +99,18 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
 
   calculationMenu = new QMenu(bandPage);
   removeCalculationAction =
-      calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "この計算を消去")));
-  removeAllAction = calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "すべて消去")));
-  undoAction = calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "元に戻す")));
+      calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "この計算を消去"));
+  removeAllAction =
+      calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "すべて消去"));
+  undoAction = calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "元に戻す"));
   calculationMenu->addSeparator();
   saveWorkspaceAction =
-      calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "ワークスペースを保存…")));
+      calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "ワークスペースを保存…"));
   openWorkspaceAction =
-      calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "ワークスペースを開く…")));
+      calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "ワークスペースを開く…"));
   calculationMenu->addSeparator();
   saveReportAction =
-      calculationMenu->addAction(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "レポートを PDF で保存…")));
+      calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "レポートを PDF で保存…"));
   QObject::connect(removeCalculationAction, &QAction::triggered, calculationMenu, [this] {
     if (menuRow_ >= 0) workspace_.Remove(static_cast<std::size_t>(menuRow_));
   });
@@ -301,8 +304,9 @@ void TPhysicsPages::ShowModel(const TCalculation& calculation) {
   bandChart->SetValueTop(top + kEnergyMargin);
   // Both pages name the model their curves come from; the fixed model goes unnamed, as everywhere.
   const QString label = ModelDisplayLabel(model);
-  const QString title =
-      label.isEmpty() ? QString() : Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "モデル: %1")).arg(label);
+  const QString title = label.isEmpty()
+                            ? QString()
+                            : QCoreApplication::translate("pnj::TPhysicsPages", "モデル: %1").arg(label);
   for (TCurveChart* chart : {bandChart, ionisationChart}) chart->chart()->setTitle(title);
 }
 

@@ -5,21 +5,12 @@
 #include "core/calculation_names.h"
 #include "core/model_limits.h"
 #include "core/regimes.h"
+#include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_pages.h"
 #include "ui/window/display_text.h"
 
 namespace pnj {
-namespace {
-
-constexpr double kHighestTemperature = 1000;
-
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::TPhysicsPages", source);
-}
-
-}  // namespace
-
 void TPhysicsPages::ShowNames(const std::vector<std::string>& distinguishing) {
   // The data copy tells the calculations apart by what differs between them; the readout gives each
   // a block under that name (the whole caption, model included, when it is the only one).
@@ -72,9 +63,10 @@ void TPhysicsPages::ShowRegimes(const TCalculation& calculation, const QString& 
   QString caption = RegimeDisplayText(regimes);
   const TLimitNotes limits = LimitNotes(calculation);
   if (!limits.caption.isEmpty())
-    caption = Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "%1、%2")).arg(caption, limits.caption);
-  if (!name.isEmpty()) caption = Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "%1: %2")).arg(name, caption);
-  const auto bands = RegimeBands(regimes, 0, kHighestTemperature);
+    caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1、%2").arg(caption, limits.caption);
+  if (!name.isEmpty())
+    caption = QCoreApplication::translate("pnj::TPhysicsPages", "%1: %2").arg(name, caption);
+  const auto bands = RegimeBands(regimes, 0, kHighestChartTemperature);
   for (auto [chart, label] :
        {std::pair{bandChart, bandCaption}, std::pair{ionisationChart, ionisationCaption}}) {
     chart->SetRegimes(bands);
@@ -103,7 +95,7 @@ void TPhysicsPages::ShowLimits(const TCalculation* calculation, const TLimitNote
         along.push_back(
             {row.temperature, range.edge == TBandEdge::Conduction ? row.conductionEdge : row.valenceEdge});
       }
-      QLineSeries* mark = bandChart->AddCurve(Tr(QT_TRANSLATE_NOOP("pnj::TPhysicsPages", "縮退")), pen);
+      QLineSeries* mark = bandChart->AddCurve(QCoreApplication::translate("pnj::TPhysicsPages", "縮退"), pen);
       bandChart->SetCurve(mark, along);
       bandChart->SetInLegend(mark, degenerateMarks.empty());
       degenerateMarks.push_back(mark);

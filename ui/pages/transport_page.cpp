@@ -11,21 +11,13 @@
 #include "core/transport.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/pages/mobility_notes.h"
+#include "ui/pages/page_chart.h"
 #include "ui/views/transport_curves.h"
 
 namespace pnj {
 namespace {
 
-QChart* MakeChart(QValueAxis* bottom, QValueAxis* left) {
-  auto* chart = new QChart();
-  chart->legend()->hide();
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  chart->addAxis(bottom, Qt::AlignBottom);
-  chart->addAxis(left, Qt::AlignLeft);
-  return chart;
-}
-
-void Attach(QChart* chart, QAbstractSeries* series) {
+void AttachToEveryAxis(QChart* chart, QAbstractSeries* series) {
   chart->addSeries(series);
   for (QAbstractAxis* axis : chart->axes()) series->attachAxis(axis);
 }
@@ -35,7 +27,7 @@ QScatterSeries* Markers(QChart* chart, const QColor& fill) {
   markers->setMarkerSize(6);
   markers->setColor(fill);
   markers->setBorderColor(Qt::black);
-  Attach(chart, markers);
+  AttachToEveryAxis(chart, markers);
   return markers;
 }
 
@@ -80,12 +72,12 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   resistivityBottom = new QValueAxis();
   resistivityLeft = new QValueAxis();
   resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
-  resistivityView = new QChartView(MakeChart(resistivityBottom, resistivityLeft), page);
+  resistivityView = new QChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
   resistivityView->setGeometry(0, 0, 510, 164);
   hallBottom = new QValueAxis();
   hallLeft = new QValueAxis();
   hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
-  hallView = new QChartView(MakeChart(hallBottom, hallLeft), page);
+  hallView = new QChartView(MakePageChart(hallBottom, hallLeft), page);
   hallView->setGeometry(0, 164, 510, 164);
   // Two charts share the page's height: smaller axis texts leave the titles whole.
   for (QValueAxis* axis : {resistivityBottom, resistivityLeft, hallBottom, hallLeft}) {
@@ -146,7 +138,7 @@ void TTransportPage::AddCurves(const TCalculation& calculation, const QColor& co
     auto* series = new QLineSeries();
     series->setPen(QPen(colour, width, style));
     series->replace(Points(points));
-    Attach(chart, series);
+    AttachToEveryAxis(chart, series);
     curves.push_back(series);
   };
   add(resistivityView->chart(), drawn.resistivity, Qt::SolidLine);

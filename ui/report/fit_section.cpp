@@ -11,11 +11,7 @@
 namespace pnj {
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::LabReport", source);
-}
-
-QString Number(double value) {
+QString ReportNumber(double value) {
   return QString::number(value, 'g', 6);
 }
 
@@ -50,14 +46,16 @@ std::vector<QString> ParameterLines(const TFitResult& fit, const TMeasuredData& 
       free << Name(parameter);
     } else if (parameter != TFitParameter::HallFactor ||
                data.quantity == TMeasuredQuantity::HallCoefficient) {
-      fixed << Name(parameter) + " = " + Number(Value(parameter, fit)) + FitParameterUnit(parameter);
+      fixed << Name(parameter) + " = " + ReportNumber(Value(parameter, fit)) + FitParameterUnit(parameter);
     }
   }
   std::vector<QString> lines;
   if (!free.isEmpty())
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "自由なパラメータ: %1")).arg(free.join(", ")));
+    lines.push_back(
+        QCoreApplication::translate("pnj::LabReport", "自由なパラメータ: %1").arg(free.join(", ")));
   if (!fixed.isEmpty())
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "固定したパラメータ: %1")).arg(fixed.join(", ")));
+    lines.push_back(
+        QCoreApplication::translate("pnj::LabReport", "固定したパラメータ: %1").arg(fixed.join(", ")));
   return lines;
 }
 
@@ -76,24 +74,25 @@ std::vector<std::vector<QString>> DataTable(const TFitResult& fit, const TMeasur
     rows.back().insert(rows.back().end(),
                        {carrier + QStringLiteral(" [cm^-3]"), QStringLiteral("σ [cm^-3]")});
   }
-  rows.back().push_back(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "残差 ln %1")).arg(carrier));
+  rows.back().push_back(QCoreApplication::translate("pnj::LabReport", "残差 ln %1").arg(carrier));
   std::vector<int> used(data.points.size(), -1);
   for (std::size_t i = 0; i < fit.usedPoints.size(); ++i) used[fit.usedPoints[i]] = static_cast<int>(i);
   const QString none = QStringLiteral("–");
   for (std::size_t i = 0; i < data.points.size(); ++i) {
     const TMeasuredPoint& point = data.points[i];
-    std::vector<QString> row{Number(point.temperature)};
-    const QString sigma = point.uncertainty > 0 ? Number(point.uncertainty) : none;
+    std::vector<QString> row{ReportNumber(point.temperature)};
+    const QString sigma = point.uncertainty > 0 ? ReportNumber(point.uncertainty) : none;
     if (hall) {
       // R_H = r_H / (q n), negative for electrons: the value the file gave.
       const double sign = data.carrier == TMeasuredCarrier::Electrons ? -1 : 1;
       const double rh = sign * data.hallFactor / (kElementaryCharge * point.density);
-      row.insert(row.end(),
-                 {Number(rh),
-                  point.uncertainty > 0 ? Number(std::fabs(rh) * point.uncertainty / point.density) : none,
-                  Number(point.density)});
+      row.insert(
+          row.end(),
+          {ReportNumber(rh),
+           point.uncertainty > 0 ? ReportNumber(std::fabs(rh) * point.uncertainty / point.density) : none,
+           ReportNumber(point.density)});
     } else {
-      row.insert(row.end(), {Number(point.density), sigma});
+      row.insert(row.end(), {ReportNumber(point.density), sigma});
     }
     const bool hasResidual = used[i] >= 0 && static_cast<std::size_t>(used[i]) < fit.residuals.size();
     row.push_back(hasResidual ? QString::asprintf("%+.3f", fit.residuals[used[i]]) : none);
@@ -110,20 +109,20 @@ std::optional<TReportSection> FitReportSection(const TWorkspace& workspace, cons
   if (!data || !fit) return std::nullopt;
   const TFitResult& result = fit->result;
   TReportSection section;
-  section.heading = Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "測定データとフィット"));
+  section.heading = QCoreApplication::translate("pnj::LabReport", "測定データとフィット");
   const QString quantity =
       data->quantity == TMeasuredQuantity::HallCoefficient
           ? QStringLiteral("R_H")
           : (data->carrier == TMeasuredCarrier::Electrons ? QStringLiteral("n") : QStringLiteral("p"));
-  QString dataLine = Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "データ: %1 (%2, %3 点)"))
+  QString dataLine = QCoreApplication::translate("pnj::LabReport", "データ: %1 (%2, %3 点)")
                          .arg(QString::fromStdString(data->source), quantity)
                          .arg(data->points.size());
   if (data->quantity == TMeasuredQuantity::HallCoefficient)
-    dataLine += QStringLiteral(", r_H = ") + Number(data->hallFactor);
+    dataLine += QStringLiteral(", r_H = ") + ReportNumber(data->hallFactor);
   section.lines.push_back(dataLine);
-  section.lines.push_back(
-      Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "モデル: %1")).arg(MaterialDisplayName(fit->model.material)) +
-      QStringLiteral(", ") + StatisticsDisplayName(fit->model.statistics));
+  section.lines.push_back(QCoreApplication::translate("pnj::LabReport", "モデル: %1")
+                              .arg(MaterialDisplayName(fit->model.material)) +
+                          QStringLiteral(", ") + StatisticsDisplayName(fit->model.statistics));
   for (QString& line : ParameterLines(result, *data)) section.lines.push_back(std::move(line));
   const TFitText words = FitText(result, *data);
   for (const QString& line : words.lines) section.lines.push_back(line);
@@ -135,7 +134,8 @@ std::optional<TReportSection> FitReportSection(const TWorkspace& workspace, cons
       for (std::size_t j = 0; j < result.parameters.size(); ++j)
         table.back().push_back(QString::asprintf("%+.2f", result.correlations[i][j]));
     }
-    section.smallTables.emplace_back(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "相関行列")), std::move(table));
+    section.smallTables.emplace_back(QCoreApplication::translate("pnj::LabReport", "相関行列"),
+                                     std::move(table));
   }
   section.charts.push_back(chart);
   section.table = DataTable(result, *data);

@@ -21,10 +21,6 @@
 namespace pnj {
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("pnj::LabReport", source);
-}
-
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -32,31 +28,31 @@ QString Q(const std::string& text) {
 QString QuantityName(TModelQuantity quantity) {
   switch (quantity) {
     case TModelQuantity::BandGapAtZero:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "バンドギャップ (T = 0 K)"));
+      return QCoreApplication::translate("pnj::LabReport", "バンドギャップ (T = 0 K)");
     case TModelQuantity::VarshniAlpha:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "Varshni 係数"));
+      return QCoreApplication::translate("pnj::LabReport", "Varshni 係数");
     case TModelQuantity::VarshniBeta:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "Varshni 温度"));
+      return QCoreApplication::translate("pnj::LabReport", "Varshni 温度");
     case TModelQuantity::ElectronMass:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "電子の状態密度有効質量比"));
+      return QCoreApplication::translate("pnj::LabReport", "電子の状態密度有効質量比");
     case TModelQuantity::HoleMass:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "正孔の状態密度有効質量比"));
+      return QCoreApplication::translate("pnj::LabReport", "正孔の状態密度有効質量比");
     case TModelQuantity::Statistics:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "キャリア統計"));
+      return QCoreApplication::translate("pnj::LabReport", "キャリア統計");
     case TModelQuantity::DonorDegeneracy:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "ドナー準位の縮退度"));
+      return QCoreApplication::translate("pnj::LabReport", "ドナー準位の縮退度");
     case TModelQuantity::AcceptorDegeneracy:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "アクセプタ準位の縮退度"));
+      return QCoreApplication::translate("pnj::LabReport", "アクセプタ準位の縮退度");
     case TModelQuantity::MassTemperature:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "有効質量の温度変化"));
+      return QCoreApplication::translate("pnj::LabReport", "有効質量の温度変化");
     case TModelQuantity::DonorDepthLowering:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "ドナー準位の濃度による低下"));
+      return QCoreApplication::translate("pnj::LabReport", "ドナー準位の濃度による低下");
     case TModelQuantity::AcceptorDepthLowering:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "アクセプタ準位の濃度による低下"));
+      return QCoreApplication::translate("pnj::LabReport", "アクセプタ準位の濃度による低下");
     case TModelQuantity::Boltzmann:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "ボルツマン定数"));
+      return QCoreApplication::translate("pnj::LabReport", "ボルツマン定数");
     case TModelQuantity::DensityOfStatesPrefactor:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "有効状態密度の係数"));
+      return QCoreApplication::translate("pnj::LabReport", "有効状態密度の係数");
   }
   return {};
 }
@@ -64,9 +60,9 @@ QString QuantityName(TModelQuantity quantity) {
 QString SourceName(const TModelValue& value) {
   switch (value.origin) {
     case TValueOrigin::FixedModel:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "固定モデル (プログラムの定数)"));
+      return QCoreApplication::translate("pnj::LabReport", "固定モデル (プログラムの定数)");
     case TValueOrigin::Typed:
-      return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "入力値"));
+      return QCoreApplication::translate("pnj::LabReport", "入力値");
     case TValueOrigin::Preset:
       return Q(value.source);
   }
@@ -74,44 +70,46 @@ QString SourceName(const TModelValue& value) {
 }
 
 void AddTitleBlock(TPageFlow& flow, QPaintDevice* device, const TLabReportSource& source) {
-  AddText(flow, device, Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "実験レポート: pn接合半導体の温度依存性")),
+  AddText(flow, device,
+          QCoreApplication::translate("pnj::LabReport", "実験レポート: pn接合半導体の温度依存性"),
           ReportFont(16, true));
-  AddText(
-      flow, device,
-      QStringLiteral("pnjunction %1    %2")
-          .arg(QStringLiteral(PNJ_VERSION),
-               Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "作成日: %1")).arg(source.date.toString(Qt::ISODate))),
-      ReportFont(10));
+  AddText(flow, device,
+          QStringLiteral("pnjunction %1    %2")
+              .arg(QStringLiteral(PNJ_VERSION), QCoreApplication::translate("pnj::LabReport", "作成日: %1")
+                                                    .arg(source.date.toString(Qt::ISODate))),
+          ReportFont(10));
 
-  AddHeading(flow, device, Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "入力")));
+  AddHeading(flow, device, QCoreApplication::translate("pnj::LabReport", "入力"));
   for (const std::string& line : ReportInputLines(source.texts))
     AddText(flow, device, Q(line), ReportFont(10));
 
   const TModel& model = source.calculation.model;
-  AddHeading(flow, device,
-             Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "モデル: %1")).arg(MaterialDisplayName(model.material)));
-  std::vector<std::vector<QString>> rows{
-      {Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "量")), Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "記号")),
-       Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "値")), Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "単位")),
-       Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "出典"))}};
+  AddHeading(
+      flow, device,
+      QCoreApplication::translate("pnj::LabReport", "モデル: %1").arg(MaterialDisplayName(model.material)));
+  std::vector<std::vector<QString>> rows{{QCoreApplication::translate("pnj::LabReport", "量"),
+                                          QCoreApplication::translate("pnj::LabReport", "記号"),
+                                          QCoreApplication::translate("pnj::LabReport", "値"),
+                                          QCoreApplication::translate("pnj::LabReport", "単位"),
+                                          QCoreApplication::translate("pnj::LabReport", "出典")}};
   for (const TModelValue& value : ReportModelValues(model, source.decimalSymbol)) {
     QString number = Q(value.value);
     if (value.quantity == TModelQuantity::Statistics) number = StatisticsDisplayName(model.statistics);
     if (value.quantity == TModelQuantity::MassTemperature) {
       number = model.material.massTemperature == TMassTemperature::Silicon
-                   ? Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "Si の温度変化"))
-                   : Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "一定"));
+                   ? QCoreApplication::translate("pnj::LabReport", "Si の温度変化")
+                   : QCoreApplication::translate("pnj::LabReport", "一定");
     }
     rows.push_back({QuantityName(value.quantity), Q(value.symbol), number, Q(value.unit), SourceName(value)});
   }
   AddTable(flow, device, rows, {0.27, 0.13, 0.15, 0.11, 0.34}, 8.5);
   AddText(flow, device,
-          Tr(QT_TRANSLATE_NOOP("pnj::LabReport",
-                               "Eg(T) = Eg(0) - α T² / (T + β);  Nc,v = 4.83e15 (m T)^(3/2) cm^-3;  "
-                               "T = 10, 20, …, 1000 K;  Ef: 電荷中性条件の二分法")),
+          QCoreApplication::translate("pnj::LabReport",
+                                      "Eg(T) = Eg(0) - α T² / (T + β);  Nc,v = 4.83e15 (m T)^(3/2) cm^-3;  "
+                                      "T = 10, 20, …, 1000 K;  Ef: 電荷中性条件の二分法"),
           ReportFont(8.5));
 
-  AddHeading(flow, device, Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "領域と注記")));
+  AddHeading(flow, device, QCoreApplication::translate("pnj::LabReport", "領域と注記"));
   for (const QString& note : source.notes) AddText(flow, device, note, ReportFont(10));
 }
 
@@ -143,7 +141,7 @@ QByteArray RenderLabReport(const TLabReportSource& source) {
   QPdfWriter writer(&buffer);
   writer.setResolution(kDotsPerInch);
   writer.setCreator(QStringLiteral("pnjunction"));
-  writer.setTitle(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "実験レポート: pn接合半導体の温度依存性")));
+  writer.setTitle(QCoreApplication::translate("pnj::LabReport", "実験レポート: pn接合半導体の温度依存性"));
   const QPageSize size(source.paper == TReportPaper::Letter ? QPageSize::Letter : QPageSize::A4);
   const QMarginsF margins(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres);
   writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter));
@@ -153,11 +151,11 @@ QByteArray RenderLabReport(const TLabReportSource& source) {
   AddTitleBlock(flow, &writer, source);
 
   flow.NewPage();
-  AddHeading(flow, &writer, Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "グラフ")));
+  AddHeading(flow, &writer, QCoreApplication::translate("pnj::LabReport", "グラフ"));
   for (const TReportChart& chart : source.charts) AddChart(flow, &writer, chart);
 
   flow.NewPage();
-  AddHeading(flow, &writer, Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "計算結果")));
+  AddHeading(flow, &writer, QCoreApplication::translate("pnj::LabReport", "計算結果"));
   std::vector<std::vector<QString>> rows;
   const TReportRow header = ReportTableHeader();
   rows.emplace_back();
@@ -200,16 +198,18 @@ QByteArray RenderLabReport(const TLabReportSource& source) {
 
 std::optional<std::string> SaveLabReport(const TLabReportSource& source, const std::string& fileName) {
   const auto cannotSave = [&fileName](const QString& reason) {
-    return Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "レポートを保存できませんでした: %1"))
+    return QCoreApplication::translate("pnj::LabReport", "レポートを保存できませんでした: %1")
         .arg(reason)
         .toStdString();
   };
   // Checked before the work of rendering: a target that cannot be written is told at once.
   const std::optional<TSafeReplacement> replacement = TSafeReplacement::Prepare(fileName);
   if (!replacement)
-    return cannotSave(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "「%1」に書き込めません")).arg(Q(fileName)));
+    return cannotSave(
+        QCoreApplication::translate("pnj::LabReport", "「%1」に書き込めません").arg(Q(fileName)));
   const QByteArray bytes = RenderLabReport(source);
-  if (bytes.isEmpty()) return cannotSave(Tr(QT_TRANSLATE_NOOP("pnj::LabReport", "PDF を作れませんでした")));
+  if (bytes.isEmpty())
+    return cannotSave(QCoreApplication::translate("pnj::LabReport", "PDF を作れませんでした"));
   if (const std::optional<TError> error =
           replacement->Replace(std::string_view(bytes.constData(), bytes.size())))
     return cannotSave(DisplayText(*error));

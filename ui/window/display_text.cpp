@@ -12,33 +12,33 @@ namespace {
 
 constexpr int kValuesInAFile = 400;
 
-QString Tr(const char* source) {
+QString DisplayTextTr(const char* source) {
   return QCoreApplication::translate("pnj::DisplayText", source);
 }
 
 // Whether a translation replaces source: without one the window keeps core's own Japanese text, so the
 // two can never drift apart.
 bool IsTranslated(const char* source) {
-  return Tr(source) != QString::fromUtf8(source);
+  return DisplayTextTr(source) != QString::fromUtf8(source);
 }
 
 QString ReasonText(int error) {
   switch (error) {
     case ENOSPC:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "ディスクの空きが足りません"));
+      return QCoreApplication::translate("pnj::DisplayText", "ディスクの空きが足りません");
     case EDQUOT:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "ディスクの使用量が上限に達しました"));
+      return QCoreApplication::translate("pnj::DisplayText", "ディスクの使用量が上限に達しました");
     case EFBIG:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "ファイルの大きさが上限を超えました"));
+      return QCoreApplication::translate("pnj::DisplayText", "ファイルの大きさが上限を超えました");
     case EIO:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "入出力エラーが起きました"));
+      return QCoreApplication::translate("pnj::DisplayText", "入出力エラーが起きました");
     case EACCES:
     case EPERM:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "アクセスが拒否されました"));
+      return QCoreApplication::translate("pnj::DisplayText", "アクセスが拒否されました");
     case EROFS:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "読み取り専用のファイルシステムです"));
+      return QCoreApplication::translate("pnj::DisplayText", "読み取り専用のファイルシステムです");
     default:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "エラー番号 %1")).arg(error);
+      return QCoreApplication::translate("pnj::DisplayText", "エラー番号 %1").arg(error);
   }
 }
 
@@ -83,12 +83,12 @@ const char* ErrorSource(TErrorCode code) {
 QString LoadFailedWhat(const TError& error) {
   switch (error.code) {
     case TErrorCode::FileTextNotANumber:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "数値でないテキスト '%1' がありました"))
+      return QCoreApplication::translate("pnj::DisplayText", "数値でないテキスト '%1' がありました")
           .arg(QString::fromStdString(error.text));
     case TErrorCode::FileReadLimit:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "読み取りの上限 16 MiB に達しました"));
+      return QCoreApplication::translate("pnj::DisplayText", "読み取りの上限 16 MiB に達しました");
     default:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "データが終わりました"));
+      return QCoreApplication::translate("pnj::DisplayText", "データが終わりました");
   }
 }
 
@@ -101,15 +101,15 @@ QString TemperatureText(double t) {
 QString BoundaryText(const TBoundary& boundary) {
   switch (boundary.where) {
     case TBoundary::TWhere::BelowRange:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "範囲外（10 K 未満）"));
+      return QCoreApplication::translate("pnj::DisplayText", "範囲外（10 K 未満）");
     case TBoundary::TWhere::AboveRange:
-      return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "範囲外（1000 K 超）"));
+      return QCoreApplication::translate("pnj::DisplayText", "範囲外（1000 K 超）");
     case TBoundary::TWhere::Inside:
       break;
   }
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", boundary.temperature);
-  return Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "%1 K")).arg(QString::fromLatin1(buffer));
+  return QCoreApplication::translate("pnj::DisplayText", "%1 K").arg(QString::fromLatin1(buffer));
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ QString DisplayText(const TError& error) {
   const char* source = ErrorSource(error.code);
   if (*source == '\0' && error.code != TErrorCode::NotANumber) return WorkspaceDisplayText(error);
   if (!IsTranslated(source)) return QString::fromStdString(MessageText(error));
-  const QString text = Tr(source);
+  const QString text = DisplayTextTr(source);
   switch (error.code) {
     case TErrorCode::NotANumber:
       return text.arg(QString::fromStdString(error.text));
@@ -138,7 +138,7 @@ QString DisplayText(const TError& error) {
 QString RangeErrorDisplayText(long count) {
   const char* source = QT_TRANSLATE_NOOP("pnj::DisplayText", "exp: OVERFLOW error (%1 回)");
   if (!IsTranslated(source)) return QString::fromStdString(RangeErrorMessage(count));
-  return Tr(source).arg(count);
+  return DisplayTextTr(source).arg(count);
 }
 
 QString UnconvergedDisplayText(const std::vector<double>& temperatures) {
@@ -155,18 +155,19 @@ QString UnconvergedDisplayText(const std::vector<double>& temperatures) {
     if (end > i) list += QStringLiteral("–") + TemperatureText(temperatures[end]);
     i = end + 1;
   }
-  return Tr(source).arg(list);
+  return DisplayTextTr(source).arg(list);
 }
 
 QString RegimeDisplayText(const TRegimes& regimes) {
   const char* intrinsic = QT_TRANSLATE_NOOP("pnj::DisplayText", "補償または無添加: 全温度で真性");
   const char* source = QT_TRANSLATE_NOOP("pnj::DisplayText", "%1: 凍結領域の終わり %2、真性領域の始まり %3");
   if (!IsTranslated(source)) return QString::fromStdString(RegimeCaption(regimes));
-  if (regimes.type == TCarrierType::Intrinsic) return Tr(intrinsic);
+  if (regimes.type == TCarrierType::Intrinsic) return DisplayTextTr(intrinsic);
   const QString type = regimes.type == TCarrierType::NType
-                           ? Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "n 型"))
-                           : Tr(QT_TRANSLATE_NOOP("pnj::DisplayText", "p 型"));
-  return Tr(source).arg(type, BoundaryText(regimes.freezeOutEnd), BoundaryText(regimes.intrinsicStart));
+                           ? QCoreApplication::translate("pnj::DisplayText", "n 型")
+                           : QCoreApplication::translate("pnj::DisplayText", "p 型");
+  return DisplayTextTr(source).arg(type, BoundaryText(regimes.freezeOutEnd),
+                                   BoundaryText(regimes.intrinsicStart));
 }
 
 QString ModelProblemDisplayText(TModelProblem problem) {
@@ -190,7 +191,7 @@ QString ModelProblemDisplayText(TModelProblem problem) {
       break;
   }
   if (!source || !IsTranslated(source)) return QString::fromStdString(ModelProblemText(problem));
-  return Tr(source);
+  return DisplayTextTr(source);
 }
 
 QString FamilyProblemDisplayText(const TFamilyValues& values) {
@@ -225,9 +226,9 @@ QString FamilyProblemDisplayText(const TFamilyValues& values) {
   }
   if (!source || !IsTranslated(source)) return QString::fromStdString(FamilyProblemText(values));
   if (values.problem == TFamilyProblem::NotANumber)
-    return Tr(source).arg(QString::fromStdString(values.text));
-  if (values.problem == TFamilyProblem::TooManyValues) return Tr(source).arg(kMostFamilyValues);
-  return Tr(source);
+    return DisplayTextTr(source).arg(QString::fromStdString(values.text));
+  if (values.problem == TFamilyProblem::TooManyValues) return DisplayTextTr(source).arg(kMostFamilyValues);
+  return DisplayTextTr(source);
 }
 
 QString StatisticsDisplayName(TStatistics statistics) {
@@ -235,7 +236,7 @@ QString StatisticsDisplayName(TStatistics statistics) {
                            ? QT_TRANSLATE_NOOP("pnj::DisplayText", "フェルミ・ディラック")
                            : QT_TRANSLATE_NOOP("pnj::DisplayText", "ボルツマン");
   if (!IsTranslated(source)) return QString::fromStdString(StatisticsName(statistics));
-  return Tr(source);
+  return DisplayTextTr(source);
 }
 
 QString MaterialDisplayName(const TMaterial& material) {
@@ -244,7 +245,7 @@ QString MaterialDisplayName(const TMaterial& material) {
   if (material.key == "default") source = QT_TRANSLATE_NOOP("pnj::DisplayText", "固定モデル");
   if (material.key == "custom") source = QT_TRANSLATE_NOOP("pnj::DisplayText", "ユーザー定義");
   if (!source || !IsTranslated(source)) return QString::fromStdString(material.name);
-  return Tr(source);
+  return DisplayTextTr(source);
 }
 
 QString ModelDisplayLabel(const TModel& model) {
