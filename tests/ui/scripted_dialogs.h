@@ -58,9 +58,11 @@ class TScriptedDialogs : public IUserDialogs {
     familyAskedWith.push_back(current);
     familyDecimalSymbols.push_back(decimalSymbol);
     if (familyAnswers.empty()) return std::nullopt;
-    auto answer = familyAnswers.front();
+    const std::optional<TFamily> answer = familyAnswers.front();
     familyAnswers.pop_front();
-    return answer;
+    // Not `return answer;`: moving the optional out trips gcc 12's -Wmaybe-uninitialized at -O1.
+    if (!answer) return std::nullopt;
+    return *answer;
   }
   std::optional<TMeasuredDataChoice> AskMeasuredData() override {
     if (measuredAnswers.empty()) return std::nullopt;
