@@ -8,7 +8,8 @@ option(PNJ_UNITY_BUILD "Compile the larger targets' sources in batches" ON)
 # files that define the same name in their unnamed namespaces.
 set(PNJ_UNITY_BATCH_SIZE "" CACHE STRING "Sources per batch for every batched target (empty: the target's own)")
 
-# pnj_unity_build(TARGET [BATCH_SIZE n]): after every source of TARGET has been added.
+# pnj_unity_build(TARGET [BATCH_SIZE n]): after every source of TARGET has been added. A source with
+# SKIP_UNITY_BUILD_INCLUSION set (one with compile definitions of its own, say) compiles alone.
 function(pnj_unity_build target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH_SIZE" "")
   if(NOT PNJ_UNITY_BUILD)
@@ -25,7 +26,8 @@ function(pnj_unity_build target)
 
   set(batched "")
   foreach(source IN LISTS sources)
-    if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<")
+    get_source_file_property(alone "${source}" SKIP_UNITY_BUILD_INCLUSION)
+    if(source MATCHES "\\.cpp$" AND NOT source MATCHES "\\$<" AND NOT alone)
       list(APPEND batched "${source}")
     endif()
   endforeach()

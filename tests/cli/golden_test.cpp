@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/cli/build_paths.h"
 #include "tests/cli/sweep_run.h"
 #include "tests/results/results_test_support.h"
 
@@ -29,9 +30,10 @@ using testing::RunSweep;
 using testing::TRun;
 using testing::TTempFolder;
 
-constexpr const char* kGoldenFolder = PNJ_GOLDEN_DIR;
-constexpr const char* kCliTestFolder = PNJ_CLI_TEST_DIR;
-constexpr const char* kUpdateHint = "after a change that is meant, run tools/update_golden.sh and review the diff";
+const char* const kGoldenFolder = testing::kGoldenDir;
+const char* const kCliTestFolder = testing::kCliTestDir;
+constexpr const char* kUpdateHint =
+    "after a change that is meant, run tools/update_golden.sh and review the diff";
 
 const std::set<std::string> kCaseFiles = {"stdout", "stderr", "status", "results.txt"};
 

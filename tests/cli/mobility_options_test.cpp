@@ -11,6 +11,7 @@
 
 #include "cli/sweep_options.h"
 #include "core/model.h"
+#include "tests/cli/build_paths.h"
 #include "tests/cli/json_reader.h"
 #include "tests/results/csv_reader.h"
 #include "tests/results/results_test_support.h"
@@ -24,7 +25,7 @@ using testing::ReadCsv;
 using testing::ReadDouble;
 using testing::TJson;
 
-const std::filesystem::path kGolden = PNJ_GOLDEN_DIR;
+const std::filesystem::path kGolden = testing::kGoldenDir;
 
 TEST(MobilityOptions, EachSetsItsNumberAndMakesTheMaterialCustom) {
   const struct {

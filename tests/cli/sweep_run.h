@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built pnjunction-sweep (PNJ_SWEEP_PROGRAM) as a child process and collects what it did.
+// Runs the built pnjunction-sweep (kSweepProgram) as a child process and collects what it did.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/build_paths.h"
 #include "tests/results/results_test_support.h"
 
 extern char** environ;
@@ -34,15 +35,15 @@ inline TRun RunSweep(const std::vector<std::string>& arguments) {
                                    0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  std::vector<std::string> words{PNJ_SWEEP_PROGRAM};
+  std::vector<std::string> words{kSweepProgram};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, PNJ_SWEEP_PROGRAM, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&child, kSweepProgram, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " PNJ_SWEEP_PROGRAM);
+  if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + kSweepProgram);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/sweep_options.h"
+#include "tests/cli/build_paths.h"
 #include "tests/cli/sweep_run.h"
 
 namespace pnj {
@@ -15,7 +16,7 @@ namespace {
 using testing::RunSweep;
 using testing::TRun;
 
-const std::string kPlate = std::string(PNJ_CLI_TEST_DIR) + "/transport/ge_plate_rho_rh.txt";
+const std::string kPlate = std::string(testing::kCliTestDir) + "/transport/ge_plate_rho_rh.txt";
 const std::vector<std::string> kGermanium = {"--material", "ge", "--nd", "0", "--na", "2e15", "--ea", "11"};
 
 std::vector<std::string> Arguments(std::vector<std::string> head,

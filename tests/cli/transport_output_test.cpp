@@ -9,6 +9,7 @@
 #include "core/calculation.h"
 #include "core/transport.h"
 #include "results/csv_export.h"
+#include "tests/cli/build_paths.h"
 #include "tests/cli/json_reader.h"
 #include "tests/cli/sweep_run.h"
 #include "tests/results/csv_reader.h"
@@ -69,7 +70,7 @@ TEST(TransportOutput, CsvGoesOnWithTheTransportColumnsOnlyWhenAsked) {
   EXPECT_EQ(family.out.substr(0, family.out.find('\n')),
             std::string("Na1_cm-3,") + kCsvHeader + "," + kTransportCsvColumns);
   const testing::TRun workspace =
-      RunSweep({"--workspace", std::string(PNJ_CLI_TEST_DIR) + "/workspaces/mixed.json", "--format=csv",
+      RunSweep({"--workspace", std::string(testing::kCliTestDir) + "/workspaces/mixed.json", "--format=csv",
                 "--transport"});
   ASSERT_EQ(workspace.exitStatus, 0) << workspace.err;
   EXPECT_TRUE(workspace.out.substr(0, workspace.out.find('\n')).ends_with(kTransportCsvColumns));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/results/results_test_support.h"
+#include "tests/ui/build_paths.h"
 #include "tests/ui/lab_report_fixture.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -28,7 +29,7 @@ using testing::TTempFolder;
 
 // The example Hall measurement: T, R_H and its uncertainty, 40 rows from 20 to 410 K.
 std::string ExampleData() {
-  return ReadFile(PNJ_SOURCE_DIR "/examples/hall_measurement.csv");
+  return ReadFile(std::string(test::kSourceDir) + "/examples/hall_measurement.csv");
 }
 
 // Its data rows as (T, R_H) texts, as the file writes them.
@@ -207,9 +208,9 @@ TEST(HeadlessReportTest, MeasuredDataAndTheirFitOrRefusal) {
   environment.remove("DISPLAY");
   environment.insert("LANG", "C.UTF-8");
   environment.remove("LANGUAGE");
-  const QString example = QStringLiteral(PNJ_SOURCE_DIR "/examples/hall_measurement.csv");
+  const QString example = QString::fromUtf8(test::kSourceDir) + "/examples/hall_measurement.csv";
   const std::string file = folder / "fit.pdf";
-  const TProcessRun run = RunProgram(PNJ_PROGRAM,
+  const TProcessRun run = RunProgram(test::kProgramPath,
                                      {"--report", QString::fromStdString(file), "--nd", "5e15", "--na",
                                       "1e15", "--data", example, "--column", "rh", "--fit", "ed,nd,na"},
                                      environment);
@@ -235,8 +236,9 @@ TEST(HeadlessReportTest, MeasuredDataAndTheirFitOrRefusal) {
   };
   const std::string refused = folder / "refused.pdf";
   for (const TCase& c : cases) {
-    const TProcessRun r = RunProgram(
-        PNJ_PROGRAM, QStringList{"--report", QString::fromStdString(refused)} + c.arguments, environment);
+    const TProcessRun r =
+        RunProgram(test::kProgramPath, QStringList{"--report", QString::fromStdString(refused)} + c.arguments,
+                   environment);
     EXPECT_EQ(r.exitStatus, c.status) << c.message << ": " << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(refused)) << c.message;

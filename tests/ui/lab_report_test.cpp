@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/results/results_test_support.h"
+#include "tests/ui/build_paths.h"
 #include "tests/ui/lab_report_fixture.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
@@ -188,7 +189,7 @@ TEST_F(LabReportTest, AFailedWriteLeavesNoPartialFileAndAnExistingOneUntouched) 
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   const TProcessRun run = RunProgram("/bin/sh",
                                      {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" --report \"$1\"",
-                                      PNJ_PROGRAM, QString::fromStdString(existing)},
+                                      test::kProgramPath, QString::fromStdString(existing)},
                                      environment);
   EXPECT_EQ(run.exitStatus, 1) << run.err;
   EXPECT_NE(run.err.find("レポートを保存できませんでした"), std::string::npos) << run.err;
@@ -253,8 +254,8 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
   environment.remove("LANGUAGE");
   const std::string file = folder / "si.pdf";
   const TProcessRun run =
-      RunProgram(PNJ_PROGRAM, {"--report", QString::fromStdString(file), "--nd", "3e15", "--material", "si"},
-                 environment);
+      RunProgram(test::kProgramPath,
+                 {"--report", QString::fromStdString(file), "--nd", "3e15", "--material", "si"}, environment);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const std::string text = PdfText(file);
   for (const char* expected : {"Nd1= 3e15 [cm^-3]", "モデル: Si", "Varshni", "1.17", "636"})
@@ -264,8 +265,9 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
   english.insert("LANGUAGE", "en");
   english.insert("LANG", "en_GB.UTF-8");
   const std::string englishFile = folder / "en.pdf";
-  ASSERT_EQ(RunProgram(PNJ_PROGRAM, {"--report=" + QString::fromStdString(englishFile)}, english).exitStatus,
-            0);
+  ASSERT_EQ(
+      RunProgram(test::kProgramPath, {"--report=" + QString::fromStdString(englishFile)}, english).exitStatus,
+      0);
   EXPECT_NE(PdfText(englishFile).find("Lab report"), std::string::npos);
 
   // A workspace: the report of its last calculation; a workspace that cannot be read writes nothing.
@@ -276,15 +278,15 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
   ASSERT_EQ(SaveWorkspaceFile(workspace, document), std::nullopt);
   const std::string fromWorkspace = folder / "workspace.pdf";
   const TProcessRun kept = RunProgram(
-      PNJ_PROGRAM,
+      test::kProgramPath,
       {"--report", QString::fromStdString(fromWorkspace), "--workspace", QString::fromStdString(workspace)},
       environment);
   ASSERT_EQ(kept.exitStatus, 0) << kept.err;
   EXPECT_NE(PdfText(fromWorkspace).find("Nd1= 5e15 [cm^-3]"), std::string::npos);
   const std::string unread = folder / "unread.pdf";
   const TProcessRun missing = RunProgram(
-      PNJ_PROGRAM, {"--report", QString::fromStdString(unread), "--workspace", "/nonexistent/kept.json"},
-      environment);
+      test::kProgramPath,
+      {"--report", QString::fromStdString(unread), "--workspace", "/nonexistent/kept.json"}, environment);
   EXPECT_EQ(missing.exitStatus, 1) << missing.err;
   EXPECT_FALSE(std::filesystem::exists(unread));
 
@@ -300,8 +302,9 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
   };
   const std::string refused = folder / "refused.pdf";
   for (const TCase& c : cases) {
-    const TProcessRun bad = RunProgram(
-        PNJ_PROGRAM, QStringList{"--report", QString::fromStdString(refused)} + c.arguments, environment);
+    const TProcessRun bad =
+        RunProgram(test::kProgramPath, QStringList{"--report", QString::fromStdString(refused)} + c.arguments,
+                   environment);
     EXPECT_EQ(bad.exitStatus, 2) << c.message;
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
     EXPECT_NE(bad.err.find("Usage: pnjunction --report FILE"), std::string::npos);

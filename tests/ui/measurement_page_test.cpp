@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/ui/build_paths.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/measured_data_dialog.h"
 #include "ui/pages/fit_text.h"
@@ -62,7 +63,7 @@ TEST_F(MeasurementPageTest, OpensDataAndRefusesABadFileWithoutChangingIt) {
 }
 
 TEST_F(MeasurementPageTest, FitsShowsResidualsAndKeepsTheFittedCalculation) {
-  std::ifstream example(PNJ_SOURCE_DIR "/examples/hall_measurement.csv", std::ios::binary);
+  std::ifstream example(std::string(test::kSourceDir) + "/examples/hall_measurement.csv", std::ios::binary);
   Answer(std::string(std::istreambuf_iterator<char>(example), {}));
   Page().OpenMeasuredData();
   form->donorDepthEdit->setText("40");
@@ -134,7 +135,7 @@ TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
   EXPECT_TRUE(!Page().TransportFit() || !Page().TransportFit()->Data());
 
   TMeasuredDataChoice plate{
-      std::string(PNJ_SOURCE_DIR) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}};
+      std::string(test::kSourceDir) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}};
   dialogs.measuredAnswers.push_back(plate);
   form->Workspace().SetModel(*FindModelPreset("ge"));
   form->donorDensityEdit->setText("0");

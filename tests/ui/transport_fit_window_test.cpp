@@ -14,6 +14,7 @@
 
 #include "cli/fit_export.h"
 #include "cli/transport_export.h"
+#include "tests/ui/build_paths.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/pages/fit_text.h"
 #include "ui/window/application.h"
@@ -25,7 +26,7 @@ namespace {
 // The lab's p-type germanium plate, measured as voltages in °C with uncertainties, as the command line
 // reads it in its golden case.
 TTransportData Plate() {
-  std::ifstream file(std::string(PNJ_SOURCE_DIR) + "/tests/cli/transport/ge_plate_voltages.csv",
+  std::ifstream file(std::string(test::kSourceDir) + "/tests/cli/transport/ge_plate_voltages.csv",
                      std::ios::binary);
   const std::string text(std::istreambuf_iterator<char>(file), {});
   TTransportColumns columns;
