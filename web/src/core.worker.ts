@@ -25,8 +25,6 @@ async function Run(command: TCommand): Promise<TAnswer> {
       return JSON.parse(m.cwrap('pnj_curves', 'string', ['number'])(command.on ? 1 : 0));
     case 'models':
       return { models: JSON.parse(m.cwrap('pnj_models', 'string', [])()) };
-    case 'setModel':
-      return call('pnj_set_model', command.material, command.statistics);
     case 'csv':
       return call('pnj_csv');
     case 'json':
@@ -35,6 +33,20 @@ async function Run(command: TCommand): Promise<TAnswer> {
       const band = call('pnj_band') as TAnswer & TBandAnswer;
       return band.error ? band : { band };
     }
+    case 'preview': {
+      const band = call('pnj_preview', ...command.texts) as TAnswer & TBandAnswer;
+      return band.error ? band : { band };
+    }
+    case 'readout': {
+      const readout = JSON.parse(
+        m.cwrap('pnj_readout', 'string', ['number', 'number', 'number', 'number'])(command.page, command.x, command.inverse ? 1 : 0, command.english ? 1 : 0),
+      );
+      return readout.error ? readout : { readout: readout.text === undefined ? null : readout };
+    }
+    case 'modelRows':
+      return { modelRows: JSON.parse(m.cwrap('pnj_model_rows', 'string', [])()) };
+    case 'applyModel':
+      return { applied: JSON.parse(m.cwrap('pnj_apply_model', 'string', ['string'])(JSON.stringify(command.form))) };
     case 'saveWorkspace':
       return call('pnj_workspace_save');
     case 'openWorkspace': {
