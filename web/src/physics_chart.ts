@@ -216,6 +216,9 @@ export class TPhysicsChartView {
     this.element.dataset.axis = this.inverse ? 'inverse' : 'temperature';
     // Where the plot ends and the legend begins, for the tests.
     this.element.dataset.plotRight = String(this.chart.convertToPixel({ gridIndex: 0 }, [this.AxisMax(), 0])[0]);
+    this.element.dataset.plotLeft = String(this.chart.convertToPixel({ gridIndex: 0 }, [0, 0])[0]);
+    // The palette index of each kept calculation's curve, in order.
+    this.element.dataset.colours = this.Curves().filter((c) => c.colour >= 0 && !c.role.startsWith('edge')).map((c) => c.colour).join(' ');
     this.element.dataset.legendLeft = String(this.legendLeft);
   }
 
