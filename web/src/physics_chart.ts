@@ -13,6 +13,15 @@ const kHighestTemperature = 1000;
 const kHighestInverse = 100;
 const kDashDot = [8, 3, 2, 3];
 
+// Legend samples 22 × 10 of a line 2 high: solid, dashed and dash-dotted (the specks at two corners keep
+// the box, so that the sample is not stretched into a bar).
+const kBox = 'M0,0h0.01v0.01h-0.01z M21.99,9.99h0.01v0.01h-0.01z';
+const kSamples = {
+  solid: `path://${kBox} M0,4h22v2h-22z`,
+  dashed: `path://${kBox} M0,4h6v2h-6z M8,4h6v2h-6z M16,4h6v2h-6z`,
+  dashDot: `path://${kBox} M0,4h8v2h-8z M11,4h2v2h-2z M16,4h6v2h-6z`,
+};
+
 interface TStyle {
   colour: string;
   width: number;
@@ -90,6 +99,11 @@ export class TPhysicsChartView {
     element.addEventListener('pointermove', (event) => this.Follow(event));
     element.addEventListener('pointerdown', (event) => this.Follow(event));
     element.addEventListener('pointerleave', () => this.HideReadout());
+    // The menu opens where the readout stands.
+    element.addEventListener('contextmenu', () => {
+      this.pending = null;
+      this.HideReadout();
+    });
   }
 
   Show(answer: TBandAnswer, language: TLanguage, temperatureTitle: string, regimeNames: [string, string, string]): void {
@@ -168,6 +182,7 @@ export class TPhysicsChartView {
       const style = Style(curve);
       return {
         type: 'line' as const, name: curve.legend[this.language], data: this.Data(curve), showSymbol: false, symbol: 'none',
+        sample: curve.role === 'degenerate' ? 'rect' : style.type === 'solid' ? kSamples.solid : style.type === 'dashed' ? kSamples.dashed : kSamples.dashDot,
         clip: true, silent: true, lineStyle: { color: style.colour, width: style.width, type: style.type }, itemStyle: { color: style.colour },
       };
     });
@@ -175,11 +190,12 @@ export class TPhysicsChartView {
       const a = Math.min(this.X(r.from), axisMax);
       const b = Math.min(this.X(r.to), axisMax);
       return {
-        type: 'line' as const, name: this.regimeNames[r.kind], data: [], silent: true, itemStyle: { color: kRegimeColours[r.kind] },
+        type: 'line' as const, name: this.regimeNames[r.kind], data: [], silent: true, itemStyle: { color: kRegimeColours[r.kind] }, sample: 'rect',
         markArea: { silent: true, itemStyle: { color: kRegimeColours[r.kind] }, data: [[{ xAxis: Math.min(a, b) }, { xAxis: Math.max(a, b) }]] },
       };
     });
     const all = [...series, ...regimes];
+    const drawn = all.map(({ sample: _sample, ...entry }) => entry);
     const title = answer.title?.[this.language] ?? '';
     // Room for the widest legend entry: its mark (22), the gap after it (5) and the padding (2 × 5).
     const measure = document.createElement('canvas').getContext('2d');
@@ -193,14 +209,15 @@ export class TPhysicsChartView {
       textStyle: { fontFamily: kFont, fontSize: fontPixels },
       title: { text: title, left: 'center', top: 4, textStyle: { color: '#000', fontFamily: kFont, fontSize: fontPixels, fontWeight: 'normal' as const } },
       // The legend stands right of the plot, so that it covers no curve.
+      // Each curve's entry is a sample of its own line, solid, dashed or dash-dotted; a regime's a filled box.
       legend: {
-        show: true, data: named.map((entry) => entry.name), top: fontPixels * 3, right: 4, orient: 'vertical' as const, icon: 'rect',
-        itemHeight: 8, itemWidth: 22, padding: 5, itemGap: 10, textStyle: { color: '#000', fontFamily: kFont, fontSize: fontPixels },
+        show: true, data: named.map((entry) => ({ name: entry.name, icon: entry.sample })), top: fontPixels * 3, right: 4, orient: 'vertical' as const,
+        itemHeight: 10, itemWidth: 22, padding: 5, itemGap: 10, textStyle: { color: '#000', fontFamily: kFont, fontSize: fontPixels },
       },
       grid: { left: fontPixels * 6, right: legendWidth + 12, top: fontPixels * 3, bottom: fontPixels * 4, show: true, backgroundColor: '#fff', borderColor: '#000' },
       xAxis: Axis(AxisStyle(this.inverse ? '1000/T [1/K]' : this.temperatureTitle, false, fontPixels), x),
       yAxis: { ...Axis(AxisStyle(this.setup.axisTitle(this.language), true, fontPixels), y), nameGap: fontPixels * 3.6 },
-      series: all,
+      series: drawn,
     };
   }
 
