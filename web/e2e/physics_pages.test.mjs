@@ -104,7 +104,9 @@ test('the band and ionisation pages: dopant levels, readouts naming each value, 
   await page.waitForFunction(() => document.querySelector('#ionisation-chart').dataset.legend.startsWith('Nd1⁺(new)'));
   assert.equal(await hint.isHidden(), true);
   await page.screenshot({ path: join(kDist, '..', 'screenshots', 'en-1366x768-ionisation-preview.png') });
+  // Calculated, it is kept: the dashed curves go.
   await Calculate(page);
+  await page.waitForFunction(() => !document.querySelector('#ionisation-chart').dataset.legend.includes('(new)'));
   assert.equal(await legend(), 'Nd1⁺/Nd1 (Nd1=1e16)\nNa1⁻/Na1 (Nd1=1e16)\nNd1⁺/Nd1 (Nd1=1e15)\nNa1⁻/Na1 (Nd1=1e15)');
   assert.deepEqual(problems, []);
   await context.close();
