@@ -3,6 +3,9 @@
 // linear_algebra.h first: it sets how Eigen is built before any Eigen header is read.
 #include "lab/linear_algebra.h"
 
+// Boost.Math in double only: no long double function of the C library is linked (MinGW's would be,
+// and its digits differ from glibc's).
+#define BOOST_MATH_NO_LONG_DOUBLE_MATH_FUNCTIONS
 #include <Eigen/SVD>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <unsupported/Eigen/NonLinearOptimization>
