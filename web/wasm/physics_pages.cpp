@@ -109,10 +109,9 @@ std::string PagesAnswer() {
   const std::vector<TKept>& kept = state.kept.All();
   std::string out = "{\"bottom\":";
   AppendJsonNumber(out, TMaterialConstants::kValenceBandEdge - kEnergyMargin);
-  // Room for Ec(0) of the widest gap kept or previewed.
+  // Room for Ec(0) of the widest gap kept; a curve beyond it widens the axis on the page.
   double top = TMaterialConstants::kConductionBandEdge;
   for (const TKept& k : kept) top = std::max(top, k.calculation.model.material.bandGapAtZero);
-  if (state.preview) top = std::max(top, state.preview->model.material.bandGapAtZero);
   out += ",\"top\":";
   AppendJsonNumber(out, top + kEnergyMargin);
   out += ",\"band\":";
@@ -147,9 +146,11 @@ std::string PagesAnswer() {
       out, "caption",
       Caption(*described, named ? state.kept.Legends(TLanguage::Japanese).back() : "", TLanguage::Japanese),
       Caption(*described, named ? state.kept.Legends(TLanguage::English).back() : "", TLanguage::English));
-  // Both pages name the model their curves come from: that of the calculation kept last.
-  const TModel& model = kept.empty() ? described->model : kept.back().calculation.model;
-  AppendPair(out, "title", Title(model, TLanguage::Japanese), Title(model, TLanguage::English));
+  // Both pages name the model of the calculation kept last; a preview alone names none.
+  if (!kept.empty()) {
+    const TModel& model = kept.back().calculation.model;
+    AppendPair(out, "title", Title(model, TLanguage::Japanese), Title(model, TLanguage::English));
+  }
   return out + "}";
 }
 
