@@ -55,7 +55,9 @@ const inputs = kInputs.map((field, i) => {
   return edit;
 });
 const InputTexts = () => inputs.map((edit) => edit.value) as [string, string, string, string];
-const physics = new TPhysicsPages(core, [byId('band-caption'), byId('ionisation-caption')], [byId('band-hint'), byId('ionisation-hint')], InputTexts);
+const physics = new TPhysicsPages(core, [byId('band-caption'), byId('ionisation-caption')], [byId('band-hint'), byId('ionisation-hint')], InputTexts, () =>
+  [4, 5].some((i) => !pages[i].hidden),
+);
 // The input as typed is drawn dashed on the band and ionisation pages.
 for (const edit of inputs) edit.addEventListener('input', () => physics.InputChanged());
 const detached = new TDetachedPage();
@@ -66,6 +68,7 @@ function ShowPage(index: number): void {
     tab.tabIndex = i === index ? 0 : -1;
     pages[i].hidden = i !== index;
   });
+  if (index >= 4) physics.PageShown();
 }
 
 for (let i = 0; i < kPageCount; ++i) {

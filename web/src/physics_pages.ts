@@ -16,12 +16,15 @@ export class TPhysicsPages {
   private answer: TBandAnswer | null = null;
   private language: TLanguage = 'ja';
   private timer: number | undefined;
+  // The calculations changed while neither page was shown: fetched when one is.
+  private stale = false;
 
   constructor(
     private readonly core: TCoreClient,
     private readonly captions: HTMLElement[],
     private readonly hints: HTMLElement[],
     private readonly texts: () => [string, string, string, string],
+    private readonly shown: () => boolean,
   ) {
     const read = (page: 0 | 1) => async (x: number, inverse: boolean) =>
       (await core.Run({ command: 'readout', page, x, inverse, english: this.language === 'en' })).readout ?? null;
@@ -53,12 +56,27 @@ export class TPhysicsPages {
   async Preview(): Promise<void> {
     this.timer = undefined;
     const answer = await this.core.Run({ command: 'preview', texts: this.texts() });
+    if (answer.band) {
+      this.stale = false;
+      this.Show(answer.band);
+    }
+  }
+
+  // The kept calculations changed. A family of a hundred makes the pages' curves cost a tenth of a
+  // second in the worker: they are made only for a page that is shown.
+  async Refresh(): Promise<void> {
+    if (!this.shown()) {
+      this.stale = true;
+      return;
+    }
+    this.stale = false;
+    const answer = await this.core.Run({ command: 'band' });
     if (answer.band) this.Show(answer.band);
   }
 
-  async Refresh(): Promise<void> {
-    const answer = await this.core.Run({ command: 'band' });
-    if (answer.band) this.Show(answer.band);
+  // One of the two pages came into view.
+  PageShown(): void {
+    if (this.stale) void this.Refresh();
   }
 
   SetLanguage(language: TLanguage): void {

@@ -112,7 +112,6 @@ export interface TAnswer {
   // The input texts of the calculation shown after a workspace is opened.
   texts?: [string, string, string, string];
   models?: { key: string; name: string; short: string; dopants: TDopant[]; all: TDopant[] }[];
-  label?: string;
   band?: TBandAnswer;
   readout?: { at: number; text: string } | null;
   modelRows?: TModelRows;
