@@ -67,6 +67,18 @@ test('the band and ionisation pages: dopant levels, readouts naming each value, 
     ['T = 300 K', '1000/T = 3.333 1/K', 'Ec = 1.120 eV', 'Ev = 0.000 eV', 'Ed1 = 1.081 eV', 'Ea1 = 0.04500 eV',
       `Ei = ${Figures(at300.Ei_eV, 'eV')}`, caption, `Ef = ${Figures(at300.Ef_eV, 'eV')}`].join('\n'),
   );
+  // "データをコピー": T and a column per curve the readout lists, each number the shortest text of its double.
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await MenuItem(page, '#band-chart', 'データをコピー');
+  let clipboard = '';
+  for (let tries = 0; tries < 50 && !clipboard.startsWith('T (K)'); ++tries) {
+    await page.waitForTimeout(100);
+    clipboard = await page.evaluate(() => navigator.clipboard.readText());
+  }
+  const copied = clipboard.trimEnd().split('\n').map((line) => line.split('\t'));
+  assert.deepEqual(copied[0], ['T (K)', 'Ec', 'Ev', 'Ed1', 'Ea1', 'Ei', 'Ef']);
+  assert.deepEqual(copied.find((line) => line[0] === '300'), ['300', '1.12', '0', String(1.12 - 39 / 1000), '0.045', String(at300.Ei_eV), String(at300.Ef_eV)]);
+  assert.equal(copied.length, 101);
   // The menu switches the axis to 1000/T and back; the readout follows the axis.
   await MenuItem(page, '#band-chart', '横軸を 1000/T に切り替え');
   await page.waitForFunction(() => document.querySelector('#band-chart').dataset.axis === 'inverse');

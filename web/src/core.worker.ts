@@ -43,6 +43,8 @@ async function Run(command: TCommand): Promise<TAnswer> {
       );
       return readout.error ? readout : { readout: readout.text === undefined ? null : readout };
     }
+    case 'pageData':
+      return { bytes: JSON.parse(m.cwrap('pnj_page_data', 'string', ['number', 'number'])(command.page, command.english ? 1 : 0)).text };
     case 'modelRows':
       return { modelRows: JSON.parse(m.cwrap('pnj_model_rows', 'string', [])()) };
     case 'applyModel':

@@ -10,6 +10,7 @@ export interface TPhysicsTexts {
   detach: string;
   closeDetached: string;
   largeText: string;
+  copyData: string;
 }
 
 export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
@@ -21,6 +22,7 @@ export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
     detach: '別ウィンドウで表示',
     closeDetached: '閉じる',
     largeText: '大きな文字',
+    copyData: 'データをコピー',
   },
   en: {
     ionisationPage: 'Ionisation',
@@ -30,5 +32,6 @@ export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
     detach: 'Show in a separate window',
     closeDetached: 'Close',
     largeText: 'Large text',
+    copyData: 'Copy data',
   },
 };

@@ -15,6 +15,7 @@ export type TCommand =
   | { command: 'curves'; on: boolean }
   | { command: 'preview'; texts: [string, string, string, string] }
   | { command: 'readout'; page: 0 | 1; x: number; inverse: boolean; english: boolean }
+  | { command: 'pageData'; page: 0 | 1; english: boolean }
   | { command: 'modelRows' }
   | { command: 'applyModel'; form: TModelForm }
   | { command: 'saveWorkspace' }

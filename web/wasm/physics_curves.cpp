@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/model_limits.h"
+#include "ui/views/chart_data_text.h"
 #include "ui/views/cursor_values.h"
 #include "web/wasm/window_state.h"
 
@@ -124,6 +125,18 @@ std::vector<TPageCurve> PageCurves(TPhysicsPage page, TLanguage language) {
   else
     IonisationCurves(curves, language);
   return curves;
+}
+
+std::string PageDataText(TPhysicsPage page, TLanguage language) {
+  const bool several = State().kept.All().size() > 1;
+  std::vector<TNamedCurve> listed;
+  for (TPageCurve& curve : PageCurves(page, language)) {
+    if (curve.points.empty()) continue;
+    const std::string name =
+        curve.block.empty() || !several ? curve.quantity : curve.quantity + " (" + curve.block + ")";
+    listed.push_back({name, std::move(curve.points), curve.flat});
+  }
+  return CurvesText(listed, kDecimalSymbol);
 }
 
 bool PageReadout(TPhysicsPage page, double x, bool inverse, TLanguage language, double& at,

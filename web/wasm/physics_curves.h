@@ -28,6 +28,10 @@ struct TPageCurve {
 
 std::vector<TPageCurve> PageCurves(TPhysicsPage page, TLanguage language);
 
+// "データをコピー": T, then one column per curve the readout lists, under the name the desktop's chart gives
+// it ("Ef (Nd1=1e15)" with several kept).
+std::string PageDataText(TPhysicsPage page, TLanguage language);
+
 // The readout at abscissa x (T, or 1000/T when inverse): "T = 300 K", "1000/T = 3.333 1/K", then the
 // values of the curves listed there; false when no curve has a point.
 bool PageReadout(TPhysicsPage page, double x, bool inverse, TLanguage language, double& at,

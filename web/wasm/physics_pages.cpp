@@ -195,4 +195,14 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_readout(int page, double x, int inverse, in
   });
 }
 
+// "データをコピー" of page 0 (band) or 1 (ionisation): {"text"}.
+EMSCRIPTEN_KEEPALIVE const char* pnj_page_data(int page, int english) {
+  return Guarded([&]() -> const char* {
+    std::string out = "{\"text\":";
+    AppendJsonString(out, PageDataText(page == 1 ? TPhysicsPage::Ionisation : TPhysicsPage::Band,
+                                       english != 0 ? TLanguage::English : TLanguage::Japanese));
+    return Finish(out + "}");
+  });
+}
+
 }  // extern "C"
