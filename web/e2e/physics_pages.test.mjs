@@ -191,7 +191,7 @@ test('a chart in a window of its own fills the page and closes again; its text c
   await context.close();
 });
 
-test('a workspace keeps each calculation\'s colour both ways, and each opening adds its points to the red line as the desktop\'s does', async () => {
+test('a workspace keeps each calculation\'s colour both ways, each opening adds its points to the red line as the desktop\'s does, and a picture names its calculations', async () => {
   const { page, context, problems } = await OpenPage(browser, server.url);
   // The fixed model as the desktop writes it.
   const model = JSON.parse(readFileSync(join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json'), 'utf8')).calculations[0].model;
@@ -208,6 +208,17 @@ test('a workspace keeps each calculation\'s colour both ways, and each opening a
   const [download] = await Promise.all([page.waitForEvent('download'), MenuItem(page, '#band-chart', 'ワークスペースを保存…')]);
   const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
   assert.deepEqual(saved.calculations.map((c) => c.colour), [3, 0]);
+  // A picture names every calculation drawn above the plot, until "画像に入力とモデルを記入" is unchecked.
+  const picture = async () => {
+    await MenuItem(page, '#band-chart', '画像として保存…');
+    const [svg] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'SVG' }).click()]);
+    return readFileSync(await svg.path(), 'utf8');
+  };
+  const captions = 'ΔEd1=39 meV, Nd1=1e15, ΔEa1=45 meV, Na1=1e11 / ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11';
+  assert.ok((await picture()).includes(captions));
+  await page.locator('#band-chart').click({ button: 'right', position: { x: 200, y: 200 } });
+  await page.getByRole('menuitemcheckbox', { name: '画像に入力とモデルを記入' }).click();
+  assert.ok(!(await picture()).includes('ΔEd1=39 meV'));
   // The command line reads the file the page wrote.
   const target = join(kDist, '..', 'coloured-workspace.json');
   writeFileSync(target, JSON.stringify(saved));

@@ -406,6 +406,7 @@ for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as con
       { text: t.copyData, run: () => void CopyData(index === 4 ? 0 : 1) },
       { text: kTexts[language].saveImage, run: () => void SavePicture(chart, TabText(index)) },
       DetachItem(index),
+      { text: t.pictureCaption, checked: chart.pictureCaption, run: () => (chart.pictureCaption = !chart.pictureCaption) },
       ...WorkspaceItems(),
     );
     return items;

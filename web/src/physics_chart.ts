@@ -81,6 +81,8 @@ export class TPhysicsChartView {
   private asking = false;
   // The bottom axis shows 1000/T instead of T.
   inverse = false;
+  // "画像に入力とモデルを記入": a saved picture carries every calculation drawn above the plot.
+  pictureCaption = true;
 
   constructor(
     readonly element: HTMLElement,
@@ -122,12 +124,33 @@ export class TPhysicsChartView {
   Picture(format: 'png' | 'svg'): string {
     const width = this.element.clientWidth || 800;
     const height = this.element.clientHeight || 500;
-    if (format === 'png' && this.chart) return this.chart.getDataURL({ type: 'png', pixelRatio: 2, backgroundColor: '#fff' });
-    const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });
-    offscreen.setOption(this.Option(width, height, this.FontPixels()));
-    const svg = offscreen.renderToSVGString();
+    const caption = this.pictureCaption ? this.answer?.pictureCaption[this.language] ?? '' : '';
+    const fontPixels = this.FontPixels();
+    const offscreen =
+      format === 'svg'
+        ? echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height })
+        : echarts.init(document.createElement('div'), undefined, { renderer: 'canvas', width, height });
+    offscreen.setOption(this.Option(width, height, fontPixels));
+    if (caption) {
+      // Wrapped to the width above the title, the plot moved down by its lines.
+      const measure = document.createElement('canvas').getContext('2d');
+      if (measure) measure.font = `${fontPixels}px ${kFont}`;
+      const wide = measure ? measure.measureText(caption).width : caption.length * fontPixels;
+      const lines = Math.max(1, Math.ceil((wide * 1.05) / (width - 16)));
+      const option = this.Option(width, height, fontPixels);
+      const shift = lines * fontPixels * 1.3;
+      offscreen.setOption({
+        title: [
+          { ...option.title, top: 4 + shift },
+          { text: caption, left: 8, top: 4, width: width - 16, textStyle: { color: '#000', fontFamily: kFont, fontSize: fontPixels, fontWeight: 'normal' as const, width: width - 16, overflow: 'break' as const } },
+        ],
+        grid: { ...option.grid, top: option.grid.top + shift },
+        legend: { ...option.legend, top: option.legend.top + shift },
+      });
+    }
+    const picture = format === 'svg' ? offscreen.renderToSVGString() : offscreen.getDataURL({ type: 'png', pixelRatio: 2, backgroundColor: '#fff' });
     offscreen.dispose();
-    return svg;
+    return picture;
   }
 
   private FontPixels(): number {

@@ -11,6 +11,7 @@ export interface TPhysicsTexts {
   closeDetached: string;
   largeText: string;
   copyData: string;
+  pictureCaption: string;
 }
 
 export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
@@ -23,6 +24,7 @@ export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
     closeDetached: '閉じる',
     largeText: '大きな文字',
     copyData: 'データをコピー',
+    pictureCaption: '画像に入力とモデルを記入',
   },
   en: {
     ionisationPage: 'Ionisation',
@@ -33,5 +35,6 @@ export const kPhysicsTexts: Record<TLanguage, TPhysicsTexts> = {
     closeDetached: 'Close',
     largeText: 'Large text',
     copyData: 'Copy data',
+    pictureCaption: 'Inputs and model in pictures',
   },
 };

@@ -61,6 +61,8 @@ export interface TBandAnswer {
   regimes: { kind: 0 | 1 | 2; from: number; to: number }[];
   caption?: TBothLanguages;
   title?: TBothLanguages;
+  // Every calculation drawn, with its model, for the top of a picture.
+  pictureCaption: TBothLanguages;
   hint?: TCoreError;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "core/calculation_names.h"
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/messages.h"
@@ -140,6 +141,16 @@ std::string PagesAnswer() {
     }
   }
   out += ']';
+  // A picture names every calculation drawn with its model, as the desktop's pictures do.
+  std::string captions[2];
+  for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
+    std::string& caption = captions[language == TLanguage::English ? 1 : 0];
+    for (const TKept& k : kept) {
+      if (!caption.empty()) caption += " / ";
+      caption += CalculationCaption({k.texts, ModelLabel(k.calculation.model, language)});
+    }
+  }
+  AppendPair(out, "pictureCaption", captions[0], captions[1]);
   if (!described) return out + "}";
   const bool named = !state.preview && kept.size() > 1;
   AppendPair(
