@@ -403,7 +403,7 @@ for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as con
       });
     }
     items.push(
-      { text: t.copyData, run: () => void CopyData(index === 4 ? 0 : 1) },
+      { text: t.copyData, run: () => void physics.CopyData(index === 4 ? 0 : 1) },
       { text: kTexts[language].saveImage, run: () => void SavePicture(chart, TabText(index)) },
       DetachItem(index),
       { text: t.pictureCaption, checked: chart.pictureCaption, run: () => (chart.pictureCaption = !chart.pictureCaption) },
@@ -411,22 +411,6 @@ for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as con
     );
     return items;
   });
-}
-
-// "データをコピー": the chart's numbers for a spreadsheet; a page from a plain folder may not write the
-// clipboard directly, so the text is copied from a hidden box then.
-async function CopyData(page: 0 | 1): Promise<void> {
-  const text = (await core.Run({ command: 'pageData', page, english: language === 'en' })).bytes ?? '';
-  try {
-    await navigator.clipboard.writeText(text);
-  } catch {
-    const box = document.createElement('textarea');
-    box.value = text;
-    document.body.append(box);
-    box.select();
-    document.execCommand('copy');
-    box.remove();
-  }
 }
 
 function DetachItem(page: number): TMenuItem {

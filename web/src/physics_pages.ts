@@ -79,6 +79,22 @@ export class TPhysicsPages {
     if (this.stale) void this.Refresh();
   }
 
+  // "データをコピー": the chart's numbers for a spreadsheet; a page from a plain folder may not write the
+  // clipboard directly, so the text is copied from a hidden box then.
+  async CopyData(page: 0 | 1): Promise<void> {
+    const text = (await this.core.Run({ command: 'pageData', page, english: this.language === 'en' })).bytes ?? '';
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      const box = document.createElement('textarea');
+      box.value = text;
+      document.body.append(box);
+      box.select();
+      document.execCommand('copy');
+      box.remove();
+    }
+  }
+
   SetLanguage(language: TLanguage): void {
     this.language = language;
     this.Draw();
