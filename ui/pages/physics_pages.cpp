@@ -209,8 +209,6 @@ void TPhysicsPages::Sync() {
   ShowNames(distinguishing);
   ShowLast(distinguishing);
   FitLists();
-  // The tool rows' button follows the calculations, not only the menu when it opens.
-  EnableWithReason(saveWorkspaceAction, !shown_.empty(), NoWorkspaceReason());
   // A picture names every calculation drawn with its model.
   QStringList captions;
   for (const TCalculationName& name : names)
