@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolTip>
 
 #include <fstream>
 #include <string>
@@ -107,6 +108,14 @@ TEST_P(PageToolsTest, AButtonIsGreyedWithItsActionsReasonAndEnabledWithIt) {
   EXPECT_EQ(p.saveWorkspaceAction->toolTip(), NoWorkspaceReason());
   EXPECT_FALSE(p.saveReportAction->isEnabled());
   EXPECT_EQ(p.saveReportAction->toolTip(), NoReportReason());
+  // Hovered, a greyed button tells why, as its menu entry does.
+  form->pages->setCurrentWidget(p.ionisationPage);
+  QToolButton* save = Button(p.ionisationPage, p.saveWorkspaceAction);
+  QTest::mouseMove(save);
+  for (int wait = 0; wait < 60 && !QToolTip::isVisible(); ++wait) QTest::qWait(50);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), NoWorkspaceReason());
+  QToolTip::hideText();
   // A greyed button asks nothing.
   Click(p.bandPage, p.saveWorkspaceAction);
   Click(form->transportPage->page, p.saveReportAction);
