@@ -57,7 +57,6 @@ QToolButton* TPageTools::AddButton(QAction* action, int left) {
   if (action->menu<QMenu*>() != nullptr) button->setPopupMode(QToolButton::InstantPopup);
   button->setGeometry(left, kToolTop, button->sizeHint().width(), kToolHeight);
   buttons_.push_back(button);
-
   return button;
 }
 

@@ -3,8 +3,8 @@
 #include "ui/charts/chart_zoom.h"
 
 #include <QtCharts/QChart>
-#include <QtWidgets/QGraphicsLayout>
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
