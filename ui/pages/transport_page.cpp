@@ -112,7 +112,8 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
     axis->setLabelsFont(labels);
   }
   // Nor does the room the tool row takes cut them: the plots reach to the views' edges.
-  for (QChartView* view : {resistivityView, hallView}) view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+  for (QChartView* view : {resistivityView, hallView})
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
   measuredResistivity = Markers(resistivityView->chart(), Qt::black);
   measuredPositiveHall = Markers(hallView->chart(), Qt::black);
   // Hollow: the curve shows through the ring.

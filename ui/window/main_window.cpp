@@ -195,9 +195,10 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   connect(physicsPages->saveWorkspaceAction, &QAction::triggered, this, [this] { saveWorkspace(); });
   connect(physicsPages->openWorkspaceAction, &QAction::triggered, this, [this] { openWorkspace(); });
   connect(physicsPages->saveReportAction, &QAction::triggered, this, [this] { saveLabReport(); });
-  for (auto [action, view] : {std::pair{measurementPage->saveImageAction, measurementPage->chartView},
-                              std::pair{transportPage->resistivityImageAction, transportPage->resistivityView},
-                              std::pair{transportPage->hallImageAction, transportPage->hallView}})
+  for (auto [action, view] :
+       {std::pair{measurementPage->saveImageAction, measurementPage->chartView},
+        std::pair{transportPage->resistivityImageAction, transportPage->resistivityView},
+        std::pair{transportPage->hallImageAction, transportPage->hallView}})
     connect(action, &QAction::triggered, this, [this, view] { SaveChartImage(view); });
   AddPageTools(*physicsPages, *measurementPage, *transportPage);
   EnableFileActions();
