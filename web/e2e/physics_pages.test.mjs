@@ -173,8 +173,10 @@ test('the model dialog: every row of the desktop panel, a row at fault named and
 test('a chart in a window of its own fills the page and closes again; its text can be made larger', async () => {
   const { page, context, problems } = await OpenPage(browser, server.url);
   await Calculate(page);
-  for (const [tab, chart] of [['正孔密度ｐ', '#chart-2'], ['バンド図', '#band-chart']]) {
+  for (const [tab, chart, drawn] of [['正孔密度ｐ', '#chart-2', '#tab-2'], ['バンド図', '#band-chart', '#band-caption']]) {
     await page.getByRole('tab', { name: tab }).click();
+    // The band diagram is drawn, its caption over it, once its page is shown.
+    await page.waitForFunction((selector) => document.querySelector(selector).textContent !== '', drawn);
     const small = await page.locator(chart).boundingBox();
     await MenuItem(page, chart, '別ウィンドウで表示');
     await page.getByRole('button', { name: '閉じる' }).waitFor();
