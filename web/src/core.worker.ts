@@ -25,6 +25,8 @@ async function Run(command: TCommand): Promise<TAnswer> {
       return JSON.parse(m.cwrap('pnj_curves', 'string', ['number'])(command.on ? 1 : 0));
     case 'models':
       return { models: JSON.parse(m.cwrap('pnj_models', 'string', [])()) };
+    case 'setModel':
+      return call('pnj_set_model', command.material, command.statistics);
     case 'csv':
       return call('pnj_csv');
     case 'json':

@@ -12,6 +12,7 @@ export type TCommand =
   | { command: 'json' }
   | { command: 'band' }
   | { command: 'models' }
+  | { command: 'setModel'; material: string; statistics: string }
   | { command: 'curves'; on: boolean }
   | { command: 'preview'; texts: [string, string, string, string] }
   | { command: 'readout'; page: 0 | 1; x: number; inverse: boolean; english: boolean }
@@ -115,6 +116,7 @@ export interface TAnswer {
   // The input texts of the calculation shown after a workspace is opened.
   texts?: [string, string, string, string];
   models?: { key: string; name: string; short: string; dopants: TDopant[]; all: TDopant[] }[];
+  label?: string;
   band?: TBandAnswer;
   readout?: { at: number; text: string } | null;
   modelRows?: TModelRows;

@@ -143,6 +143,20 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_models() {
   return Finish(out + "]");
 }
 
+// A material preset with the statistics chosen ("boltzmann", "fermi-dirac") for
+// the calculations from now on; answers with how the pages name it (empty for the fixed model).
+EMSCRIPTEN_KEEPALIVE const char* pnj_set_model(const char* material, const char* statistics) {
+  std::optional<TModel> model = FindModelPreset(material);
+  if (!model) model = DefaultModel();
+  model->statistics = std::string_view(statistics) == StatisticsKey(TStatistics::FermiDirac)
+                          ? TStatistics::FermiDirac
+                          : TStatistics::Boltzmann;
+  State().model = *model;
+  std::string out = "{\"label\":";
+  AppendJsonString(out, ModelLabel(*model));
+  return Finish(out + "}");
+}
+
 // The clear command: every data cell one space; the charts keep their points.
 EMSCRIPTEN_KEEPALIVE const char* pnj_clear() {
   State().table.ClearDataCells();
