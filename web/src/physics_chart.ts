@@ -77,7 +77,8 @@ export class TPhysicsChartView {
   private legendLeft = 0;
   private readonly line = document.createElement('div');
   private readonly box = document.createElement('pre');
-  private pending: number | null = null;
+  // The pointer's latest place not yet asked about: the abscissa and the pixel.
+  private pending: { x: number; point: number[] } | null = null;
   private asking = false;
   // The bottom axis shows 1000/T instead of T.
   inverse = false;
@@ -268,21 +269,21 @@ export class TPhysicsChartView {
     const box = this.element.getBoundingClientRect();
     const point = [event.clientX - box.left, event.clientY - box.top];
     if (!this.chart.containPixel({ gridIndex: 0 }, point)) return this.HideReadout();
-    this.pending = this.chart.convertFromPixel({ gridIndex: 0 }, point)[0];
-    this.Ask(point);
+    this.pending = { x: this.chart.convertFromPixel({ gridIndex: 0 }, point)[0], point };
+    this.Ask();
   }
 
   // One question at a time: the pointer's latest place is asked once the answer before it is in.
-  private Ask(point: number[]): void {
+  private Ask(): void {
     if (this.asking || this.pending === null) return;
-    const x = this.pending;
+    const { x, point } = this.pending;
     this.pending = null;
     this.asking = true;
     void this.read(x, this.inverse).then((readout) => {
       this.asking = false;
       if (readout) this.ShowReadout(readout, point);
       else this.HideReadout();
-      this.Ask(point);
+      this.Ask();
     });
   }
 
