@@ -80,6 +80,8 @@ export class TPhysicsChartView {
   // The pointer's latest place not yet asked about: the abscissa and the pixel.
   private pending: { x: number; point: number[] } | null = null;
   private asking = false;
+  // The pointer is over the plot: an answer that comes after it left is not shown.
+  private inside = false;
   // The bottom axis shows 1000/T instead of T.
   inverse = false;
   // "画像に入力とモデルを記入": a saved picture carries every calculation drawn above the plot.
@@ -101,10 +103,15 @@ export class TPhysicsChartView {
     element.parentElement?.append(this.line, this.box);
     element.addEventListener('pointermove', (event) => this.Follow(event));
     element.addEventListener('pointerdown', (event) => this.Follow(event));
-    element.addEventListener('pointerleave', () => this.HideReadout());
+    element.addEventListener('pointerleave', () => {
+      this.pending = null;
+      this.inside = false;
+      this.HideReadout();
+    });
     // The menu opens where the readout stands.
     element.addEventListener('contextmenu', () => {
       this.pending = null;
+      this.inside = false;
       this.HideReadout();
     });
   }
@@ -268,7 +275,8 @@ export class TPhysicsChartView {
     if (!this.chart || !this.answer) return;
     const box = this.element.getBoundingClientRect();
     const point = [event.clientX - box.left, event.clientY - box.top];
-    if (!this.chart.containPixel({ gridIndex: 0 }, point)) return this.HideReadout();
+    this.inside = this.chart.containPixel({ gridIndex: 0 }, point);
+    if (!this.inside) return this.HideReadout();
     this.pending = { x: this.chart.convertFromPixel({ gridIndex: 0 }, point)[0], point };
     this.Ask();
   }
@@ -281,7 +289,7 @@ export class TPhysicsChartView {
     this.asking = true;
     void this.read(x, this.inverse).then((readout) => {
       this.asking = false;
-      if (readout) this.ShowReadout(readout, point);
+      if (readout && this.inside) this.ShowReadout(readout, point);
       else this.HideReadout();
       this.Ask();
     });
