@@ -103,7 +103,9 @@ export class TPhysicsChartView {
     element.parentElement?.append(this.line, this.box);
     element.addEventListener('pointermove', (event) => this.Follow(event));
     element.addEventListener('pointerdown', (event) => this.Follow(event));
-    element.addEventListener('pointerleave', () => {
+    // A finger lifted leaves the readout where it was read; a mouse that leaves takes it away.
+    element.addEventListener('pointerleave', (event) => {
+      if (event.pointerType === 'touch') return;
       this.pending = null;
       this.inside = false;
       this.HideReadout();
