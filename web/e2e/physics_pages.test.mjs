@@ -228,3 +228,21 @@ test('a workspace keeps each calculation\'s colour both ways, each opening adds 
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('on a 1024 × 768 touch tablet a tap reads the ionisation chart, and the readout stays when the finger lifts', async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url, { width: 1024, height: 768, touch: true });
+  await Calculate(page);
+  await page.getByRole('tab', { name: '電離率' }).click();
+  await page.waitForFunction(() => document.querySelector('#ionisation-chart').dataset.plotLeft);
+  const chart = page.locator('#ionisation-chart');
+  const [left, right] = await chart.evaluate((e) => [Number(e.dataset.plotLeft), Number(e.dataset.plotRight)]);
+  const box = await chart.boundingBox();
+  await page.touchscreen.tap(box.x + left + ((right - left) * 200) / 1000, box.y + box.height / 2);
+  await page.waitForFunction(() => document.querySelector('#ionisation-chart').dataset.readout);
+  const at200 = Sweep([]).rows.find((r) => r.T_K === 200);
+  assert.match(await chart.getAttribute('data-readout'), new RegExp(`^T = 200 K\\n[^]*Nd1⁺/Nd1 = ${Figures((100 * at200['Nd1_plus_cm-3']) / 1e16, '%').replace('.', '\\.')}`));
+  await page.waitForTimeout(200);
+  assert.equal(await page.locator('#page-5 .readout').isVisible(), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
