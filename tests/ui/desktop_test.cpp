@@ -9,6 +9,7 @@
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QTest>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/main_window.h"
 
@@ -55,7 +56,7 @@ const QString kInputs = QStringLiteral("ΔEd1=39meV_Nd1=1e16_ΔEa1=45meV_Na1=1e1
 const std::string kHolePicture = ("正孔密度ｐ_" + kInputs + ".png").toStdString();
 
 TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
-  TChart* chart = form.holeChart;
+  TChart* chart = Parts(form).holeChart;
   dialogs.fileAnswers = {Path("holes.png"), Path("electrons.SVG")};
   chart->SaveImageAction()->trigger();
 
@@ -65,13 +66,13 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_GE(png.height(), chart->height());
   EXPECT_GT(RedPixels(png), 100);  // the hole-density line
 
-  form.pages->setCurrentWidget(form.electronPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
   QTest::qWait(20);
-  form.electronChart->SaveImageAction()->trigger();
+  Parts(form).electronChart->SaveImageAction()->trigger();
   const QString svgName = QString::fromStdString(Path("electrons.SVG"));
   QSvgRenderer svg(svgName);
   ASSERT_TRUE(svg.isValid());
-  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), form.electronChart->viewport()->size()));
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), Parts(form).electronChart->viewport()->size()));
   QFile svgFile(svgName);
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   const QByteArray svgText = svgFile.readAll();
@@ -85,7 +86,7 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_TRUE(dialogs.errors.empty());
 
   // A cancelled dialog writes nothing.
-  form.SaveChartImage(form.fermiLevelChart);
+  form.SaveChartImage(Parts(form).fermiLevelChart);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
@@ -105,7 +106,7 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
       {Path("taken.png"), "画像を保存できませんでした: 「" + Path("taken.png") + "」はフォルダです."},
       {Path("keep.txt"), "画像を保存できませんでした: ファイル名の拡張子は .png か .svg にしてください."},
   };
-  TChart* chart = form.holeChart;
+  TChart* chart = Parts(form).holeChart;
   const QStringList labels = chart->LeftAxis()->categoriesLabels();
   for (const auto& c : cases) {
     dialogs.errors.clear();
@@ -129,8 +130,8 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
 }
 
 TEST_F(DesktopTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
-  form.pages->setCurrentWidget(form.resultsPage);
-  TResultGrid* grid = form.resultGrid;
+  Parts(form).pages->setCurrentWidget(Parts(form).resultsPage);
+  TResultGrid* grid = Parts(form).resultGrid;
   grid->setFocus();
   QTest::qWait(20);
   const TResultGridModel* model = grid->Model();

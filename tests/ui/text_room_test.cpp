@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/pages/elided_label.h"
 #include "ui/window/application.h"
@@ -59,13 +60,14 @@ class TextRoomTest : public ::testing::TestWithParam<bool> {
 
   // Shows every page and measures each label shown there.
   void ExpectEveryTextInItsRoom(const char* state) {
-    for (int page = 0; page < form->pages->count(); ++page) {
-      form->pages->setCurrentIndex(page);
+    for (int page = 0; page < Parts(*form).pages->count(); ++page) {
+      Parts(*form).pages->setCurrentIndex(page);
       QCoreApplication::processEvents();
       for (const QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
-        EXPECT_EQ(RoomFault(*label), "") << state << ", page " << form->pages->tabText(page).toStdString()
-                                         << ": \"" << label->text().toStdString() << '"';
+        EXPECT_EQ(RoomFault(*label), "")
+            << state << ", page " << Parts(*form).pages->tabText(page).toStdString() << ": \""
+            << label->text().toStdString() << '"';
       }
     }
   }
@@ -74,8 +76,8 @@ class TextRoomTest : public ::testing::TestWithParam<bool> {
     TModel chosen = *FindModelPreset(model);
     if (fermiDirac) chosen.statistics = TStatistics::FermiDirac;
     form->SetModel(chosen);
-    form->donorDepthEdit->setText(QString::fromUtf8(depth));
-    form->donorDensityEdit->setText(QString::fromUtf8(density));
+    Parts(*form).donorDepthEdit->setText(QString::fromUtf8(depth));
+    Parts(*form).donorDensityEdit->setText(QString::fromUtf8(density));
     form->calculate();
   }
 
@@ -98,7 +100,7 @@ TEST_P(TextRoomTest, EveryCaptionAndNoteFitsOrIsWholeOnHover) {
   form->Workspace().RemoveAll();
   Calculate("si", "45", "0");
   ExpectEveryTextInItsRoom("Si, undoped");
-  form->donorDensityEdit->setText(QStringLiteral("1,5e16"));
+  Parts(*form).donorDensityEdit->setText(QStringLiteral("1,5e16"));
   form->updatePreview();
   ExpectEveryTextInItsRoom("an input that does not convert");
 }

@@ -124,8 +124,6 @@ int RunHeadlessReport(const TReportOptions& options) {
       CalculateCommand(workspace, lastTexts);
     }
   }
-  // Nothing was typed: no preview is due.
-  window.previewTimer->stop();
   if (!workspace.Shown()) {
     std::fprintf(stderr, "pnjunction: nothing was calculated\n");
     return 2;

@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -236,10 +237,21 @@ void TMainWindow::closeWindow() {
 }
 
 void TMainWindow::ShowChanges() {
-  resultGrid->Model()->Refresh();
+  resultGrid->Model()->Refresh(workspace_.Table());
   const std::optional<TCalculation>& shown = workspace_.Shown();
   resultCaption->SetCaption(shown ? GridCaptionText(ShownInputTexts(workspace_), shown->model) : QString());
   EnableFileActions();
+  if (!shown) return;
+  // The boxes hold the inputs of the calculation shown (a family's last, an opened workspace's), and that
+  // calculation replaces any preview still waiting.
+  if (const TInputTexts& texts = workspace_.ShownTexts(); texts != TInputTexts{}) {
+    QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
+    for (std::size_t k = 0; k < std::size(edits); ++k) {
+      const QString text = QString::fromStdString(texts[k]);
+      if (edits[k]->text() != text) edits[k]->setText(text);
+    }
+  }
+  previewTimer->stop();
 }
 
 void TMainWindow::EnableFileActions() {

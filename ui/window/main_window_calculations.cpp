@@ -19,14 +19,7 @@ TInputTexts TMainWindow::InputTexts() const {
 }
 
 void TMainWindow::calculate() {
-  const TRunReport report = CalculateCommand(workspace_, InputTexts());
-  if (report.error) {
-    ShowErrorDisplay(DisplayText(*report.error));
-    return;
-  }
-  // The calculation kept replaces any preview of the same texts still waiting.
-  previewTimer->stop();
-  ShowRunReport(report);
+  ShowRunReport(CalculateCommand(workspace_, InputTexts()));
 }
 
 void TMainWindow::calculateFamily() {
@@ -38,11 +31,6 @@ void TMainWindow::calculateFamily() {
     if (report.error) ShowErrorDisplay(DisplayText(*report.error));
     return;
   }
-  previewTimer->stop();
-  // The boxes show the input of the calculation the grid shows.
-  QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
-  edits[family->input]->setText(QString::fromStdString(workspace_.ShownTexts()[family->input]));
-  previewTimer->stop();
   ShowEachCalculation();
   ShowRunReport(report);
 }
