@@ -33,8 +33,8 @@ TPixel PixelOf(const QMouseEvent& event) {
 void TChart::OpenContextMenu(const QPoint& globalPosition) {
   EnableWithReason(resetZoomAction_, userRange_,
                    tr("ズームしていません: ホイールか左ドラッグでズームし、ダブルクリックで戻します"));
-  contextMenu_->setToolTipsVisible(true);
-  contextMenu_->popup(globalPosition);
+  ContextMenu()->setToolTipsVisible(true);
+  ContextMenu()->popup(globalPosition);
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent* event) {

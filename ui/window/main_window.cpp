@@ -143,7 +143,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
                              std::pair{holeChart, "Chart3"}}) {
     chart->setObjectName(QString::fromUtf8(name));
     chart->setWindowTitle(pages->tabText(pages->indexOf(chart->parentWidget())));  // for its own window
-    connect(chart, &TChart::SaveImageRequested, this, [this](TChart* shown) { SaveChartImage(shown); });
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   }
   fermiLevelChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::fermiLevel); });
   electronChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::electrons); });
@@ -162,8 +163,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
        {std::pair{physicsPages->bandChart, "Chart4"}, std::pair{physicsPages->ionisationChart, "Chart5"}}) {
     chart->setObjectName(QString::fromUtf8(name));
     chart->setWindowTitle(pages->tabText(pages->indexOf(chart->parentWidget())));
-    connect(chart, &TCurveChart::SaveImageRequested, this,
-            [this](QChartView* shown) { SaveChartImage(shown); });
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   }
   measurementPageOwner_ = std::make_unique<TMeasurementPage>(pages, physicsPages->ionisationPage, workspace_,
                                                              dialogs_, [this] { return InputTexts(); });

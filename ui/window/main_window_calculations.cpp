@@ -177,8 +177,8 @@ std::optional<TReadoutAt> TMainWindow::CalculationReadout(const TChart& chart, c
 }
 
 TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
-  auto* readout = new TCursorReadout(
-      chart, chart->DrawnSeries(), [this, chart, name](double x) -> std::optional<TReadoutAt> {
+  TCursorReadout* readout =
+      chart->SetReadout(chart->DrawnSeries(), [this, chart, name](double x) -> std::optional<TReadoutAt> {
         if (chart->ColourByCalculation()) return CalculationReadout(*chart, name, x);
         const auto& points = chart->Series().Points();
         std::vector<double> xs;
