@@ -90,6 +90,41 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
+// The measured-data pages' charts offer their picture too, named by the quantity each plots.
+TEST_F(DesktopTest, LabPageChartsSaveTheirPictureUnderTheirQuantitysName) {
+  TMeasurementPage& measurement = *Parts(form).measurementPage;
+  TTransportPage& transport = *Parts(form).transportPage;
+  const struct {
+    QWidget* page;
+    TChartFrame* chart;
+    const char* name;
+  } cases[] = {
+      {measurement.page, measurement.chartView, "log10 n [cm^-3].png"},
+      {measurement.page, measurement.residualView, "残差 ln.png"},
+      {transport.page, transport.resistivityView, "log10 ρ [Ω cm].png"},
+      // "|" and "/" are no file name's.
+      {transport.page, transport.hallView, "log10 R_H [cm³C].png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parts(form).pages->setCurrentWidget(c.page);
+    QTest::qWait(20);
+    ASSERT_EQ(c.chart->ContextMenu()->actions(), QList<QAction*>{c.chart->SaveImageAction()});
+    EXPECT_EQ(c.chart->SaveImageAction()->text(), QStringLiteral("画像として保存…"));
+    dialogs.askedWith.clear();
+    dialogs.fileAnswers = {Path("lab.png")};
+    c.chart->SaveImageAction()->trigger();
+    // The first name alone, then in the folder of the picture before.
+    const std::string offered = &c == cases ? c.name : QDir(folder.path()).filePath(c.name).toStdString();
+    EXPECT_EQ(dialogs.askedWith, std::vector<std::string>{offered});
+    const QImage png(QString::fromStdString(Path("lab.png")));
+    EXPECT_GE(png.width(), c.chart->width());
+    EXPECT_GE(png.height(), c.chart->height());
+    EXPECT_TRUE(dialogs.errors.empty());
+    QFile::remove(QString::fromStdString(Path("lab.png")));
+  }
+}
+
 TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
   QDir(folder.path()).mkdir("taken.png");
   QFile existing(QString::fromStdString(Path("keep.txt")));

@@ -14,8 +14,7 @@ TChartFrame::TChartFrame(int labelPixels, QWidget* parent) : QChartView(parent),
   SetUp();
 }
 
-TChartFrame::TChartFrame(QChart* chart, int labelPixels, QWidget* parent)
-    : QChartView(chart, parent), labelPixels_(labelPixels) {
+TChartFrame::TChartFrame(QChart* chart, QWidget* parent) : QChartView(chart, parent), labelPixels_(0) {
   SetUp();
 }
 

@@ -24,7 +24,8 @@ class TChartFrame : public QChartView {
  public:
   // labelPixels: the labels' pixel size on the page, which a detached window scales from.
   explicit TChartFrame(int labelPixels, QWidget* parent = nullptr);
-  TChartFrame(QChart* chart, int labelPixels, QWidget* parent = nullptr);
+  // A frame around a chart made elsewhere, with no detached windows.
+  TChartFrame(QChart* chart, QWidget* parent);
 
   QMenu* ContextMenu() const { return contextMenu_; }
   QAction* CopyDataAction() const { return copyDataAction_; }
@@ -32,6 +33,11 @@ class TChartFrame : public QChartView {
   QAction* DetachAction() const { return detachAction_; }
   // A detached window's "大きな文字"; none in the main window.
   QAction* LargeTextAction() const { return largeTextAction_; }
+
+  // The menu entries, each added at the menu's end under the caption given.
+  QAction* AddCopyDataAction(const QString& caption);
+  QAction* AddSaveImageAction(const QString& caption);
+  QAction* AddDetachAction(const QString& caption);
 
   // What "データをコピー" puts on the clipboard; nothing for a chart that offers no copy.
   virtual std::string DataText() const { return {}; }
@@ -49,10 +55,6 @@ class TChartFrame : public QChartView {
   void SaveImageRequested(TChartFrame* shown);
 
  protected:
-  // The menu entries, each added at the menu's end under the kind's caption.
-  QAction* AddCopyDataAction(const QString& caption);
-  QAction* AddSaveImageAction(const QString& caption);
-  QAction* AddDetachAction(const QString& caption);
   // "別ウィンドウで表示" chosen: the kind makes its copy and shows it through the calls below.
   virtual void OpenDetached() {}
 

@@ -46,7 +46,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   leftAxis = new QValueAxis();
   leftAxis->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "log10 n [cm^-3]"));
   QChart* chart = MakePageChart(bottomAxis, leftAxis);
-  chartView = new QChartView(chart, page);
+  chartView = MakePageChartView(chart, page);
   chartView->setGeometry(0, 0, 330, 262);
   measuredPoints = new QScatterSeries();
   measuredPoints->setMarkerSize(6);
@@ -64,7 +64,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   residualLeft->setLabelFormat("%.1f");
   residualLeft->setTickCount(3);
   QChart* residualChart = MakePageChart(residualBottom, residualLeft);
-  residualView = new QChartView(residualChart, page);
+  residualView = MakePageChartView(residualChart, page);
   residualView->setGeometry(0, 262, 330, 116);
   // Round ticks without spare decimals ("0, 10, 20", not "0.1, 13.1, 26.2").
   for (QChartView* view : {chartView, residualView}) TChartZoom::Attach(view, TTickFitting::Always);

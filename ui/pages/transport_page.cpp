@@ -76,12 +76,12 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   resistivityBottom = new QValueAxis();
   resistivityLeft = new QValueAxis();
   resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
-  resistivityView = new QChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
+  resistivityView = MakePageChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
   resistivityView->setGeometry(0, 0, 510, 164);
   hallBottom = new QValueAxis();
   hallLeft = new QValueAxis();
   hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
-  hallView = new QChartView(MakePageChart(hallBottom, hallLeft), page);
+  hallView = MakePageChartView(MakePageChart(hallBottom, hallLeft), page);
   hallView->setGeometry(0, 164, 510, 164);
   for (QChartView* view : {resistivityView, hallView}) TChartZoom::Attach(view, TTickFitting::AfterZoom);
   // Two charts share the page's height: smaller axis texts leave the titles whole.

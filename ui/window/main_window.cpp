@@ -171,6 +171,10 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   measurementPage = measurementPageOwner_.get();
   transportPageOwner_ = std::make_unique<TTransportPage>(pages, measurementPage->page, workspace_);
   transportPage = transportPageOwner_.get();
+  for (TChartFrame* chart : {measurementPage->chartView, measurementPage->residualView,
+                             transportPage->resistivityView, transportPage->hallView})
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   pageMenu = new TPageMenu(pages, 4);
   modelPanel = new TModelPanel(
       [this](const TModel& model) { SetModel(model); },
