@@ -18,11 +18,11 @@
 #include "tests/ui/main_window_parts.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/pages/transport_fit_window.h"
 #include "ui/report/pdf_text_map.h"
+#include "ui/texts/fit_text.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 

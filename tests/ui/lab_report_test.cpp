@@ -21,8 +21,8 @@
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/report/lab_report.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/application.h"
-#include "ui/window/display_text.h"
 #include "ui/window/main_window.h"
 #include "workspace/workspace_file.h"
 

@@ -15,7 +15,7 @@
 #include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/measured_data_dialog.h"
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {

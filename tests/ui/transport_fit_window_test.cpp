@@ -17,9 +17,9 @@
 #include "tests/ui/build_paths.h"
 #include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/pages/fit_text.h"
-#include "ui/pages/transport_fit_text.h"
 #include "ui/pages/window_placement.h"
+#include "ui/texts/fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 

@@ -6,7 +6,7 @@
 
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_zoom.h"
-#include "ui/pages/menu_reason.h"
+#include "ui/texts/menu_reason.h"
 
 #include <cmath>
 

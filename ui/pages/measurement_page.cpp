@@ -15,9 +15,9 @@
 
 #include "app/lab_commands.h"
 #include "lab/data_table.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/page_chart.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {

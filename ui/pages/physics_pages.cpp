@@ -15,7 +15,7 @@
 #include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_page_parts.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 namespace {

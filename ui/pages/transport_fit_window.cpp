@@ -16,9 +16,9 @@
 #include "app/lab_commands.h"
 #include "core/transport.h"
 #include "lab/data_table.h"
-#include "ui/pages/fit_text.h"
-#include "ui/pages/transport_fit_text.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 
 namespace pnj {
 namespace {

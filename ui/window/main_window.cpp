@@ -11,9 +11,9 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "ui/charts/calculation_colours.h"
-#include "ui/pages/menu_reason.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/menu_reason.h"
 #include "ui/window/application.h"
-#include "ui/window/display_text.h"
 
 namespace pnj {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/calculation_commands.h"
 #include "core/number_text.h"
 #include "ui/charts/calculation_colours.h"
+#include "ui/texts/display_text.h"
 #include "ui/views/cursor_values.h"
-#include "ui/window/display_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {

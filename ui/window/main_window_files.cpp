@@ -7,7 +7,7 @@
 #include "app/file_commands.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/picture_name.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {

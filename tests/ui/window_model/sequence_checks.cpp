@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/ui/main_window_parts.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj::window_model {
 
