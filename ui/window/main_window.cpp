@@ -10,7 +10,6 @@
 #include "app/file_commands.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "ui/charts/calculation_colours.h"
 #include "ui/texts/display_text.h"
 #include "ui/texts/menu_reason.h"
 #include "ui/window/application.h"
@@ -146,9 +145,8 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
     connect(chart, &TChartFrame::SaveImageRequested, this,
             [this](TChartFrame* shown) { SaveChartImage(shown); });
   }
-  fermiLevelChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::fermiLevel); });
-  electronChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::electrons); });
-  holeChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::holes); });
+  calculationCharts_ =
+      std::make_unique<TCalculationCharts>(workspace_, std::array{fermiLevelChart, electronChart, holeChart});
   workspace_.Subscribe([this](TWorkspaceChange change) { ShowWorkspaceChange(change); });
   resultGrid = new TResultGrid(workspace_.Table(), resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
@@ -198,9 +196,9 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   connect(physicsPages->saveReportAction, &QAction::triggered, this, [this] { saveLabReport(); });
   EnableFileActions();
   pages->setCurrentWidget(holePage);
-  fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
-  electronReadout = AddReadout(electronChart, "n");
-  holeReadout = AddReadout(holeChart, "p");
+  fermiLevelReadout = fermiLevelChart->Readout();
+  electronReadout = electronChart->Readout();
+  holeReadout = holeChart->Readout();
 
   previewTimer = new QTimer(this);
   previewTimer->setSingleShot(true);

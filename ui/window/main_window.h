@@ -28,6 +28,7 @@
 #include "ui/pages/physics_pages.h"
 #include "ui/pages/result_grid.h"
 #include "ui/pages/transport_page.h"
+#include "ui/window/calculation_charts.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -174,14 +175,10 @@ class TMainWindow : public QWidget, private TMainWindowParts {
   bool event(QEvent* event) override;
 
  private:
-  // The curves per calculation of one chart: the workspace's calculations, named by what differs.
-  std::vector<TCalculationCurveData> CalculationCurves(double TResultRow::*quantity) const;
   void ShowWorkspaceChange(TWorkspaceChange change);
   // Tells what a command reports: its error, then the range errors, the unconverged temperatures and
   // the solver error that ended its last calculation.
   void ShowRunReport(const TRunReport& report);
-  // The three charts take the points the red line's history gained since they last looked.
-  void PlotNewPoints();
   // A results file command's failure: an open failure as information, any other as an error.
   void ShowFileError(const std::optional<TError>& error);
   // The grid, its caption and commands, and the input boxes take what the grid now shows.
@@ -190,17 +187,14 @@ class TMainWindow : public QWidget, private TMainWindowParts {
   void ReadRegionalSettings();
   void FitOuterSize();
   TInputTexts InputTexts() const;
-  TCursorReadout* AddReadout(TChart* chart, const char* name);
-  // The readout of a chart drawn per calculation: each kept calculation's value at the nearest x.
-  std::optional<TReadoutAt> CalculationReadout(const TChart& chart, const char* name, double x) const;
   void EnableFileActions();
 
   IUserDialogs& dialogs_;
   TWorkspace workspace_;
-  std::size_t plottedShown_ = 0;  // how much of the red line's history the three charts hold
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
+  std::unique_ptr<TCalculationCharts> calculationCharts_;
   std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
   std::unique_ptr<TMeasurementPage> measurementPageOwner_;
   std::unique_ptr<TTransportPage> transportPageOwner_;
