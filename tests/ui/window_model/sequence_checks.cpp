@@ -96,6 +96,11 @@ void TSequence::CheckViews() {
       << "the grid's caption";
   EXPECT_EQ(Parts(*window_).resultGrid->SaveReportAction()->isEnabled(), model_.showsCalculation)
       << "the grid's report command";
+  bool holdsData = model_.showsCalculation;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 1; row <= kDataRows; ++row)
+      holdsData = holdsData || model_.cells[column][row].find_first_not_of(' ') != std::string::npos;
+  EXPECT_EQ(Parts(*window_).resultGrid->SaveCsvAction()->isEnabled(), holdsData) << "the grid's CSV command";
 
   TPhysicsPages& pages = *Parts(*window_).physicsPages;
   ASSERT_EQ(pages.fermiCurves.size(), kept.size()) << "band diagram's Ef curves";
