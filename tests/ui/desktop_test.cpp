@@ -90,8 +90,8 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
-// The measured-data pages' charts offer their picture too, named by the quantity each plots.
-TEST_F(DesktopTest, LabPageChartsSaveTheirPictureUnderTheirQuantitysName) {
+// The measured-data pages' charts offer their picture in their own menu too, named as the page names them.
+TEST_F(DesktopTest, LabPageChartsSaveTheirPictureFromTheirMenu) {
   TMeasurementPage& measurement = *Parts(form).measurementPage;
   TTransportPage& transport = *Parts(form).transportPage;
   const struct {
@@ -99,11 +99,11 @@ TEST_F(DesktopTest, LabPageChartsSaveTheirPictureUnderTheirQuantitysName) {
     TChartFrame* chart;
     const char* name;
   } cases[] = {
-      {measurement.page, measurement.chartView, "log10 n [cm^-3].png"},
+      {measurement.page, measurement.chartView, "測定とフィット.png"},
+      // Named by its value axis, as a chart the page gives no name.
       {measurement.page, measurement.residualView, "残差 ln.png"},
-      {transport.page, transport.resistivityView, "log10 ρ [Ω cm].png"},
-      // "|" and "/" are no file name's.
-      {transport.page, transport.hallView, "log10 R_H [cm³C].png"},
+      {transport.page, transport.resistivityView, "抵抗率 ρ.png"},
+      {transport.page, transport.hallView, "ホール係数 R_H.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

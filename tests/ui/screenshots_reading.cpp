@@ -14,6 +14,7 @@
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/picture_name.h"
+#include "ui/pages/page_tools.h"
 #include "ui/pages/result_grid.h"
 #include "ui/window/main_window.h"
 
@@ -177,6 +178,19 @@ int SaveReadingShots(const QString& folder) {
       SaveScreen(grid, prefix + QStringLiteral("greyed-report-tooltip.png"));
       QToolTip::hideText();
       menu->hide();
+    }
+    // The band diagram's tool row before any calculation, the greyed save button hovered.
+    Parts(grid).pages->setCurrentWidget(Parts(grid).physicsPages->bandPage);
+    QTest::qWait(50);
+    if (const auto* tools = Parts(grid).physicsPages->bandPage->findChild<TPageTools*>()) {
+      QToolButton* save = tools->Button(Parts(grid).physicsPages->saveWorkspaceAction);
+      // Tooltips wake only in the active window.
+      grid.activateWindow();
+      if (!QTest::qWaitForWindowActive(&grid)) std::printf("window not active: no tooltip on hover\n");
+      QTest::mouseMove(save);
+      QTest::qWait(1500);
+      SaveScreen(grid, prefix + QStringLiteral("greyed-tool-tooltip.png"));
+      QToolTip::hideText();
     }
   }
   return 0;
