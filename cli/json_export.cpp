@@ -154,8 +154,7 @@ TJson CalculationObject(const TCalculation& calculation, const TInputTexts& text
     object["model"]["mobility"] = Mobility(calculation.model.material.mobility);
     const std::optional<double> reversal = HallSignReversal(calculation);
     object["report"]["hall_sign_reversal_K"] = reversal ? TJson(*reversal) : TJson(nullptr);
-    if (const std::vector<std::string> notes = MobilityLimitLines(calculation, TLanguage::English);
-        !notes.empty())
+    if (const std::vector<std::string> notes = MobilityLimitLines(calculation); !notes.empty())
       object["report"]["mobility_notes"] = notes;
   }
   return object;

@@ -24,6 +24,7 @@
 #include "lab/activation_slope.h"
 #include "lab/hall_fit.h"
 #include "lab/measured_data.h"
+#include "options/sweep_help.h"
 #include "options/sweep_messages.h"
 #include "options/sweep_options.h"
 #include "results/csv_caption.h"
@@ -49,7 +50,7 @@ void PrintError(const std::string& message) {
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%s%s\n", kProgram, message.c_str(), kSweepUsage,
+  std::fprintf(stderr, "%s: %s\n%s%s\n", kProgram, message.c_str(), SweepUsage().c_str(),
                TryHelpLine(kProgram).c_str());
   return kUsageError;
 }
@@ -386,7 +387,7 @@ int Main(int argc, char** argv) {
   if (!parse.error.empty()) return UsageError(parse.error);
   const TSweepOptions& options = parse.options;
   if (options.help) {
-    const std::string text = std::string(kSweepUsage) + "\n" + kSweepHelp;
+    const std::string text = SweepUsage() + "\n" + SweepHelp();
     return WriteOut(text) ? kSuccess : kFileError;
   }
   if (options.show) return Show(options.showFile);

@@ -12,6 +12,7 @@
 
 #include "core/calculation.h"
 #include "core/family.h"
+#include "core/message_language.h"
 #include "core/model.h"
 #include "python/extended_precision.h"
 #include "python/python_calculation.h"
@@ -149,6 +150,9 @@ PYBIND11_MODULE(pnjunction, module) {
       "(fit, slope), and the model fitted to measured resistivity and Hall coefficient (fit_transport,\n"
       "slope_transport), as pnjunction-sweep --data fits them.";
   module.attr("__version__") = PNJ_VERSION;
+  // The module speaks English, whatever the host's locale: every message the core and the lab build for
+  // it, from the catalogue's English forms (hint_ja and meaning_ja ask for the Japanese ones by name).
+  pnj::SetMessageLanguage(pnj::TLanguage::English);
   RegisterErrors(module);
   RegisterModel(module);
   RegisterCalculation(module);

@@ -72,17 +72,17 @@ def test_a_model_number_that_is_not_a_number_names_its_argument():
     assert (raised.value.code, raised.value.input) == ("NotANumber", "gd")
 
 
-# The family dialog's messages for values that give no family.
+# The family dialog's messages for values that give no family, in the module's English.
 @pytest.mark.parametrize("arguments, code, message", [
-    ({"nd": []}, "EmptyList", "値の並びが空です。"),
-    ({"nd": "1e14,,1e16"}, "EmptyItem", "値の並びに空の項目があります。"),
-    ({"nd": "1e14;abc"}, "NotANumber", "「abc」は数値ではありません。"),
-    ({"ed": "1:2"}, "RangeForm", "範囲は「開始:終了:刻み」の形で書いてください。"),
-    ({"ed": "5:1:1"}, "Reversed", "範囲の終わりが始まりより小さくなっています。"),
-    ({"ed": "0:1:0"}, "StepNotPositive", "刻みは 0 より大きくしてください。"),
-    ({"nd": "0:1e16:decade"}, "DecadeStartNotPositive", "10 倍ごとの範囲は 0 より大きい値から始めてください。"),
-    ({"ed": "0:200:1"}, "TooManyValues", "値が 100 個を超えています。"),
-    ({"ed": np.arange(101.0)}, "TooManyValues", "値が 100 個を超えています。"),
+    ({"nd": []}, "EmptyList", "The list of values is empty."),
+    ({"nd": "1e14,,1e16"}, "EmptyItem", "The list of values has an empty item."),
+    ({"nd": "1e14;abc"}, "NotANumber", '"abc" is not a number.'),
+    ({"ed": "1:2"}, "RangeForm", 'Write the range as "start:end:step".'),
+    ({"ed": "5:1:1"}, "Reversed", "The end of the range is below its start."),
+    ({"ed": "0:1:0"}, "StepNotPositive", "The step must be greater than 0."),
+    ({"nd": "0:1e16:decade"}, "DecadeStartNotPositive", "A range by decades must start above 0."),
+    ({"ed": "0:200:1"}, "TooManyValues", "More than 100 values."),
+    ({"ed": np.arange(101.0)}, "TooManyValues", "More than 100 values."),
     ({}, "NoVariedInput", "a family needs one input with several values: a list, or a text such as "
                           "'1e14,1e15' or '1e14:1e16:decade'"),
     ({"nd": [1e15, 1e16], "na": "1e11,1e12"}, "SeveralVariedInputs",
