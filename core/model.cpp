@@ -190,6 +190,10 @@ constexpr std::array<TDopantPreset, 8> kGalliumArsenideDopants = {{
     {"Zn", false, 30.7},
 }};
 
+// The gaps' Varshni parameters as Sze & Ng tabulate them for each preset.
+constexpr const char* kVarshniSource = "Y. P. Varshni, Physica 34, 149 (1967); Sze & Ng (2007) ch. 1";
+// g_d = 2, g_a = 4 (kDonorDegeneracy above).
+constexpr const char* kDegeneracySource = "Sze & Ng, Physics of Semiconductor Devices, 3rd ed. (2007) ch. 1";
 // Masses: those giving the tabulated Nc, Nv at 300 K; silicon's change with T after Green.
 constexpr const char* kSiMassSource = "Sze & Ng (2007) app. G; M. A. Green, J. Appl. Phys. 67, 2944 (1990)";
 constexpr const char* kGeMassSource = "Sze, Physics of Semiconductor Devices, 2nd ed. (1981) app. G";
@@ -209,9 +213,9 @@ struct TMaterialEntry {
 // The fixed model is silicon-like: silicon's dopants; its numbers are the program's own, cited by none.
 constexpr std::array<TMaterialEntry, 4> kMaterials = {{
     {"default", {}, kSiliconDopants},
-    {"si", {kSiMassSource, kSiLoweringSource}, kSiliconDopants},
-    {"ge", {kGeMassSource, kLoweringSource}, kGermaniumDopants},
-    {"gaas", {kGaAsMassSource, kLoweringSource}, kGalliumArsenideDopants},
+    {"si", {kVarshniSource, kSiMassSource, kDegeneracySource, kSiLoweringSource}, kSiliconDopants},
+    {"ge", {kVarshniSource, kGeMassSource, kDegeneracySource, kLoweringSource}, kGermaniumDopants},
+    {"gaas", {kVarshniSource, kGaAsMassSource, kDegeneracySource, kLoweringSource}, kGalliumArsenideDopants},
 }};
 
 const TMaterialEntry* FindMaterialEntry(std::string_view key) {

@@ -89,7 +89,9 @@ std::span<const TDopantPreset> DopantPresets(std::string_view materialKey);
 // The publications a preset's numbers come from, as the lab report cites them; empty texts for a material
 // the program does not know ("custom").
 struct TMaterialSources {
+  const char* varshni = "";        // Eg(0), α and β of the gap
   const char* masses = "";         // the density-of-states masses (and silicon's change with T)
+  const char* degeneracy = "";     // g_d and g_a
   const char* depthLowering = "";  // the α of the doping-dependent depths
 };
 TMaterialSources MaterialSources(std::string_view materialKey);
