@@ -12,8 +12,10 @@ TRunReport CalculateCommand(TWorkspace& workspace, const TInputTexts& texts) {
     report.error = parsed.error;
     return report;
   }
+  if ((report.modelProblem = CheckModel(workspace.Model())) != TModelProblem::None) return report;
   const TCalculation calculation = Calculate(parsed.input, workspace.Model());
   AddToReport(report, calculation);
+  report.calculations.emplace_back(texts, calculation);
   workspace.Keep(texts, calculation);
   workspace.SetShown(calculation, texts);
   return report;
@@ -32,6 +34,7 @@ TRunReport CalculateFamilyCommand(TWorkspace& workspace, const TInputTexts& curr
     }
     members.push_back({parsed.input, workspace.Model()});
   }
+  if ((report.modelProblem = CheckModel(workspace.Model())) != TModelProblem::None) return report;
   std::vector<TCalculation> made = CalculateMembers(members);
   if (made.empty()) return report;
   std::vector<std::pair<TInputTexts, TCalculation>> kept;
@@ -39,6 +42,7 @@ TRunReport CalculateFamilyCommand(TWorkspace& workspace, const TInputTexts& curr
     AddToReport(report, made[k]);
     kept.emplace_back(texts[k], made[k]);
   }
+  report.calculations = kept;
   workspace.KeepAll(std::move(kept));
   workspace.SetShown(made.back(), texts[made.size() - 1]);
   return report;

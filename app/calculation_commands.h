@@ -13,12 +13,15 @@
 namespace pnj {
 
 // Calculates the texts (read with the workspace's decimal symbol) with its model, keeps the calculation
-// and shows it in the grid. A text that does not convert changes nothing: the report's error names it.
+// and shows it in the grid. A text that does not convert changes nothing: the report's error names it;
+// nor does a model the solver cannot take (the report's modelProblem, after the texts).
 TRunReport CalculateCommand(TWorkspace& workspace, const TInputTexts& texts);
 
 // One calculation per value of the family, each as CalculateCommand would make it with that value in its
 // box; all kept with one notification, the last shown. A member whose texts do not convert ends the
-// family before it (the report's error), as does a solver error after its member.
+// family before it (the report's error), as does a solver error after its member. The family loop of
+// every front end: the report's calculations are the members made, in order, even two with equal texts.
+// A model the solver cannot take calculates none (modelProblem).
 TRunReport CalculateFamilyCommand(TWorkspace& workspace, const TInputTexts& current, const TFamily& family);
 
 // Keeps a calculation made elsewhere (a fit's) under texts, as the calculate command keeps one; the grid
