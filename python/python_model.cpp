@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/mobility.h"
 #include "core/model.h"
 #include "core/model_fields.h"
@@ -148,7 +149,7 @@ TModel MakeModel(const std::string& material, const std::string& statistics, con
   const TExtendedPrecision precision;
   const std::optional<TModel> preset = FindModelPreset(material);
   if (!preset)
-    RaiseModelError("UnknownMaterial", "unknown material '" + material + "' (default, si, ge or gaas)");
+    RaiseModelError("UnknownMaterial", "unknown material '" + material + "' (" + MaterialKeysText() + ")");
   TModel model = *preset;
   if (statistics == "boltzmann") {
     model.statistics = TStatistics::Boltzmann;
