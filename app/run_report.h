@@ -18,6 +18,8 @@ struct TRunReport {
   std::optional<TError> error;
   // Measured data that do not read: their line, column and problem (error then names the file).
   std::optional<TDataError> dataError;
+  // What an import's reader understood beyond the plain case (units, skipped lines, points left out).
+  TDataReading reading;
   // Over every calculation made: the range errors summed, the unconverged temperatures once each.
   TSweepReport sweep;
   // The solver error that ended the last calculation made.

@@ -11,6 +11,7 @@
 
 #include "app/calculation_commands.h"
 #include "app/file_commands.h"
+#include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
 #include "cli/mobility_notes.h"
@@ -240,25 +241,27 @@ int PrintFamilyTables(const TMade& made) {
 // --data: reads the measured table, fits and/or takes the slope, and prints them with the fitted
 // calculation. A bad file is a read error (1); a fit that determines nothing is a solver error (3).
 int Measured(const TSweepOptions& options, const TDopingInput& input) {
-  std::string text;
-  if (auto error = ReadWholeFile(options.dataFile, kMaxDataFileBytes, text)) return FileError(*error);
-  TMeasuredDataResult read =
-      ReadMeasuredFile(text, options.dataQuantity, options.hallFactor, options.dataUnits);
-  if (!read.data) {
-    PrintError(options.dataFile + ": " + DataErrorMessage(read.error));
+  TWorkspace workspace;
+  workspace.SetDecimalSymbol(kDecimalSymbol);
+  workspace.SetModel(options.model);
+  const TRunReport read = ImportMeasuredFileCommand(workspace, options.dataFile, options.dataQuantity,
+                                                    options.hallFactor, options.dataUnits);
+  if (read.dataError) {
+    PrintError(options.dataFile + ": " + DataErrorMessage(*read.dataError));
     return kFileError;
   }
-  TMeasuredData& data = *read.data;
-  data.source = options.dataFile;
+  if (read.error) return FileError(*read.error);
+  const TMeasuredData& data = *workspace.Measured();
 
   std::optional<TFitResult> fit;
   std::optional<TCalculation> fitted;
   TInputTexts texts;
   TDopingInput slopeInput = input;
   if (options.fit) {
-    fit = FitMeasuredData(data, {input, options.model, options.fitFree, options.excludedLines});
-    if (fit->status == TFitStatus::Fitted) {
-      fitted = Calculate(fit->fitted, options.model);
+    FitCommand(workspace, options.inputs, options.fitFree, options.excludedLines);
+    fit = workspace.Fit()->result;
+    fitted = workspace.Fit()->fitted;
+    if (fitted) {
       slopeInput = fit->fitted;
       texts = {ShortestText(fit->fitted.donorDepthMeV), ShortestText(fit->fitted.donorDensity),
                ShortestText(fit->fitted.acceptorDepthMeV), ShortestText(fit->fitted.acceptorDensity)};
