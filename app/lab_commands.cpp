@@ -95,7 +95,16 @@ TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
     report.error = parsed.error;
     return report;
   }
-  const TFitRequest request{parsed.input, workspace.Model(), free, excludedLines};
+  return FitCommand(workspace, parsed.input, free, excludedLines);
+}
+
+TRunReport FitCommand(TWorkspace& workspace, const TDopingInput& start,
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines) {
+  TRunReport report;
+  const std::optional<TMeasuredData>& data = workspace.Measured();
+  if (!data) return report;
+  const TFitRequest request{start, workspace.Model(), free, excludedLines};
   TWorkspaceFit fit{FitMeasuredData(*data, request), workspace.Model(), std::nullopt};
   if (fit.result.status == TFitStatus::Fitted) {
     fit.fitted = Calculate(fit.result.fitted, fit.model);
@@ -116,7 +125,16 @@ TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
     report.error = parsed.error;
     return report;
   }
-  TTransportFitRequest request{parsed.input, workspace.Model(), free};
+  return TransportFitCommand(workspace, parsed.input, free, excludedLines);
+}
+
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines) {
+  TRunReport report;
+  const std::optional<TTransportData>& data = workspace.Transport();
+  if (!data) return report;
+  TTransportFitRequest request{start, workspace.Model(), free};
   request.excludedLines = excludedLines;
   TWorkspaceTransportFit fit{FitTransportData(*data, request), workspace.Model(), std::nullopt};
   const TTransportFitResult& result = fit.result;

@@ -40,6 +40,13 @@ TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
 TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
                                const std::array<bool, kTransportParameterCount>& free,
                                const std::vector<int>& excludedLines = {});
+// The same from a start already read (Python takes a number as the double it is).
+TRunReport FitCommand(TWorkspace& workspace, const TDopingInput& start,
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines = {});
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines = {});
 
 // Keeps the fitted calculation, its texts the shortest that read back as the fitted values, written with
 // the workspace's decimal symbol so that a workspace file holding it opens again.
