@@ -342,8 +342,8 @@ int MeasuredData(const TSweepOptions& options) {
   return options.transportData ? MeasuredTransport(options, parsed.input) : Measured(options, parsed.input);
 }
 
-// The inputs (a family's every member) are read before anything is calculated: an invalid one prints
-// nothing but its message, as does a model the solver cannot take.
+// An input that does not read (in a family, any member's) prints nothing but its message, whatever the
+// command made before it, as does a model the solver cannot take.
 int Calculate(const TSweepOptions& options) {
   if (options.data) return MeasuredData(options);
   TWorkspace workspace;
