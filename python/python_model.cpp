@@ -233,8 +233,8 @@ void RegisterModel(py::module_& module) {
           "material", [](const TModel& m) { return m.material.key; },
           "'default', 'si', 'ge', 'gaas', or 'custom' once a material number is given")
       .def_property_readonly(
-          "name", [](const TModel& m) { return m.material.name; },
-          "the material's name as the window shows it")
+          "name", [](const TModel& m) { return MaterialName(m.material); },
+          "the material's name as the English window shows it ('Si', 'Fixed model', 'User-defined')")
       .def_property_readonly(
           "statistics", [](const TModel& m) { return std::string(StatisticsKey(m.statistics)); },
           "'boltzmann' or 'fermi-dirac'")

@@ -107,3 +107,24 @@ def test_arrays_are_read_only():
     with pytest.raises(ValueError):
         calculation.n[0] = 0
     assert pnjunction.calculate().n[0] == calculation.n[0]
+
+
+def has_kana_or_kanji(text):
+    return any("\u3040" <= c <= "\u9fff" or c in "（）、。「」" for c in text)
+
+
+def test_the_module_speaks_english_whatever_the_locale():
+    """Names, captions, report messages and errors in English; the *_ja texts are the Japanese ones."""
+    dense = pnjunction.calculate(nd="1e20")
+    undoped = pnjunction.calculate(nd=0, na=0)
+    texts = [pnjunction.Model().name, pnjunction.Model("ge", eg0=0.7).name, dense.regimes.caption,
+             *undoped.report.messages]
+    for call in (lambda: pnjunction.calculate(nd="abc"), lambda: pnjunction.family(nd="1e14,,1e16"),
+                 lambda: pnjunction.Model(gd=0), lambda: pnjunction.calculate(nd="-1.5e308", ea="660", na="1.5e308")):
+        with pytest.raises(pnjunction.Error) as raised:
+            call()
+        texts.append(raised.value.message)
+    assert undoped.report.messages and all(texts)
+    assert not [text for text in texts if has_kana_or_kanji(text)]
+    fit = pnjunction.fit([20, 30, 40, 50, 60], [1e10, 1e11, 1e12, 1e13, 1e14], free="ed,nd,ea,na")
+    assert fit.hint and not has_kana_or_kanji(fit.hint) and has_kana_or_kanji(fit.hint_ja)
