@@ -34,10 +34,10 @@ std::string ReportError(const TRunReport& report) {
   if (report.error) {
     AppendError(out, *report.error);
   } else {
-    static constexpr const char* kProblems[] = {"None", "DegeneracyNotPositive", "MassNotPositive",
-                                                "VarshniOutOfRange", "GapNotPositive"};
     out += "{\"code\":\"ModelProblem\",\"message\":";
-    AppendJsonString(out, kProblems[static_cast<int>(report.modelProblem)]);
+    AppendJsonString(out, ModelProblemText(report.modelProblem, TLanguage::Japanese));
+    out += ",\"english\":";
+    AppendJsonString(out, ModelProblemText(report.modelProblem, TLanguage::English));
     out += ",\"text\":\"\",\"numbersRead\":0}";
   }
   return out + "}";
