@@ -3,24 +3,20 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
-#include <cstddef>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/calculation_commands.h"
+#include "app/file_commands.h"
 #include "app/lab_commands.h"
 #include "lab/data_table.h"
 #include "results/safe_file.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/texts/display_text.h"
-#include "ui/texts/fit_text.h"
 #include "ui/window/main_window.h"
-#include "workspace/workspace_file.h"
 
 namespace pnj {
 namespace {
@@ -72,57 +68,30 @@ int RunHeadlessReport(const TReportOptions& options) {
   TMainWindow window(dialogs);
   // On the offscreen platform nothing reaches a screen; shown, the charts lay themselves out as on one.
   window.show();
-  // The options are read with "." (a workspace file with its own symbol); the window's commands read
-  // texts with the user's decimal symbol.
-  const auto userTexts = [&window](TInputTexts texts, char symbol) {
-    for (std::string& text : texts)
-      for (char& c : text)
-        if (c == symbol) c = window.DecimalSymbol();
-    return texts;
-  };
-  std::vector<TWorkspaceEntry> entries{{options.calculation.inputs, options.calculation.model}};
-  char fileDecimalSymbol = '.';
-  std::size_t shownEntry = 0;
-  if (options.calculation.workspace) {
-    const TWorkspaceRead read = ReadWorkspaceFile(options.calculation.workspaceFile);
-    if (read.error) {
-      std::fprintf(stderr, "pnjunction: %s\n", DisplayText(*read.error).toStdString().c_str());
-      // A file refused unread, over the cap, is one that cannot be read, as a data file over its cap is.
-      const bool unreadable = read.error->code == TErrorCode::FileOpenFailed ||
-                              read.error->code == TErrorCode::FileReadFailed ||
-                              read.error->code == TErrorCode::WorkspaceTooLarge;
-      return unreadable ? 1 : 2;
-    }
-    entries = read.document.entries;
-    fileDecimalSymbol = read.document.decimalSymbol;
-    shownEntry = read.document.shown.value_or(entries.empty() ? 0 : entries.size() - 1);
-  }
-  // Each calculation through the calculate command, so every chart draws it; the grid shows the last.
   TWorkspace& workspace = window.Workspace();
   TInputTexts lastTexts;
-  if (options.calculation.workspace && !entries.empty()) {
+  if (options.calculation.workspace) {
     // As the window opens a workspace: each calculation in its colour under its name, the one shown at
-    // saving in the grid, the charts drawn per calculation.
-    std::vector<std::pair<TInputTexts, TCalculation>> calculations;
-    std::vector<TKeptLook> looks;
-    for (const TWorkspaceEntry& entry : entries) {
-      const TDopingInput input = ParseDopingInput(entry.texts, fileDecimalSymbol).input;
-      calculations.emplace_back(userTexts(entry.texts, fileDecimalSymbol), Calculate(input, entry.model));
-      looks.push_back({entry.colour, entry.fitted ? std::optional(FitNameTexts(input, window.DecimalSymbol()))
-                                                  : std::nullopt});
+    // saving in the grid with its model, the charts drawn per calculation.
+    const TRunReport report = OpenWorkspaceCommand(workspace, options.calculation.workspaceFile);
+    if (report.error) {
+      std::fprintf(stderr, "pnjunction: %s\n", DisplayText(*report.error).toStdString().c_str());
+      // A file refused unread, over the cap, is one that cannot be read, as a data file over its cap is.
+      const bool unreadable = report.error->code == TErrorCode::FileOpenFailed ||
+                              report.error->code == TErrorCode::FileReadFailed ||
+                              report.error->code == TErrorCode::WorkspaceTooLarge;
+      return unreadable ? 1 : 2;
     }
-    lastTexts = calculations[shownEntry].first;
-    const TCalculation shown = calculations[shownEntry].second;
-    workspace.SetModel(entries[shownEntry].model);
-    workspace.Replace(std::move(calculations), looks);
-    workspace.SetShown(shown, lastTexts);
-    window.ShowEachCalculation();
+    if (report.made > 0) window.ShowEachCalculation();
+    lastTexts = workspace.ShownTexts();
   } else {
-    for (const TWorkspaceEntry& entry : entries) {
-      lastTexts = userTexts(entry.texts, fileDecimalSymbol);
-      workspace.SetModel(entry.model);
-      CalculateCommand(workspace, lastTexts);
-    }
+    // The options are read with "."; the calculate command reads texts with the user's decimal symbol.
+    lastTexts = options.calculation.inputs;
+    for (std::string& text : lastTexts)
+      for (char& c : text)
+        if (c == '.') c = window.DecimalSymbol();
+    workspace.SetModel(options.calculation.model);
+    CalculateCommand(workspace, lastTexts);
   }
   if (!workspace.Shown()) {
     std::fprintf(stderr, "pnjunction: nothing was calculated\n");
