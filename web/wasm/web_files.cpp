@@ -115,7 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
       AppendError(out, *read.error);
       return Finish(out + "}");
     }
-    std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown);
+    // Texts written under a decimal comma come back in the page's ".", so that its boxes read them.
+    std::string out =
+        ShownAnswer(CalculateWorkspace(read.document, kDecimalSymbol), true, read.document.shown);
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";
