@@ -147,7 +147,7 @@ std::string PagesAnswer() {
     std::string& caption = captions[language == TLanguage::English ? 1 : 0];
     for (const TKeptCalculation& k : kept) {
       if (!caption.empty()) caption += " / ";
-      caption += CalculationCaption({k.texts, ModelLabel(k.calculation.model, language)});
+      caption += CalculationCaption({k.NameTexts(), ModelLabel(k.calculation.model, language)});
     }
   }
   AppendPair(out, "pictureCaption", captions[0], captions[1]);
