@@ -7,6 +7,7 @@ import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer, TBandAnswer } from './protocol';
+import { TLabPages } from './lab_pages';
 import { TResultGrid } from './result_grid';
 import { DopantNote, FixedDepthsNote, kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
@@ -23,8 +24,9 @@ const core = new TCoreClient();
 const messages = new TMessageBox(byId<HTMLDialogElement>('message'));
 const grid = new TResultGrid(byId<HTMLTableElement>('table'));
 const tabs: HTMLButtonElement[] = [];
-// The window's four pages, then the band diagram.
-const pages = [0, 1, 2, 3, 4].map((i) => byId<HTMLElement>(`page-${i}`));
+// The window's four pages, then the band diagram, then the lab's two (lab_pages.ts).
+const kLabPage = 5;
+const pages = [0, 1, 2, 3, 4, kLabPage, kLabPage + 1].map((i) => byId<HTMLElement>(`page-${i}`));
 const kPageCount = pages.length;
 let charts: TChartView[] = [];
 let language: TLanguage = StartLanguage(navigator.languages ?? [navigator.language], StoredLanguage(window.localStorage));
@@ -113,7 +115,8 @@ function ShowTexts(): void {
   byId('family-values-label').textContent = t.familyValues;
   byId('family-cancel').textContent = t.cancel;
   byId('picture-cancel').textContent = t.cancel;
-  tabs.forEach((tab, i) => (tab.textContent = i < 4 ? t.pages[i] : t.bandPage));
+  lab.SetLanguage(language);
+  tabs.forEach((tab, i) => (tab.textContent = i < 4 ? t.pages[i] : i < kLabPage ? t.bandPage : lab.PageNames()[i - kLabPage]));
   band.element.setAttribute('role', 'img');
   band.element.setAttribute('aria-label', t.bandPage);
   charts.forEach((chart, i) => {
@@ -229,6 +232,7 @@ async function OpenWorkspace(file: File): Promise<void> {
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
   if (!answer.error) await ShowEachCalculation();
+  if (!answer.error) await lab.Refresh();
 }
 
 // Many calculations at once: the three charts draw one curve each, as "計算ごとに色分け" does; a
@@ -395,6 +399,9 @@ byId('language').addEventListener('click', () => {
 });
 
 charts = [0, 1, 2].map((i) => new TChartView(byId(`chart-${i}`), i));
+const lab = new TLabPages(core, pages[kLabPage], pages[kLabPage + 1], () => inputs.map((edit) => edit.value), messages, (page) =>
+  ShowPage(page === 'measurement' ? kLabPage : kLabPage + 1),
+);
 // Each chart can take the keyboard, so that the menu key opens its menu; it is named by its page.
 charts.forEach((chart) => chart.element.setAttribute('tabindex', '0'));
 const menu = new TContextMenu();

@@ -13,6 +13,7 @@
 #include "results/csv_export.h"
 #include "results/results_file.h"
 #include "web/wasm/json_text.h"
+#include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
 #include "workspace/workspace_file.h"
 
@@ -94,6 +95,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_save() {
   TWorkspaceDocument document;
   document.decimalSymbol = kDecimalSymbol;
   for (const TKept& k : State().kept.All()) document.entries.push_back({k.texts, k.calculation.model});
+  // The measured data travel with the calculations, as the desktop's workspace holds them.
+  document.measured = Lab().measured;
+  document.transport = Lab().transport;
   std::string out = "{\"bytes\":";
   AppendJsonString(out, WorkspaceJson(document));
   return Finish(out + "}");
@@ -116,6 +120,15 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
       return Finish(out + "}");
     }
     std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown);
+    // Data in the file replace the lab's and drop their fits; a file without leaves them.
+    if (read.document.measured) {
+      Lab().measured = std::move(read.document.measured);
+      Lab().fit = nullptr;
+    }
+    if (read.document.transport) {
+      Lab().transport = std::move(read.document.transport);
+      Lab().transportFit = nullptr;
+    }
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";

@@ -1,0 +1,231 @@
+// The pages "測定とフィット" and "輸送特性": the workspace's measured data opened through the column dialog
+// (the file input "測定データを開く…" or a file dropped on the page), drawn with the fitted curves; the free
+// parameters, the material and "フィット" beside them, and the fits' texts as the desktop words them.
+import type { TCoreClient } from './core_client';
+import { ErrorBars, kLabColours, TLabChart, type TLabSeries } from './lab_charts';
+import { TImportDialog } from './lab_import';
+import type { TBoth, TFitAnswer, TImportAnswer, TLabData, TTableAnswer } from './lab_protocol';
+import { kDensityParameters, kDensityStartFree, kLabTexts, kTransportParameters, kTransportStartFree } from './lab_texts';
+import type { TMessageBox } from './message_box';
+import type { TLanguage } from './texts';
+import './lab.css';
+
+function Element<K extends keyof HTMLElementTagNameMap>(tag: K, attributes: Record<string, string> = {}, text = ''): HTMLElementTagNameMap[K] {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  if (text) element.textContent = text;
+  return element;
+}
+
+// A row of check boxes, each named by its parameter.
+function FreeBoxes(prefix: string, names: readonly string[], ticked: number[]): { group: HTMLElement; boxes: HTMLInputElement[] } {
+  const group = Element('div', { class: 'lab-free', role: 'group' });
+  const boxes = names.map((name, k) => {
+    const box = Element('input', { type: 'checkbox', id: `${prefix}-free-${k}` });
+    box.checked = ticked.includes(k);
+    const label = Element('label', { for: box.id }, name);
+    const item = Element('span', { class: 'lab-check' });
+    item.append(box, label);
+    group.append(item);
+    return box;
+  });
+  return { group, boxes };
+}
+
+export class TLabPages {
+  private language: TLanguage = 'ja';
+  private data: TLabData = { measured: null, transport: null, fit: null, transportFit: null };
+  private readonly dialog: TImportDialog;
+  private readonly openLabel = Element('label', { for: 'lab-file', class: 'button' });
+  private readonly picker = Element('input', { type: 'file', id: 'lab-file', class: 'visually-hidden', accept: '.csv,.txt,.dat,.tsv,text/*' });
+  private readonly densityFree: HTMLInputElement[];
+  private readonly transportFree: HTMLInputElement[];
+  private readonly densityFit = Element('button', { type: 'button', id: 'lab-fit' });
+  private readonly transportFit = Element('button', { type: 'button', id: 'lab-transport-fit' });
+  private readonly materialLabel = Element('label', { for: 'lab-material' });
+  private readonly material = Element('select', { id: 'lab-material' });
+  private readonly densityText = Element('p', { class: 'lab-text', id: 'lab-fit-text', role: 'status' });
+  private readonly transportText = Element('p', { class: 'lab-text', id: 'lab-transport-text', role: 'status' });
+  private readonly dataCaption = Element('p', { class: 'lab-caption', id: 'lab-measured-caption' });
+  private readonly transportCaption = Element('p', { class: 'lab-caption', id: 'lab-transport-caption' });
+  private readonly reversal = Element('p', { class: 'lab-reversal', id: 'lab-reversal', role: 'status' });
+  private readonly styleNote = Element('p', { class: 'lab-note' });
+  private readonly measuredChart: TLabChart;
+  private readonly residualChart: TLabChart;
+  private readonly resistivityChart: TLabChart;
+  private readonly hallChart: TLabChart;
+
+  constructor(
+    private readonly core: TCoreClient,
+    measurementPage: HTMLElement,
+    transportPage: HTMLElement,
+    private readonly inputTexts: () => string[],
+    private readonly messages: TMessageBox,
+    private readonly showPage: (page: 'measurement' | 'transport') => void,
+  ) {
+    this.dialog = new TImportDialog(core);
+    const density = FreeBoxes('lab', kDensityParameters, kDensityStartFree);
+    this.densityFree = density.boxes;
+    const transport = FreeBoxes('lab-transport', kTransportParameters, kTransportStartFree);
+    this.transportFree = transport.boxes;
+
+    const measuredFrame = Element('div', { class: 'lab-charts' });
+    const measured = Element('div', { class: 'chart lab-chart', id: 'lab-measured-chart' });
+    const residual = Element('div', { class: 'chart lab-residuals', id: 'lab-residual-chart' });
+    measuredFrame.append(measured, residual);
+    const side = Element('div', { class: 'lab-side' });
+    side.append(this.openLabel, this.picker, this.dataCaption, density.group, this.densityFit, this.densityText);
+    measurementPage.classList.add('lab');
+    measurementPage.append(measuredFrame, side);
+
+    const transportFrame = Element('div', { class: 'lab-charts' });
+    const resistivity = Element('div', { class: 'chart lab-chart', id: 'lab-resistivity-chart' });
+    const hall = Element('div', { class: 'chart lab-chart', id: 'lab-hall-chart' });
+    transportFrame.append(this.reversal, this.styleNote, resistivity, hall);
+    const transportSide = Element('div', { class: 'lab-side' });
+    const materialRow = Element('div', { class: 'lab-row' });
+    materialRow.append(this.materialLabel, this.material);
+    transportSide.append(this.transportCaption, transport.group, materialRow, this.transportFit, this.transportText);
+    transportPage.classList.add('lab');
+    transportPage.append(transportFrame, transportSide);
+
+    this.measuredChart = new TLabChart(measured);
+    this.residualChart = new TLabChart(residual);
+    this.resistivityChart = new TLabChart(resistivity);
+    this.hallChart = new TLabChart(hall);
+
+    this.picker.addEventListener('change', () => {
+      const file = this.picker.files?.[0];
+      this.picker.value = '';
+      if (file) void this.Open(file);
+    });
+    // A file dropped anywhere on the page opens as "測定データを開く…" opens it.
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => {
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      void this.Open(file);
+    });
+    this.densityFit.addEventListener('click', () => void this.Fit('density'));
+    this.transportFit.addEventListener('click', () => void this.Fit('transport'));
+    void core.Run({ command: 'models' }).then((answer) => {
+      for (const model of answer.models ?? []) if (model.key !== 'default') this.material.add(new Option(model.name, model.key));
+    });
+    this.Texts();
+    void this.Refresh();
+  }
+
+  SetLanguage(language: TLanguage): void {
+    this.language = language;
+    this.Texts();
+    this.Draw();
+  }
+
+  // The tabs' captions, in the page's order.
+  PageNames(): [string, string] {
+    const t = kLabTexts[this.language];
+    return [t.measurementPage, t.transportPage];
+  }
+
+  // The data as the module holds them, after a workspace file brought its own.
+  async Refresh(): Promise<void> {
+    const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_data', texts: [] })) as { lab?: TLabData };
+    if (answer.lab) this.data = answer.lab;
+    this.Draw();
+  }
+
+  async Open(file: File): Promise<void> {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const table = (await this.core.Run({ command: 'labTable', name: file.name, bytes })) as unknown as TTableAnswer;
+    if (table.error) return this.messages.Show('error', `${file.name}: ${table.error[this.language]}`);
+    const answer: TImportAnswer | null = await this.dialog.Open(table, this.language);
+    if (!answer?.lab) return;
+    const transport = this.dialog.transportChosen;
+    this.data = answer.lab;
+    this.Draw();
+    this.showPage(transport ? 'transport' : 'measurement');
+  }
+
+  private async Fit(kind: 'density' | 'transport'): Promise<void> {
+    const started = performance.now();
+    const boxes = kind === 'density' ? this.densityFree : this.transportFree;
+    const free = boxes.flatMap((box, k) => (box.checked ? [k] : []));
+    const request = { kind, free, texts: this.inputTexts(), material: this.material.value };
+    const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_fit', texts: [JSON.stringify(request)] })) as { lab?: TLabData; error?: TBoth };
+    if (answer.error) {
+      (kind === 'density' ? this.densityText : this.transportText).textContent = answer.error[this.language];
+      return;
+    }
+    if (answer.lab) this.data = answer.lab;
+    this.Draw();
+    // From the click to the fit drawn, for the benchmark.
+    document.body.dataset.fitMs = (performance.now() - started).toFixed(1);
+  }
+
+  private Texts(): void {
+    const t = kLabTexts[this.language];
+    this.openLabel.textContent = t.open;
+    this.densityFit.textContent = t.fit;
+    this.transportFit.textContent = t.fit;
+    this.materialLabel.textContent = t.material;
+    this.styleNote.textContent = t.styleNote;
+    this.measuredChart.element.setAttribute('role', 'img');
+    this.measuredChart.element.setAttribute('aria-label', t.measurementPage);
+    this.resistivityChart.element.setAttribute('role', 'img');
+    this.resistivityChart.element.setAttribute('aria-label', t.resistivityAxis);
+    this.hallChart.element.setAttribute('role', 'img');
+    this.hallChart.element.setAttribute('aria-label', t.hallAxis);
+  }
+
+  private FitText(fit: TFitAnswer | null): string {
+    return fit ? fit.text[this.language] : '';
+  }
+
+  private Draw(): void {
+    const t = kLabTexts[this.language];
+    const { measured, transport, fit, transportFit } = this.data;
+    this.densityFit.disabled = !measured;
+    this.transportFit.disabled = !transport;
+    this.dataCaption.textContent = measured ? `${measured.file}: ${measured.points.length} ${this.language === 'ja' ? '点' : 'points'}` : '';
+    this.densityText.textContent = this.FitText(fit);
+    this.transportCaption.textContent = transport ? transport.caption[this.language] : '';
+    this.transportText.textContent = this.FitText(transportFit);
+    this.reversal.textContent = transportFit?.reversal?.[this.language] ?? (transportFit?.fitted ? t.noReversal : '');
+
+    const points = measured?.points ?? [];
+    const series: TLabSeries[] = [
+      { kind: 'bars', colour: kLabColours.measured, data: ErrorBars(points.filter((p) => p[3] > 0).map((p) => ({ x: 1000 / p[1], low: Math.log10(Math.max(p[2] - p[3], p[2] * 1e-3)), high: Math.log10(p[2] + p[3]) }))) },
+      { kind: 'points', colour: kLabColours.measured, data: points.map((p) => [1000 / p[1], Math.log10(p[2])]) },
+    ];
+    if (fit?.curve) series.push({ kind: 'line', colour: kLabColours.fitted, data: fit.curve });
+    const carrier = measured?.holes ? 'log10 p [cm^-3]' : 'log10 n [cm^-3]';
+    this.measuredChart.Show(series, t.inverseAxis, carrier);
+    this.residualChart.Show(fit?.residuals ? [{ kind: 'points', colour: kLabColours.fitted, data: fit.residuals }] : [], t.inverseAxis, t.residualAxis);
+
+    const values = transport?.points ?? [];
+    const rho = values.filter((p) => p.rho);
+    const hall = values.filter((p) => p.rh);
+    const rhoSeries: TLabSeries[] = [{ kind: 'points', colour: kLabColours.measured, data: rho.map((p) => [p.T, Math.log10(p.rho![0])]) }];
+    if (transportFit?.rho) rhoSeries.push({ kind: 'line', colour: kLabColours.fitted, data: transportFit.rho });
+    this.resistivityChart.Show(rhoSeries, t.temperatureAxis, t.resistivityAxis);
+    // |R_H| on a log axis: R_H < 0 hollow, and the fitted curve dashed where it is negative.
+    const hallSeries: TLabSeries[] = [
+      { kind: 'points', colour: kLabColours.measured, data: hall.filter((p) => p.rh![0] > 0).map((p) => [p.T, Math.log10(p.rh![0])]) },
+      { kind: 'points', colour: kLabColours.measured, hollow: true, data: hall.filter((p) => p.rh![0] < 0).map((p) => [p.T, Math.log10(-p.rh![0])]) },
+    ];
+    if (transportFit?.rh) {
+      const positive: ([number, number] | null)[] = [];
+      const negative: ([number, number] | null)[] = [];
+      for (const [x, y] of transportFit.rh) {
+        if (y === 0) continue;
+        (y > 0 ? positive : negative).push([x, Math.log10(Math.abs(y))]);
+        (y > 0 ? negative : positive).push(null);
+      }
+      hallSeries.push({ kind: 'line', colour: kLabColours.fitted, data: positive }, { kind: 'line', colour: kLabColours.fitted, dashed: true, data: negative });
+    }
+    this.hallChart.Show(hallSeries, t.temperatureAxis, t.hallAxis);
+  }
+}

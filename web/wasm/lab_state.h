@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "lab/data_table.h"
+#include "lab/measured_data.h"
+#include "lab/transport_data.h"
+
+// What the page's lab holds between its commands: the table of the file being imported, and the
+// measured densities and transport data that belong to the workspace, with the answers of their last fits.
+namespace pnj::web {
+
+struct TLabState {
+  // The file the import dialog shows, until its data are read or another is opened.
+  std::string fileName;
+  std::optional<TDataTable> table;
+  std::optional<TMeasuredData> measured;
+  std::optional<TTransportData> transport;
+  // The last fit of each, as the page was answered (null while there is none); new data drop them.
+  nlohmann::ordered_json fit;
+  nlohmann::ordered_json transportFit;
+};
+
+TLabState& Lab();
+
+// The data as the lab pages draw them: {"measured": ..., "transport": ..., "fit": ..., "transportFit": ...}.
+nlohmann::ordered_json LabDataJson();
+
+}  // namespace pnj::web
