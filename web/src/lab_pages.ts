@@ -32,6 +32,27 @@ function FreeBoxes(prefix: string, names: readonly string[], ticked: number[]): 
   return { group, boxes };
 }
 
+// A slope's row: the caption naming both range boxes, the boxes, "求める" and the result below.
+interface TSlopeRow {
+  row: HTMLElement;
+  caption: HTMLElement;
+  from: HTMLInputElement;
+  to: HTMLInputElement;
+  find: HTMLButtonElement;
+  text: HTMLElement;
+}
+
+function SlopeRow(prefix: string): TSlopeRow {
+  const row = Element('div', { class: 'lab-row lab-slope' });
+  const caption = Element('label', { for: `${prefix}-from`, id: `${prefix}-caption` });
+  const from = Element('input', { type: 'text', id: `${prefix}-from`, inputmode: 'decimal', spellcheck: 'false' });
+  const to = Element('input', { type: 'text', id: `${prefix}-to`, inputmode: 'decimal', spellcheck: 'false', 'aria-labelledby': `${prefix}-caption` });
+  const find = Element('button', { type: 'button', id: `${prefix}-find` });
+  row.append(caption, from, to, find);
+  const text = Element('p', { class: 'lab-text', id: `${prefix}-text`, role: 'status' });
+  return { row, caption, from, to, find, text };
+}
+
 export class TLabPages {
   private language: TLanguage = 'ja';
   private data: TLabData = { measured: null, transport: null, fit: null, transportFit: null };
@@ -50,6 +71,8 @@ export class TLabPages {
   private readonly transportCaption = Element('p', { class: 'lab-caption', id: 'lab-transport-caption' });
   private readonly reversal = Element('p', { class: 'lab-reversal', id: 'lab-reversal', role: 'status' });
   private readonly styleNote = Element('p', { class: 'lab-note' });
+  private readonly densitySlope = SlopeRow('lab-slope');
+  private readonly transportSlope = SlopeRow('lab-transport-slope');
   private readonly measuredChart: TLabChart;
   private readonly residualChart: TLabChart;
   private readonly resistivityChart: TLabChart;
@@ -74,7 +97,7 @@ export class TLabPages {
     const residual = Element('div', { class: 'chart lab-residuals', id: 'lab-residual-chart' });
     measuredFrame.append(measured, residual);
     const side = Element('div', { class: 'lab-side' });
-    side.append(this.openLabel, this.picker, this.dataCaption, density.group, this.densityFit, this.densityText);
+    side.append(this.openLabel, this.picker, this.dataCaption, density.group, this.densityFit, this.densityText, this.densitySlope.row, this.densitySlope.text);
     measurementPage.classList.add('lab');
     measurementPage.append(measuredFrame, side);
 
@@ -85,7 +108,7 @@ export class TLabPages {
     const transportSide = Element('div', { class: 'lab-side' });
     const materialRow = Element('div', { class: 'lab-row' });
     materialRow.append(this.materialLabel, this.material);
-    transportSide.append(this.transportCaption, transport.group, materialRow, this.transportFit, this.transportText);
+    transportSide.append(this.transportCaption, transport.group, materialRow, this.transportFit, this.transportText, this.transportSlope.row, this.transportSlope.text);
     transportPage.classList.add('lab');
     transportPage.append(transportFrame, transportSide);
 
@@ -110,12 +133,16 @@ export class TLabPages {
       void this.Open(file);
     });
     this.densityFit.addEventListener('click', () => void this.Fit('density'));
+    this.densitySlope.find.addEventListener('click', () => void this.Slope('density', this.densitySlope));
+    this.transportSlope.find.addEventListener('click', () => void this.Slope('transport', this.transportSlope));
     this.transportFit.addEventListener('click', () => void this.Fit('transport'));
     void core.Run({ command: 'models' }).then((answer) => {
       for (const model of answer.models ?? []) if (model.key !== 'default') this.material.add(new Option(model.name, model.key));
     });
     this.Texts();
     void this.Refresh();
+    // For the tests: the lab's data and fits as the module answered them.
+    (window as unknown as { pnjLab: () => TLabData }).pnjLab = () => this.data;
   }
 
   SetLanguage(language: TLanguage): void {
@@ -165,8 +192,22 @@ export class TLabPages {
     document.body.dataset.fitMs = (performance.now() - started).toFixed(1);
   }
 
+  private async Slope(kind: 'density' | 'transport', slope: TSlopeRow): Promise<void> {
+    const request = { kind, from: slope.from.value, to: slope.to.value, texts: this.inputTexts() };
+    const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_slope', texts: [JSON.stringify(request)] })) as { text?: TBoth };
+    this.slopeTexts.set(slope, answer.text ?? null);
+    slope.text.textContent = answer.text?.[this.language] ?? '';
+  }
+
+  private readonly slopeTexts = new Map<TSlopeRow, TBoth | null>();
+
   private Texts(): void {
     const t = kLabTexts[this.language];
+    this.densitySlope.caption.textContent = t.slopeInverse;
+    this.transportSlope.caption.textContent = t.slopeTemperature;
+    this.densitySlope.find.textContent = t.find;
+    this.transportSlope.find.textContent = t.find;
+    for (const [slope, text] of this.slopeTexts) slope.text.textContent = text?.[this.language] ?? '';
     this.openLabel.textContent = t.open;
     this.densityFit.textContent = t.fit;
     this.transportFit.textContent = t.fit;
@@ -189,6 +230,8 @@ export class TLabPages {
     const { measured, transport, fit, transportFit } = this.data;
     this.densityFit.disabled = !measured;
     this.transportFit.disabled = !transport;
+    this.densitySlope.find.disabled = !measured;
+    this.transportSlope.find.disabled = !transport;
     this.dataCaption.textContent = measured ? `${measured.file}: ${measured.points.length} ${this.language === 'ja' ? '点' : 'points'}` : '';
     this.densityText.textContent = this.FitText(fit);
     this.transportCaption.textContent = transport ? transport.caption[this.language] : '';

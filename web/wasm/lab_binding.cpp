@@ -340,10 +340,12 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_import(const char* choiceText) {
       read.measured->source = lab.fileName;
       lab.measured = std::move(read.measured);
       lab.fit = nullptr;
+      lab.fitted.reset();
     } else {
       read.transport->source = lab.fileName;
       lab.transport = std::move(read.transport);
       lab.transportFit = nullptr;
+      lab.transportFitted.reset();
     }
     lab.table.reset();
     return Answer({{"lab", LabDataJson()}});

@@ -43,8 +43,10 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 }
 
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
-                    const std::array<bool, kFitParameterCount>& free) {
+                    const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept) {
   const TFitResult fit = FitMeasuredData(data, {start, model, free});
+  kept.reset();
+  if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
   std::optional<TCalculation> fitted;
   TInputTexts texts;
   if (fit.status == TFitStatus::Fitted) {
@@ -72,9 +74,12 @@ TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const 
 }
 
 TJsonOut TransportFit(const TTransportData& data, const TDopingInput& start, const TModel& model,
-                      const std::array<bool, kTransportParameterCount>& free) {
+                      const std::array<bool, kTransportParameterCount>& free,
+                      std::optional<std::pair<TDopingInput, TModel>>& kept) {
   TTransportFitRequest request{start, model, free};
   const TTransportFitResult fit = FitTransportData(data, request);
+  kept.reset();
+  if (fit.status == TTransportFitStatus::Fitted) kept.emplace(fit.fitted, fit.fittedModel);
   std::optional<TCalculation> fitted;
   std::optional<double> reversal;
   TInputTexts texts;
@@ -134,12 +139,12 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
         model = *preset;
         model.statistics = statistics;
       }
-      lab.transportFit = TransportFit(*lab.transport, parsed.input, model, free);
+      lab.transportFit = TransportFit(*lab.transport, parsed.input, model, free, lab.transportFitted);
     } else if (!transport && lab.measured) {
       std::array<bool, kFitParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kFitParameterCount) free[k] = true;
-      lab.fit = DensityFit(*lab.measured, parsed.input, State().model, free);
+      lab.fit = DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted);
     }
     return Finish(TJsonOut({{"lab", LabDataJson()}}).dump());
   });

@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "core/carrier_model.h"
+#include "core/model.h"
 #include "lab/data_table.h"
 #include "lab/measured_data.h"
 #include "lab/transport_data.h"
@@ -21,6 +24,9 @@ struct TLabState {
   // The last fit of each, as the page was answered (null while there is none); new data drop them.
   nlohmann::ordered_json fit;
   nlohmann::ordered_json transportFit;
+  // What a fit that converged gives the slopes: the fitted input, and for transport its model.
+  std::optional<TDopingInput> fitted;
+  std::optional<std::pair<TDopingInput, TModel>> transportFitted;
 };
 
 TLabState& Lab();

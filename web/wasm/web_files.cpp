@@ -124,10 +124,12 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
     if (read.document.measured) {
       Lab().measured = std::move(read.document.measured);
       Lab().fit = nullptr;
+      Lab().fitted.reset();
     }
     if (read.document.transport) {
       Lab().transport = std::move(read.document.transport);
       Lab().transportFit = nullptr;
+      Lab().transportFitted.reset();
     }
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
