@@ -6,9 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { kDist, kSweep, Launch, OpenPage, Serve } from './browser.mjs';
-
-const kLabFile = join(process.env.PNJ_GOLDEN_DIR, '..', 'transport', 'ge_plate_hall_mv.txt');
-export const kPlate = { 'd [m]': '1e-3', 'w [m]': '10e-3', 'l [m]': '20e-3', 'I [A]': '30e-3', 'B [T]': '0.25' };
+import { ImportLabFile } from './lab_helpers.mjs';
 
 let server;
 let browser;
@@ -20,17 +18,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-// The lab file through "測定データを開く…", read as the dialog guesses it with the plate's geometry.
-export async function ImportLabFile(page) {
-  await page.getByRole('tab', { name: '測定とフィット' }).click();
-  await page.getByLabel('測定データを開く…').setInputFiles(kLabFile);
-  const dialog = page.getByRole('dialog', { name: '測定データの列' });
-  await dialog.waitFor();
-  for (const [label, text] of Object.entries(kPlate)) await dialog.getByLabel(label, { exact: true }).fill(text);
-  await dialog.getByRole('button', { name: 'OK' }).click();
-  await dialog.waitFor({ state: 'hidden' });
-}
 
 test('the plate imported in the page is saved in the workspace, read by the desktop, and opened again', async () => {
   const { page, problems } = await OpenPage(browser, server.url);

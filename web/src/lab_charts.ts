@@ -34,6 +34,7 @@ export class TLabChart {
   private chart: echarts.ECharts | null = null;
   private series: TLabSeries[] = [];
   private titles: [string, string] = ['', ''];
+  private range: [number, number] | null = null;
 
   constructor(readonly element: HTMLElement) {
     new ResizeObserver(() => {
@@ -42,8 +43,10 @@ export class TLabChart {
     }).observe(element);
   }
 
-  Show(series: TLabSeries[], bottomTitle: string, leftTitle: string): void {
+  // range: the bottom axis's, else what is drawn.
+  Show(series: TLabSeries[], bottomTitle: string, leftTitle: string, range: [number, number] | null = null): void {
     this.series = series;
+    this.range = range;
     this.titles = [bottomTitle, leftTitle];
     this.element.dataset.series = series.map((s) => s.data.filter((p) => p !== null).length).join(' ');
     this.Draw();
@@ -67,7 +70,7 @@ export class TLabChart {
       {
         animation: false,
         grid: { left: font * 4.5, right: font, top: font, bottom: font * 3 },
-        xAxis: axis(this.titles[0], font * 1.8),
+        xAxis: { ...axis(this.titles[0], font * 1.8), ...(this.range ? { min: this.range[0], max: this.range[1] } : {}) },
         yAxis: axis(this.titles[1], font * 3.2),
         series: this.series.map((s) =>
           s.kind === 'points'

@@ -4,10 +4,13 @@
 import type { TCoreClient } from './core_client';
 import { ErrorBars, kLabColours, TLabChart, type TLabSeries } from './lab_charts';
 import { TImportDialog } from './lab_import';
-import type { TBoth, TFitAnswer, TImportAnswer, TLabData, TTableAnswer } from './lab_protocol';
+import type { TBoth, TFitAnswer, TImportAnswer, TLabData, TTableAnswer, TTransportCurvesAnswer, TTransportPageAnswer } from './lab_protocol';
+import { kPalette } from './charts';
 import { kDensityParameters, kDensityStartFree, kLabTexts, kTransportParameters, kTransportStartFree } from './lab_texts';
 import type { TMessageBox } from './message_box';
-import type { TLanguage } from './texts';
+import { kTexts, type TLanguage } from './texts';
+
+const kFixedModel = { ja: kTexts.ja.fixedModel, en: kTexts.en.fixedModel };
 import './lab.css';
 
 function Element<K extends keyof HTMLElementTagNameMap>(tag: K, attributes: Record<string, string> = {}, text = ''): HTMLElementTagNameMap[K] {
@@ -56,6 +59,7 @@ function SlopeRow(prefix: string): TSlopeRow {
 export class TLabPages {
   private language: TLanguage = 'ja';
   private data: TLabData = { measured: null, transport: null, fit: null, transportFit: null };
+  private transportView: TTransportPageAnswer | null = null;
   private readonly dialog: TImportDialog;
   private readonly openLabel = Element('label', { for: 'lab-file', class: 'button' });
   private readonly picker = Element('input', { type: 'file', id: 'lab-file', class: 'visually-hidden', accept: '.csv,.txt,.dat,.tsv,text/*' });
@@ -137,8 +141,13 @@ export class TLabPages {
     this.transportSlope.find.addEventListener('click', () => void this.Slope('transport', this.transportSlope));
     this.transportFit.addEventListener('click', () => void this.Fit('transport'));
     void core.Run({ command: 'models' }).then((answer) => {
-      for (const model of answer.models ?? []) if (model.key !== 'default') this.material.add(new Option(model.name, model.key));
+      // The fixed model first, as the model dialog lists it: a fit starts from the page's model.
+      for (const model of answer.models ?? []) this.material.add(new Option(model.key === 'default' ? kFixedModel[this.language] : model.name, model.key));
     });
+    // The kept calculations change on other pages: "輸送特性" asks for them again whenever it is shown.
+    new MutationObserver(() => {
+      if (!transportPage.hidden) void this.RefreshTransport();
+    }).observe(transportPage, { attributes: true, attributeFilter: ['hidden'] });
     this.Texts();
     void this.Refresh();
     // For the tests: the lab's data and fits as the module answered them.
@@ -162,6 +171,12 @@ export class TLabPages {
     const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_data', texts: [] })) as { lab?: TLabData };
     if (answer.lab) this.data = answer.lab;
     this.Draw();
+    await this.RefreshTransport();
+  }
+
+  private async RefreshTransport(): Promise<void> {
+    this.transportView = (await this.core.Run({ command: 'lab', call: 'pnj_lab_transport_page', texts: [] })) as unknown as TTransportPageAnswer;
+    this.Draw();
   }
 
   async Open(file: File): Promise<void> {
@@ -173,6 +188,7 @@ export class TLabPages {
     const transport = this.dialog.transportChosen;
     this.data = answer.lab;
     this.Draw();
+    await this.RefreshTransport();
     this.showPage(transport ? 'transport' : 'measurement');
   }
 
@@ -187,6 +203,7 @@ export class TLabPages {
       return;
     }
     if (answer.lab) this.data = answer.lab;
+    if (kind === 'transport') await this.RefreshTransport();
     this.Draw();
     // From the click to the fit drawn, for the benchmark.
     document.body.dataset.fitMs = (performance.now() - started).toFixed(1);
@@ -203,6 +220,8 @@ export class TLabPages {
 
   private Texts(): void {
     const t = kLabTexts[this.language];
+    const fixed = this.material.querySelector<HTMLOptionElement>('option[value="default"]');
+    if (fixed) fixed.textContent = kFixedModel[this.language];
     this.densitySlope.caption.textContent = t.slopeInverse;
     this.transportSlope.caption.textContent = t.slopeTemperature;
     this.densitySlope.find.textContent = t.find;
@@ -236,7 +255,7 @@ export class TLabPages {
     this.densityText.textContent = this.FitText(fit);
     this.transportCaption.textContent = transport ? transport.caption[this.language] : '';
     this.transportText.textContent = this.FitText(transportFit);
-    this.reversal.textContent = transportFit?.reversal?.[this.language] ?? (transportFit?.fitted ? t.noReversal : '');
+    this.reversal.textContent = this.transportView?.caption?.[this.language] ?? '';
 
     const points = measured?.points ?? [];
     const series: TLabSeries[] = [
@@ -248,27 +267,27 @@ export class TLabPages {
     this.measuredChart.Show(series, t.inverseAxis, carrier);
     this.residualChart.Show(fit?.residuals ? [{ kind: 'points', colour: kLabColours.fitted, data: fit.residuals }] : [], t.inverseAxis, t.residualAxis);
 
+    // Every kept calculation in its colour, the fitted one in red over them; |R_H| dashed where R_H < 0.
     const values = transport?.points ?? [];
-    const rho = values.filter((p) => p.rho);
-    const hall = values.filter((p) => p.rh);
-    const rhoSeries: TLabSeries[] = [{ kind: 'points', colour: kLabColours.measured, data: rho.map((p) => [p.T, Math.log10(p.rho![0])]) }];
-    if (transportFit?.rho) rhoSeries.push({ kind: 'line', colour: kLabColours.fitted, data: transportFit.rho });
-    this.resistivityChart.Show(rhoSeries, t.temperatureAxis, t.resistivityAxis);
-    // |R_H| on a log axis: R_H < 0 hollow, and the fitted curve dashed where it is negative.
-    const hallSeries: TLabSeries[] = [
-      { kind: 'points', colour: kLabColours.measured, data: hall.filter((p) => p.rh![0] > 0).map((p) => [p.T, Math.log10(p.rh![0])]) },
-      { kind: 'points', colour: kLabColours.measured, hollow: true, data: hall.filter((p) => p.rh![0] < 0).map((p) => [p.T, Math.log10(-p.rh![0])]) },
-    ];
-    if (transportFit?.rh) {
-      const positive: ([number, number] | null)[] = [];
-      const negative: ([number, number] | null)[] = [];
-      for (const [x, y] of transportFit.rh) {
-        if (y === 0) continue;
-        (y > 0 ? positive : negative).push([x, Math.log10(Math.abs(y))]);
-        (y > 0 ? negative : positive).push(null);
-      }
-      hallSeries.push({ kind: 'line', colour: kLabColours.fitted, data: positive }, { kind: 'line', colour: kLabColours.fitted, dashed: true, data: negative });
-    }
-    this.hallChart.Show(hallSeries, t.temperatureAxis, t.hallAxis);
+    const rhoSeries: TLabSeries[] = [];
+    const hallSeries: TLabSeries[] = [];
+    const [low, high] = this.transportView?.range ?? [0, 1000];
+    // Only what the axis shows, so that the left axis fits it.
+    const shown = (points: [number, number][]) => points.filter(([x]) => x >= low && x <= high);
+    const add = (curves: TTransportCurvesAnswer, colour: string) => {
+      rhoSeries.push({ kind: 'line', colour, data: shown(curves.rho) });
+      const runs = (list: [number, number][][]) => list.flatMap((run, k) => (k > 0 ? [null, ...shown(run)] : shown(run)));
+      hallSeries.push({ kind: 'line', colour, data: runs(curves.positive) }, { kind: 'line', colour, dashed: true, data: runs(curves.negative) });
+    };
+    for (const curves of this.transportView?.curves ?? []) add(curves, kPalette[(curves.colour ?? 0) % kPalette.length]);
+    if (this.transportView?.fitted) add(this.transportView.fitted, kLabColours.fitted);
+    rhoSeries.push({ kind: 'points', colour: kLabColours.measured, data: values.filter((p) => p.rho).map((p) => [p.T, Math.log10(p.rho![0])]) });
+    hallSeries.push(
+      { kind: 'points', colour: kLabColours.measured, data: values.filter((p) => p.rh && p.rh[0] > 0).map((p) => [p.T, Math.log10(p.rh![0])]) },
+      { kind: 'points', colour: kLabColours.measured, hollow: true, data: values.filter((p) => p.rh && p.rh[0] < 0).map((p) => [p.T, Math.log10(-p.rh![0])]) },
+    );
+    const range = this.transportView?.range ?? null;
+    this.resistivityChart.Show(rhoSeries, t.temperatureAxis, t.resistivityAxis, range);
+    this.hallChart.Show(hallSeries, t.temperatureAxis, t.hallAxis, range);
   }
 }

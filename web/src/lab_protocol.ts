@@ -69,8 +69,6 @@ export interface TFitAnswer {
   fitted: boolean;
   curve?: [number, number][];
   residuals?: [number, number][];
-  rho?: [number, number][];
-  rh?: [number, number][];
   reversal?: TBoth | null;
 }
 
@@ -106,4 +104,19 @@ export interface TImportChoice {
   hallUncertainty: number;
   transportCelsius: number;
   geometry: string[];
+}
+
+// One calculation on "輸送特性": log10 ρ, and log10 |R_H| in runs of one sign, against T.
+export interface TTransportCurvesAnswer {
+  rho: [number, number][];
+  positive: [number, number][][];
+  negative: [number, number][][];
+  colour?: number;
+}
+
+export interface TTransportPageAnswer {
+  curves: TTransportCurvesAnswer[];
+  fitted: TTransportCurvesAnswer | null;
+  range: [number, number];
+  caption: TBoth | null;
 }

@@ -4,40 +4,22 @@
 // same values, uncertainties, correlations and χ² to 1e-9 relative, and the same texts.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { test } from 'node:test';
+import { HallFile } from './hall_file.mjs';
 
 const createCore = createRequire(import.meta.url)(process.env.PNJ_WASM_NODE);
 const kSweep = process.env.PNJ_SWEEP;
 const kTransport = join(process.env.PNJ_GOLDEN_DIR, '..', 'transport');
-const folder = mkdtempSync(join(tmpdir(), 'pnj-fits-'));
-
-// R_H = -1/(q n) of the desktop's own default-model densities (ΔEd1 45, Nd1 1e16, Na1 1e14) at 20, 30, ...
-// 310 K, scattered by a fixed 2 % pattern, with a 2 % uncertainty column; as the command line's tests do.
-function HallFile() {
-  const rows = execFileSync(kSweep, ['--ed', '45', '--nd', '1e16', '--na', '1e14', '--format', 'csv'], { encoding: 'utf8' }).trim().split('\n').slice(1);
-  let text = '# synthetic\nT,R_H,u\n';
-  let k = 0;
-  for (const row of rows) {
-    const [t, , , n] = row.split(',').map(Number);
-    if (t < 20 || t > 310 || t % 10 !== 0) continue;
-    const r = -1 / (1.602176634e-19 * n * Math.exp(0.02 * Math.sin(1.7 * ++k)));
-    text += `${t},${r.toPrecision(10)},${(0.02 * Math.abs(r)).toPrecision(10)}\n`;
-  }
-  const path = join(folder, 'hall.csv');
-  writeFileSync(path, text);
-  return path;
-}
 
 const kPlate = ['--thickness', '1e-3', '--width', '10e-3', '--length', '20e-3', '--current', '30e-3', '--field', '0.25'];
 const kGeometry = ['1e-3', '10e-3', '20e-3', '30e-3', '0.25'];
 // The command line's transport parameter keys by the page's check boxes, and the density fit's.
 const kTransportKeys = ['ed', 'nd', 'ea', 'na', 'eg', 'mun', 'an', 'mup', 'ap', 'rh'];
 const kDensityKeys = ['ed', 'nd', 'ea', 'na', 'rh'];
-const hall = HallFile();
+const hall = HallFile(kSweep);
 
 // Each case: the command line's arguments (those of its golden and command tests), and the page's
 // dialog choice for the same file.

@@ -346,6 +346,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_import(const char* choiceText) {
       lab.transport = std::move(read.transport);
       lab.transportFit = nullptr;
       lab.transportFitted.reset();
+      lab.transportCalculation.reset();
     }
     lab.table.reset();
     return Answer({{"lab", LabDataJson()}});

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/calculation.h"
 #include "core/carrier_model.h"
 #include "core/model.h"
 #include "lab/data_table.h"
@@ -27,6 +28,8 @@ struct TLabState {
   // What a fit that converged gives the slopes: the fitted input, and for transport its model.
   std::optional<TDopingInput> fitted;
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
+  // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
+  std::optional<TCalculation> transportCalculation;
 };
 
 TLabState& Lab();

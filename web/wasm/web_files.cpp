@@ -130,6 +130,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
       Lab().transport = std::move(read.document.transport);
       Lab().transportFit = nullptr;
       Lab().transportFitted.reset();
+      Lab().transportCalculation.reset();
     }
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
