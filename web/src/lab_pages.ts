@@ -60,6 +60,7 @@ export class TLabPages {
   private language: TLanguage = 'ja';
   private data: TLabData = { measured: null, transport: null, fit: null, transportFit: null };
   private transportView: TTransportPageAnswer | null = null;
+  private keptCurves: { colour: number; line: [number, number][] }[] = [];
   private readonly dialog: TImportDialog;
   private readonly openLabel = Element('label', { for: 'lab-file', class: 'button' });
   private readonly picker = Element('input', { type: 'file', id: 'lab-file', class: 'visually-hidden', accept: '.csv,.txt,.dat,.tsv,text/*' });
@@ -148,6 +149,9 @@ export class TLabPages {
     new MutationObserver(() => {
       if (!transportPage.hidden) void this.RefreshTransport();
     }).observe(transportPage, { attributes: true, attributeFilter: ['hidden'] });
+    new MutationObserver(() => {
+      if (!measurementPage.hidden) void this.RefreshMeasurement();
+    }).observe(measurementPage, { attributes: true, attributeFilter: ['hidden'] });
     this.Texts();
     void this.Refresh();
     // For the tests: the lab's data and fits as the module answered them.
@@ -172,6 +176,13 @@ export class TLabPages {
     if (answer.lab) this.data = answer.lab;
     this.Draw();
     await this.RefreshTransport();
+    await this.RefreshMeasurement();
+  }
+
+  private async RefreshMeasurement(): Promise<void> {
+    const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_measurement_page', texts: [] })) as unknown as { curves?: { colour: number; line: [number, number][] }[] };
+    this.keptCurves = answer.curves ?? [];
+    this.Draw();
   }
 
   private async RefreshTransport(): Promise<void> {
@@ -189,6 +200,7 @@ export class TLabPages {
     this.data = answer.lab;
     this.Draw();
     await this.RefreshTransport();
+    await this.RefreshMeasurement();
     this.showPage(transport ? 'transport' : 'measurement');
   }
 
@@ -258,10 +270,19 @@ export class TLabPages {
     this.reversal.textContent = this.transportView?.caption?.[this.language] ?? '';
 
     const points = measured?.points ?? [];
-    const series: TLabSeries[] = [
+    // The kept calculations' curves under the points, each in its colour, over the data's 1000/T.
+    const xs = points.map((p) => 1000 / p[1]);
+    const [xLow, xHigh] = xs.length ? [Math.min(...xs), Math.max(...xs)] : [-Infinity, Infinity];
+    const margin = xs.length ? 0.1 * (xHigh - xLow) : 0;
+    const series: TLabSeries[] = this.keptCurves.map((curve) => ({
+      kind: 'line' as const,
+      colour: kPalette[curve.colour % kPalette.length],
+      data: curve.line.filter(([x]) => x >= xLow - margin && x <= xHigh + margin),
+    }));
+    series.push(
       { kind: 'bars', colour: kLabColours.measured, data: ErrorBars(points.filter((p) => p[3] > 0).map((p) => ({ x: 1000 / p[1], low: Math.log10(Math.max(p[2] - p[3], p[2] * 1e-3)), high: Math.log10(p[2] + p[3]) }))) },
       { kind: 'points', colour: kLabColours.measured, data: points.map((p) => [1000 / p[1], Math.log10(p[2])]) },
-    ];
+    );
     if (fit?.curve) series.push({ kind: 'line', colour: kLabColours.fitted, data: fit.curve });
     const carrier = measured?.holes ? 'log10 p [cm^-3]' : 'log10 n [cm^-3]';
     this.measuredChart.Show(series, t.inverseAxis, carrier);

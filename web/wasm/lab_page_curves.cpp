@@ -1,7 +1,8 @@
-// The page "輸送特性" as the desktop draws it: log10 ρ and log10 |R_H| against T of every kept calculation
-// in its colour and of the transport fit's in red, |R_H| in runs of one sign, and the caption naming where
-// R_H changes sign (of the fitted calculation, else of the last kept, else of the one the table shows)
-// with where the mobility model is extrapolated.
+// The lab pages' curves of the kept calculations, as the desktop draws them. "測定とフィット": log10 n (or
+// p) against 1000/T of each kept calculation in its colour. "輸送特性": log10 ρ and log10 |R_H| against T of
+// every kept calculation in its colour and of the transport fit's in red, |R_H| in runs of one sign, and the
+// caption naming where R_H changes sign (of the fitted calculation, else of the last kept, else of the one
+// the table shows) with where the mobility model is extrapolated.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -145,6 +146,24 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_transport_page() {
                   {"range", {low, high}},
                   {"caption", caption}})
             .dump());
+  });
+}
+
+// {"curves": [{"colour", "line": [[1000/T, log10 n or p], ...]}] per kept calculation, for the carrier of
+// the measured data (electrons without data).
+EMSCRIPTEN_KEEPALIVE const char* pnj_lab_measurement_page() {
+  return Guarded([&]() -> const char* {
+    const bool holes = Lab().measured && Lab().measured->carrier == TMeasuredCarrier::Holes;
+    TJsonOut curves = TJsonOut::array();
+    for (const TKept& kept : State().kept.All()) {
+      TJsonOut line = TJsonOut::array();
+      for (const TResultRow& row : kept.calculation.rows) {
+        const double value = holes ? row.holes : row.electrons;
+        if (value > 0) line.push_back({row.x, std::log10(value)});
+      }
+      curves.push_back({{"colour", kept.colour}, {"line", line}});
+    }
+    return Finish(TJsonOut({{"curves", curves}}).dump());
   });
 }
 
