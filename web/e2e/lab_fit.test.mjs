@@ -72,7 +72,7 @@ test('measured R_H densities: the fit of ΔEd1, Nd1 and Na1 with its curve, resi
   const dialog = page.getByRole('dialog', { name: '測定データの列' });
   await page.waitForSelector('#lab-import[data-pending="0"]');
   assert.equal(await dialog.getByLabel('量', { exact: true }).inputValue(), '2');
-  assert.equal(await dialog.locator('p.reading').textContent(), '60 点を読みます');
+  assert.equal(await dialog.locator('p.reading').textContent(), '60 点を読みます; 単位: T K (指定), R_H cm³/C (指定)');
   await dialog.getByRole('button', { name: 'OK' }).click();
   await dialog.waitFor({ state: 'hidden' });
   const measurement = page.getByRole('tabpanel', { name: '測定とフィット' });

@@ -95,3 +95,22 @@ test('the files of the reader\'s table: each read right, or refused naming its l
   }
   assert.deepEqual(problems, []);
 });
+
+test('a file dropped on the page opens in the column dialog as one picked', async () => {
+  const { page, problems } = await OpenPage(browser, server.url);
+  const dataTransfer = await page.evaluateHandle(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File(['T,n\n100,1e15\n200,2e15\n300,3e15\n'], 'dropped.csv', { type: 'text/csv' }));
+    return transfer;
+  });
+  await page.dispatchEvent('body', 'drop', { dataTransfer });
+  const dialog = page.getByRole('dialog', { name: '測定データの列' });
+  await dialog.waitFor();
+  await page.waitForSelector('#lab-import[data-pending="0"]');
+  assert.equal(await dialog.locator('p.reading').textContent(), '3 点を読みます; 単位: T K (指定), n cm⁻³ (指定)');
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+  assert.equal(await page.getByRole('tab', { name: '測定とフィット' }).getAttribute('aria-selected'), 'true');
+  assert.equal(await page.locator('#lab-measured-caption').textContent(), 'dropped.csv: 3 点');
+  assert.deepEqual(problems, []);
+});
