@@ -114,3 +114,17 @@ test('a file dropped on the page opens in the column dialog as one picked', asyn
   assert.equal(await page.locator('#lab-measured-caption').textContent(), 'dropped.csv: 3 点');
   assert.deepEqual(problems, []);
 });
+
+test('in English: the dialog and the reader\'s message in the desktop\'s English', async () => {
+  const { page, problems } = await OpenPage(browser, server.url, { locale: 'en-US' });
+  const dialog = await OpenFile(page, 'typo-en.txt', 'Tp/°C\tUH/mV\n26.0\t54.45\n27.5\t54,4.1\n30\t54.0\n');
+  for (const [label, text] of Object.entries(kPlate)) await dialog.getByLabel(label, { exact: true }).fill(text);
+  assert.ok(await dialog.getByRole('checkbox', { name: 'Read as transport data (ρ, R_H)' }).isChecked());
+  await page.waitForSelector('#lab-import[data-pending="0"]');
+  assert.equal(await dialog.locator('p.reading').textContent(), 'line 3, column 2: "54,4.1" is not a number');
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await page.waitForFunction(() => document.querySelector('#lab-import .hint')?.textContent !== '');
+  assert.equal(await dialog.getByRole('alert').textContent(), 'line 3, column 2: "54,4.1" is not a number');
+  await dialog.getByRole('button', { name: 'Cancel' }).click();
+  assert.deepEqual(problems, []);
+});
