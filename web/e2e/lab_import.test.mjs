@@ -41,25 +41,32 @@ export async function OpenFile(page, name, bytes) {
 // The geometry of the Hall plate the desktop's table reads its voltages with: d, w, l, I, B.
 const kPlate = { 'd [m]': '1e-3', 'w [m]': '10e-3', 'l [m]': '20e-3', 'I [A]': '30e-3', 'B [T]': '0.25' };
 
+// R_H = U_H d/(I B): 1 mV on this plate is 1e-3 V * 1e-3 m / (0.03 A * 0.25 T) = 1.333e-4 m^3/C, in cm^3/C.
+const kPerMillivolt = ((1e-3 * 1e-3) / (30e-3 * 0.25)) * 1e6;
+
+function AssertNear(actual, expected, what) {
+  assert.ok(Math.abs(actual - expected) <= 1e-12 * Math.abs(expected), `${what}: ${actual} against ${expected}`);
+}
+
 // Each case: the file, what the dialog is set to beyond its guess, and what the page then shows (the
 // data's caption) or the dialog says (the desktop's message).
 const kCases = [
   { name: 'semicolons.csv', bytes: 'T [K];ρ [Ω m];R_H [m^3/C]\n300;0,025;-1,5e-3\n310;0,024;-1,4e-3\n320;0,023;-1,3e-3\n', transport: true,
-    reading: '3 点を読みます; 単位: T K (ファイル), rho Ω m (ファイル), R_H m³/C (ファイル); 小数点はコンマ', caption: 'semicolons.csv: ρ 3 点、R_H 3 点' },
+    reading: '3 点を読みます; 単位: T K (ファイル), rho Ω m (ファイル), R_H m³/C (ファイル); 小数点はコンマ', caption: 'semicolons.csv: ρ 3 点、R_H 3 点', first: [300, 2.5, -1500] },
   { name: 'lab.txt', bytes: 'Temperatur\tHallspannung\nTp/°C\tUH/mV\n26.0\t54.45\n27.5\t54.4\n30\t54.0\n', transport: true, plate: true,
-    caption: 'lab.txt: ρ 0 点、R_H 3 点' },
+    caption: 'lab.txt: ρ 0 点、R_H 3 点', first: [299.15, null, 54.45 * kPerMillivolt] },
   { name: 'bom.txt', bytes: Buffer.from('\ufeffTp/°C  UH/mV\n26.0  54.45\n27.5  54.4\n30  54.0\n'), transport: true, plate: true,
-    caption: 'bom.txt: ρ 0 点、R_H 3 点' },
+    caption: 'bom.txt: ρ 0 点、R_H 3 点', first: [299.15, null, 54.45 * kPerMillivolt] },
   { name: 'unicode.txt', bytes: Utf16Le('T/K\tU_H (µV)\r\n300\t120\r\n310\t110\r\n320\t100\r\n'), transport: true, plate: true,
-    caption: 'unicode.txt: ρ 0 点、R_H 3 点' },
+    caption: 'unicode.txt: ρ 0 点、R_H 3 点', first: [300, null, 120e-3 * kPerMillivolt] },
   { name: 'instrument.txt', bytes: `${Array.from({ length: 18 }, (_, k) => `Instrument setting ${k + 1}: 30 mA, 0.25 T\n`).join('')}Operator: A. Student\n\nSample Ge-3 run 2\nT\trho\tR_H\n300\t2.5\t6000\n310\t2.4\t5000\n320\t2.3\t4000\n`,
-    transport: true, choose: { 'ρ の列': '2: rho', 'R_H の列': '3: R_H' }, caption: 'instrument.txt: ρ 3 点、R_H 3 点' },
+    transport: true, choose: { 'ρ の列': '2: rho', 'R_H の列': '3: R_H' }, caption: 'instrument.txt: ρ 3 点、R_H 3 点', first: [300, 2.5, 6000] },
   { name: 'quoted.csv', bytes: '"T, K","rho, Ohm cm","R_H, cm^3/C"\n300,2.5,6000\n310,2.4,5000\n320,2.3,4000\n', transport: true,
-    choose: { 'ρ の列': '2: rho, Ohm cm', 'R_H の列': '3: R_H, cm^3/C' }, caption: 'quoted.csv: ρ 3 点、R_H 3 点' },
+    choose: { 'ρ の列': '2: rho, Ohm cm', 'R_H の列': '3: R_H, cm^3/C' }, caption: 'quoted.csv: ρ 3 点、R_H 3 点', first: [300, 2.5, 6000] },
   { name: 'blanks.csv', bytes: 'T,rho,R_H\n300,2.5,6000\n310,,5000\n,2.35,4500\n320,2.3,\n330,2.2,4000\n', transport: true,
-    choose: { 'ρ の列': '2: rho', 'R_H の列': '3: R_H' }, rowReading: '3 行: rho が空欄のため、この点を除きました, T = 310 K, R_H = 5000 cm³/C', caption: 'blanks.csv: ρ 3 点、R_H 3 点' },
+    choose: { 'ρ の列': '2: rho', 'R_H の列': '3: R_H' }, rowReading: '3 行: rho が空欄のため、この点を除きました, T = 310 K, R_H = 5000 cm³/C', caption: 'blanks.csv: ρ 3 点、R_H 3 点', first: [300, 2.5, 6000] },
   { name: 'densities.csv', bytes: 'T [°C];n [m^-3];u(n) [m^-3]\n-173,15;1,0e21;1e19\n-73,15;2e21;2e19\n26,85;3e21;3e19\n', transport: false,
-    caption: 'densities.csv: 3 点' },
+    caption: 'densities.csv: 3 点', first: [100, 1e15, 1e13] },
   { name: 'typo.txt', bytes: 'Tp/°C\tUH/mV\n26.0\t54.45\n27.5\t54,4.1\n30\t54.0\n', transport: true, plate: true,
     refusal: '3 行 2 列: 「54,4.1」は数値ではありません' },
   { name: 'first-row.csv', bytes: 'T;R_H\n300;6O00\n310;5000\n320;4000\n', transport: true, choose: { 'ρ の列': 'なし', 'R_H の列': '2', 'R_H の量': 'ホール係数 R_H [cm^3/C]' },
@@ -92,6 +99,18 @@ test('the files of the reader\'s table: each read right, or refused naming its l
     await dialog.waitFor({ state: 'hidden' });
     const caption = page.locator(c.transport ? '#lab-transport-caption' : '#lab-measured-caption');
     assert.equal(await caption.textContent(), c.caption, c.name);
+    // The first point in the program's units: T in K, ρ in Ω cm and R_H in cm³/C, or n and its σ in cm⁻³.
+    const lab = await page.evaluate(() => window.pnjLab());
+    if (c.transport) {
+      const [t, rho, rh] = c.first;
+      const point = lab.transport.points[0];
+      AssertNear(point.T, t, `${c.name} T`);
+      assert.equal(point.rho === undefined, rho === null, c.name);
+      if (rho !== null) AssertNear(point.rho[0], rho, `${c.name} ρ`);
+      AssertNear(point.rh[0], rh, `${c.name} R_H`);
+    } else {
+      lab.measured.points[0].slice(1).forEach((value, k) => AssertNear(value, c.first[k], `${c.name} ${k}`));
+    }
   }
   assert.deepEqual(problems, []);
 });
