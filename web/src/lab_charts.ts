@@ -70,7 +70,11 @@ export class TLabChart {
       {
         animation: false,
         grid: { left: font * 4.5, right: font, top: font, bottom: font * 3 },
-        xAxis: { ...axis(this.titles[0], font * 1.8), ...(this.range ? { min: this.range[0], max: this.range[1] } : {}) },
+        // A given range ends where the data end: its ends are no round numbers to label.
+        xAxis: {
+          ...axis(this.titles[0], font * 1.8),
+          ...(this.range ? { min: this.range[0], max: this.range[1], axisLabel: { fontSize: font * 0.85, showMinLabel: false, showMaxLabel: false } } : {}),
+        },
         yAxis: axis(this.titles[1], font * 3.2),
         series: this.series.map((s) =>
           s.kind === 'points'

@@ -283,10 +283,13 @@ export class TLabPages {
       { kind: 'bars', colour: kLabColours.measured, data: ErrorBars(points.filter((p) => p[3] > 0).map((p) => ({ x: 1000 / p[1], low: Math.log10(Math.max(p[2] - p[3], p[2] * 1e-3)), high: Math.log10(p[2] + p[3]) }))) },
       { kind: 'points', colour: kLabColours.measured, data: points.map((p) => [1000 / p[1], Math.log10(p[2])]) },
     );
-    if (fit?.curve) series.push({ kind: 'line', colour: kLabColours.fitted, data: fit.curve });
+    const inRange = (line: [number, number][]) => line.filter(([x]) => x >= xLow - margin && x <= xHigh + margin);
+    if (fit?.curve) series.push({ kind: 'line', colour: kLabColours.fitted, data: inRange(fit.curve) });
+    // Both charts over the data's 1000/T, as the desktop links the residuals' axis to the points'.
+    const inverseRange: [number, number] | null = xs.length ? [Math.max(0, xLow - margin), xHigh + margin] : null;
     const carrier = measured?.holes ? 'log10 p [cm^-3]' : 'log10 n [cm^-3]';
-    this.measuredChart.Show(series, t.inverseAxis, carrier);
-    this.residualChart.Show(fit?.residuals ? [{ kind: 'points', colour: kLabColours.fitted, data: fit.residuals }] : [], t.inverseAxis, t.residualAxis);
+    this.measuredChart.Show(series, t.inverseAxis, carrier, inverseRange);
+    this.residualChart.Show(fit?.residuals ? [{ kind: 'points', colour: kLabColours.fitted, data: fit.residuals }] : [], t.inverseAxis, t.residualAxis, inverseRange);
 
     // Every kept calculation in its colour, the fitted one in red over them; |R_H| dashed where R_H < 0.
     const values = transport?.points ?? [];

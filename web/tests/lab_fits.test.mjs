@@ -82,6 +82,8 @@ function ReadTable(path) {
 for (const c of kCases) {
   test(`fit: ${c.name}`, () => {
     const desktop = JSON.parse(execFileSync(kSweep, ['--data', c.file, ...c.args, '--format', 'json'], { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+    // The command line names a density file as it was given, the page by the name the user picked.
+    desktop.data.file = basename(desktop.data.file);
     assert.ok(!ReadTable(c.file).error);
     const imported = call('pnj_lab_import', JSON.stringify({ temperature: 0, celsius: 0, resistive: -1, hall: -1, resistiveUncertainty: -1, hallUncertainty: -1, ...c.choice }));
     assert.ok(imported.lab, JSON.stringify(imported));

@@ -97,17 +97,7 @@ TJsonOut TransportFit(const TTransportData& data, const TDopingInput& start, con
        Both([&](TLanguage l) { return FitModelLine(model, l) + "\n" + TransportFitText(fit, fitted, l); })},
       {"fitted", fit.status == TTransportFitStatus::Fitted},
       {"reversal", reversal ? Both([&](TLanguage l) { return ReversalText(*reversal, l); }) : TJsonOut()}};
-  if (!fitted) return answer;
-  TJsonOut rho = TJsonOut::array(), hall = TJsonOut::array();
-  const std::vector<TTransport> rows = ComputeTransport(*fitted);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double t = fitted->rows[i].temperature;
-    if (std::isfinite(rows[i].resistivity) && rows[i].resistivity > 0)
-      rho.push_back({t, std::log10(rows[i].resistivity)});
-    if (std::isfinite(rows[i].hallCoefficient)) hall.push_back({t, rows[i].hallCoefficient});
-  }
-  answer["rho"] = rho;
-  answer["rh"] = hall;
+  calculation = std::move(fitted);
   return answer;
 }
 
