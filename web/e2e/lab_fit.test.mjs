@@ -53,6 +53,14 @@ test('the germanium plate: imported, fitted with Na1, r_H and μn(300K) free, R_
   assert.ok(Math.abs(fit.chi2 - desktop.chi2) <= 1e-9 * desktop.chi2);
   const text = await page.locator('#lab-transport-text').textContent();
   assert.match(text, /^モデル: Ge、ボルツマン統計\nNa1 = 8\.599e\+14 ± 2\.2e\+12 cm\^-3\n/);
+  // "計算として保持": the fitted calculation joins the kept ones, its points on the window's charts and its
+  // curves on this page under the fitted ones.
+  const series = () => page.locator('#lab-hall-chart').getAttribute('data-series');
+  const drawn = (await series()).split(' ').length;
+  const points = await page.evaluate(() => document.body.dataset.points);
+  await transport.getByRole('button', { name: '計算として保持' }).click();
+  await page.waitForFunction((p) => document.body.dataset.points !== p, points);
+  await page.waitForFunction((n) => document.querySelector('#lab-hall-chart').dataset.series.split(' ').length === n + 2, drawn);
   await page.screenshot({ path: join(shots, 'lab-transport-ja.png') });
 
   // The English page says the same in the desktop's English.

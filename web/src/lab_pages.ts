@@ -8,6 +8,7 @@ import type { TBoth, TFitAnswer, TImportAnswer, TLabData, TTableAnswer, TTranspo
 import { kPalette } from './charts';
 import { kDensityParameters, kDensityStartFree, kLabTexts, kTransportParameters, kTransportStartFree } from './lab_texts';
 import type { TMessageBox } from './message_box';
+import type { TAnswer } from './protocol';
 import { kTexts, type TLanguage } from './texts';
 
 const kFixedModel = { ja: kTexts.ja.fixedModel, en: kTexts.en.fixedModel };
@@ -68,6 +69,8 @@ export class TLabPages {
   private readonly transportFree: HTMLInputElement[];
   private readonly densityFit = Element('button', { type: 'button', id: 'lab-fit' });
   private readonly transportFit = Element('button', { type: 'button', id: 'lab-transport-fit' });
+  private readonly densityKeep = Element('button', { type: 'button', id: 'lab-keep' });
+  private readonly transportKeep = Element('button', { type: 'button', id: 'lab-transport-keep' });
   private readonly materialLabel = Element('label', { for: 'lab-material' });
   private readonly material = Element('select', { id: 'lab-material' });
   private readonly densityText = Element('p', { class: 'lab-text', id: 'lab-fit-text', role: 'status' });
@@ -90,6 +93,8 @@ export class TLabPages {
     private readonly inputTexts: () => string[],
     private readonly messages: TMessageBox,
     private readonly showPage: (page: 'measurement' | 'transport') => void,
+    // What the page shows of the table and the charts after a fit was kept as a calculation.
+    private readonly shown: (answer: TAnswer) => void,
   ) {
     this.dialog = new TImportDialog(core);
     const density = FreeBoxes('lab', kDensityParameters, kDensityStartFree);
@@ -102,7 +107,7 @@ export class TLabPages {
     const residual = Element('div', { class: 'chart lab-residuals', id: 'lab-residual-chart' });
     measuredFrame.append(measured, residual);
     const side = Element('div', { class: 'lab-side' });
-    side.append(this.openLabel, this.picker, this.dataCaption, density.group, this.densityFit, this.densityText, this.densitySlope.row, this.densitySlope.text);
+    side.append(this.openLabel, this.picker, this.dataCaption, density.group, this.Buttons(this.densityFit, this.densityKeep), this.densityText, this.densitySlope.row, this.densitySlope.text);
     measurementPage.classList.add('lab');
     measurementPage.append(measuredFrame, side);
 
@@ -113,7 +118,7 @@ export class TLabPages {
     const transportSide = Element('div', { class: 'lab-side' });
     const materialRow = Element('div', { class: 'lab-row' });
     materialRow.append(this.materialLabel, this.material);
-    transportSide.append(this.transportCaption, transport.group, materialRow, this.transportFit, this.transportText, this.transportSlope.row, this.transportSlope.text);
+    transportSide.append(this.transportCaption, transport.group, materialRow, this.Buttons(this.transportFit, this.transportKeep), this.transportText, this.transportSlope.row, this.transportSlope.text);
     transportPage.classList.add('lab');
     transportPage.append(transportFrame, transportSide);
 
@@ -138,6 +143,8 @@ export class TLabPages {
       void this.Open(file);
     });
     this.densityFit.addEventListener('click', () => void this.Fit('density'));
+    this.densityKeep.addEventListener('click', () => void this.Keep('density'));
+    this.transportKeep.addEventListener('click', () => void this.Keep('transport'));
     this.densitySlope.find.addEventListener('click', () => void this.Slope('density', this.densitySlope));
     this.transportSlope.find.addEventListener('click', () => void this.Slope('transport', this.transportSlope));
     this.transportFit.addEventListener('click', () => void this.Fit('transport'));
@@ -221,6 +228,19 @@ export class TLabPages {
     document.body.dataset.fitMs = (performance.now() - started).toFixed(1);
   }
 
+  private Buttons(...buttons: HTMLButtonElement[]): HTMLElement {
+    const row = Element('div', { class: 'lab-buttons' });
+    row.append(...buttons);
+    return row;
+  }
+
+  // "計算として保持": the fitted calculation joins the kept ones, drawn on every page.
+  private async Keep(kind: 'density' | 'transport'): Promise<void> {
+    this.shown(await this.core.Run({ command: 'lab', call: 'pnj_lab_keep', texts: [kind] }));
+    await this.RefreshTransport();
+    await this.RefreshMeasurement();
+  }
+
   private async Slope(kind: 'density' | 'transport', slope: TSlopeRow): Promise<void> {
     const request = { kind, from: slope.from.value, to: slope.to.value, texts: this.inputTexts() };
     const answer = (await this.core.Run({ command: 'lab', call: 'pnj_lab_slope', texts: [JSON.stringify(request)] })) as { text?: TBoth };
@@ -242,6 +262,8 @@ export class TLabPages {
     this.openLabel.textContent = t.open;
     this.densityFit.textContent = t.fit;
     this.transportFit.textContent = t.fit;
+    this.densityKeep.textContent = t.keep;
+    this.transportKeep.textContent = t.keep;
     this.materialLabel.textContent = t.material;
     this.styleNote.textContent = t.styleNote;
     this.measuredChart.element.setAttribute('role', 'img');
@@ -261,6 +283,8 @@ export class TLabPages {
     const { measured, transport, fit, transportFit } = this.data;
     this.densityFit.disabled = !measured;
     this.transportFit.disabled = !transport;
+    this.densityKeep.disabled = !fit?.fitted;
+    this.transportKeep.disabled = !transportFit?.fitted;
     this.densitySlope.find.disabled = !measured;
     this.transportSlope.find.disabled = !transport;
     this.dataCaption.textContent = measured ? `${measured.file}: ${measured.points.length} ${this.language === 'ja' ? '点' : 'points'}` : '';

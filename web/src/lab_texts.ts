@@ -29,6 +29,7 @@ export interface TLabTexts {
   hallUncertainty: string;
   sample: string;
   fit: string;
+  keep: string;
   material: string;
   inverseAxis: string;
   residualAxis: string;
@@ -74,6 +75,7 @@ export const kLabTexts: Record<TLanguage, TLabTexts> = {
     hallUncertainty: 'R_H の不確かさの列',
     sample: '試料 (電圧の列に)',
     fit: 'フィット',
+    keep: '計算として保持',
     material: '材料',
     inverseAxis: '1000/T [1/K]',
     residualAxis: '残差 ln',
@@ -117,6 +119,7 @@ export const kLabTexts: Record<TLanguage, TLabTexts> = {
     hallUncertainty: 'R_H uncertainty column',
     sample: 'Sample (for voltage columns)',
     fit: 'Fit',
+    keep: 'Keep the fit',
     material: 'Material',
     inverseAxis: '1000/T [1/K]',
     residualAxis: 'Resid. ln',

@@ -399,8 +399,14 @@ byId('language').addEventListener('click', () => {
 });
 
 charts = [0, 1, 2].map((i) => new TChartView(byId(`chart-${i}`), i));
-const lab = new TLabPages(core, pages[kLabPage], pages[kLabPage + 1], () => inputs.map((edit) => edit.value), messages, (page) =>
-  ShowPage(page === 'measurement' ? kLabPage : kLabPage + 1),
+const lab = new TLabPages(
+  core,
+  pages[kLabPage],
+  pages[kLabPage + 1],
+  () => inputs.map((edit) => edit.value),
+  messages,
+  (page) => ShowPage(page === 'measurement' ? kLabPage : kLabPage + 1),
+  Show,
 );
 // Each chart can take the keyboard, so that the menu key opens its menu; it is named by its page.
 charts.forEach((chart) => chart.element.setAttribute('tabindex', '0'));

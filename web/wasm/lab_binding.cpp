@@ -341,6 +341,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_import(const char* choiceText) {
       lab.measured = std::move(read.measured);
       lab.fit = nullptr;
       lab.fitted.reset();
+      lab.densityCalculation.reset();
     } else {
       read.transport->source = lab.fileName;
       lab.transport = std::move(read.transport);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/fit_export.h"
@@ -25,6 +26,9 @@
 using namespace pnj;
 using namespace pnj::web;
 using TJsonOut = nlohmann::ordered_json;
+
+// The table and the charts as they are (web_binding.cpp).
+extern "C" const char* pnj_state();
 
 namespace {
 
@@ -43,9 +47,11 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 }
 
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
-                    const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept) {
+                    const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept,
+                    std::optional<TCalculation>& calculation) {
   const TFitResult fit = FitMeasuredData(data, {start, model, free});
   kept.reset();
+  calculation.reset();
   if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
   std::optional<TCalculation> fitted;
   TInputTexts texts;
@@ -70,6 +76,7 @@ TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const 
         {1000 / data.points[static_cast<std::size_t>(fit.usedPoints[k])].temperature, fit.residuals[k]});
   answer["curve"] = curve;
   answer["residuals"] = residuals;
+  calculation = std::move(fitted);
   return answer;
 }
 
@@ -137,9 +144,32 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
       std::array<bool, kFitParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kFitParameterCount) free[k] = true;
-      lab.fit = DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted);
+      lab.fit =
+          DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted, lab.densityCalculation);
     }
     return Finish(TJsonOut({{"lab", LabDataJson()}}).dump());
+  });
+}
+
+// "計算として保持": the fitted calculation of a fit that converged ("density" or "transport") is kept as
+// the calculate command keeps one, named by the shortest texts of its values, its points added to the red
+// lines; the table stays as it is. The answer is the state, as pnj_state gives it.
+EMSCRIPTEN_KEEPALIVE const char* pnj_lab_keep(const char* kind) {
+  return Guarded([&]() -> const char* {
+    const TLabState& lab = Lab();
+    const bool transport = std::string_view(kind) == "transport";
+    const std::optional<TCalculation>& calculation =
+        transport ? lab.transportCalculation : lab.densityCalculation;
+    if (!calculation) return pnj_state();
+    const TDopingInput& input = transport ? lab.transportFitted->first : *lab.fitted;
+    TWindowState& state = State();
+    for (const TResultRow& row : calculation->rows) {
+      state.fermiLevel.AddPlotPoint(row.x, row.fermiLevel);
+      state.electrons.AddPlotPoint(row.x, row.electrons);
+      state.holes.AddPlotPoint(row.x, row.holes);
+    }
+    state.kept.Keep(FittedTexts(input), *calculation);
+    return pnj_state();
   });
 }
 

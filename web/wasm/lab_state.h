@@ -27,6 +27,8 @@ struct TLabState {
   nlohmann::ordered_json transportFit;
   // What a fit that converged gives the slopes: the fitted input, and for transport its model.
   std::optional<TDopingInput> fitted;
+  // The density fit's calculation, which "計算として保持" keeps.
+  std::optional<TCalculation> densityCalculation;
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;

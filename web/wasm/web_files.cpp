@@ -125,6 +125,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
       Lab().measured = std::move(read.document.measured);
       Lab().fit = nullptr;
       Lab().fitted.reset();
+      Lab().densityCalculation.reset();
     }
     if (read.document.transport) {
       Lab().transport = std::move(read.document.transport);
