@@ -3,8 +3,9 @@
 // parameters from the same start, and its JSON of the fit (the command line's own code) must hold the
 // same values, uncertainties, correlations and χ² to 1e-9 relative, and the same texts.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { basename, join } from 'node:path';
 import { test } from 'node:test';
@@ -20,6 +21,10 @@ const kGeometry = ['1e-3', '10e-3', '20e-3', '30e-3', '0.25'];
 const kTransportKeys = ['ed', 'nd', 'ea', 'na', 'eg', 'mun', 'an', 'mup', 'ap', 'rh'];
 const kDensityKeys = ['ed', 'nd', 'ea', 'na', 'rh'];
 const hall = HallFile(kSweep);
+// The command line's file of densities with decimal commas and an empty cell (lab_file_command_test.cpp).
+const gaps = join(mkdtempSync(join(tmpdir(), 'pnj-gaps-')), 'gaps.csv');
+writeFileSync(gaps, 'T [K];n [1/cm³]\n100;1,0e15\n150;\n200;2,0e15\n250;2,5e15\n300;3,0e15\n');
+const kLabChoice = { transport: true, hall: 1, hallKind: 1, hallUnit: 4, transportCelsius: 1, geometry: kGeometry };
 
 // Each case: the command line's arguments (those of its golden and command tests), and the page's
 // dialog choice for the same file.
@@ -27,6 +32,17 @@ const kCases = [
   { name: 'the lab file of the README', file: join(kTransport, 'ge_plate_hall_mv.txt'),
     args: ['--column', 'vh', ...kPlate, '--material', 'ge', '--nd', '0', '--na', '1e15', '--fit', 'na,rh,mun'],
     choice: { transport: true, hall: 1, hallKind: 1, hallUnit: 4, transportCelsius: 1, geometry: kGeometry } },
+  { name: 'the lab file with ΔEa1 11 meV (lab_file_command_test)', file: join(kTransport, 'ge_plate_hall_mv.txt'),
+    args: ['--column', 'vh', ...kPlate, '--material', 'ge', '--nd', '0', '--ea', '11', '--na', '1e15', '--fit', 'na,rh,mun'], choice: kLabChoice },
+  // From the default n-type start the plate cannot be fitted: the same open parameters, bounds and hint.
+  { name: 'the lab file from an n-type start, undetermined', file: join(kTransport, 'ge_plate_hall_mv.txt'),
+    args: ['--column', 'vh', ...kPlate, '--material', 'ge', '--fit', 'na,rh,mun'], choice: kLabChoice, status: 'undetermined' },
+  { name: 'the voltages with Na1 alone (transport_command_test)', file: join(kTransport, 'ge_plate_voltages.csv'),
+    args: ['--column', 'v,u,vh,u', '--celsius', ...kPlate, '--material', 'ge', '--nd', '0', '--na', '2e15', '--ea', '11', '--fit', 'na'],
+    choice: { transport: true, resistive: 1, resistiveKind: 2, resistiveUnit: 3, resistiveUncertainty: 2, hall: 3, hallKind: 1, hallUnit: 3, hallUncertainty: 4, transportCelsius: 1, geometry: kGeometry } },
+  { name: 'densities with decimal commas and an empty cell', file: gaps,
+    args: ['--column', 'n', '--fit', 'nd', '--nd', '1e15', '--na', '0'],
+    choice: { transport: false, quantity: 1, kind: 0, quantityUnit: 12, uncertainty: -1, hallFactor: '1' } },
   { name: 'transport_voltages_table', file: join(kTransport, 'ge_plate_voltages.csv'),
     args: ['--column', 'v,u,vh,u', '--celsius', ...kPlate, '--material', 'ge', '--nd', '0', '--na', '2e15', '--ea', '11', '--fit', 'na,eg,mun,mup,ap'],
     choice: { transport: true, resistive: 1, resistiveKind: 2, resistiveUnit: 3, resistiveUncertainty: 2, hall: 3, hallKind: 1, hallUnit: 3, hallUncertainty: 4, transportCelsius: 1, geometry: kGeometry } },
@@ -81,7 +97,10 @@ function ReadTable(path) {
 
 for (const c of kCases) {
   test(`fit: ${c.name}`, () => {
-    const desktop = JSON.parse(execFileSync(kSweep, ['--data', c.file, ...c.args, '--format', 'json'], { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } }));
+    // A fit that determines nothing exits with 3 and still prints its JSON.
+    const run = spawnSync(kSweep, ['--data', c.file, ...c.args, '--format', 'json'], { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
+    assert.equal(run.status, c.status ? 3 : 0, run.stderr);
+    const desktop = JSON.parse(run.stdout);
     // The command line names a density file as it was given, the page by the name the user picked.
     desktop.data.file = basename(desktop.data.file);
     assert.ok(!ReadTable(c.file).error);
@@ -94,7 +113,7 @@ for (const c of kCases) {
     const request = { kind: c.choice.transport ? 'transport' : 'density', free, texts, material: Option(c.args, '--material', '') };
     const { lab } = call('pnj_lab_fit', JSON.stringify(request));
     const fit = c.choice.transport ? lab.transportFit : lab.fit;
-    assert.equal(fit.json.fit.status, 'fitted', fit.text.en);
+    assert.equal(fit.json.fit.status, c.status ?? 'fitted', fit.text.en);
     AssertClose(fit.json, desktop, 'json');
   });
 }
