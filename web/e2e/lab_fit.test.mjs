@@ -84,6 +84,12 @@ test('measured R_H densities: the fit of ΔEd1, Nd1 and Na1 with its curve, resi
   await dialog.getByRole('button', { name: 'OK' }).click();
   await dialog.waitFor({ state: 'hidden' });
   const measurement = page.getByRole('tabpanel', { name: '測定とフィット' });
+  // The start is read from the input boxes, as the calculate command reads them.
+  await page.getByLabel('Nd1=', { exact: true }).fill('5e15x');
+  await measurement.getByRole('button', { name: 'フィット' }).click();
+  await page.waitForFunction(() => document.querySelector('#lab-fit-text').textContent !== '');
+  assert.equal(await page.locator('#lab-fit-text').textContent(), '入力が数値ではありません');
+  await page.getByLabel('Nd1=', { exact: true }).fill('5e15');
   await measurement.getByRole('button', { name: 'フィット' }).click();
   await page.waitForFunction(() => window.pnjLab().fit !== null);
   const text = await page.locator('#lab-fit-text').textContent();

@@ -124,9 +124,10 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
     for (std::size_t k = 0; k < texts.size() && k < given.size(); ++k) texts[k] = given[k].get<std::string>();
     const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
     if (parsed.error)
-      return Finish(
-          TJsonOut({{"error", BothLanguages("入力が数値ではありません", "An input is not a number")}})
-              .dump());
+      return Finish(TJsonOut({{"error", BothLanguages("入力が数値ではありません",
+                                                      transport ? "The inputs are not numbers"
+                                                                : "An input is not a number")}})
+                        .dump());
     TLabState& lab = Lab();
     if (transport && lab.transport) {
       std::array<bool, kTransportParameterCount> free{};
