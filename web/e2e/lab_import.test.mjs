@@ -147,3 +147,23 @@ test('in English: the dialog and the reader\'s message in the desktop\'s English
   await dialog.getByRole('button', { name: 'Cancel' }).click();
   assert.deepEqual(problems, []);
 });
+
+test('the next file opens with the last import\'s sample, and all its settings when laid out alike', async () => {
+  const { page, problems } = await OpenPage(browser, server.url);
+  const lab = 'Temperatur\tHallspannung\nTp/°C\tUH/mV\n26.0\t54.45\n27.5\t54.4\n30\t54.0\n';
+  let dialog = await OpenFile(page, 'first.txt', lab);
+  for (const [label, text] of Object.entries(kPlate)) await dialog.getByLabel(label, { exact: true }).fill(text);
+  await dialog.getByLabel('R_H の単位', { exact: true }).selectOption({ label: 'µV' });
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+  dialog = await OpenFile(page, 'second.txt', lab);
+  assert.equal(await dialog.getByLabel('d [m]', { exact: true }).inputValue(), '1e-3');
+  assert.equal(await dialog.getByLabel('R_H の単位', { exact: true }).locator('option:checked').textContent(), 'µV');
+  await dialog.getByRole('button', { name: 'キャンセル' }).click();
+  // Another layout keeps the sample but takes the reader's guess.
+  dialog = await OpenFile(page, 'third.txt', 'T/K\tU_H (mV)\n300\t120\n310\t110\n320\t100\n');
+  assert.equal(await dialog.getByLabel('B [T]', { exact: true }).inputValue(), '0.25');
+  assert.equal(await dialog.getByLabel('R_H の単位', { exact: true }).locator('option:checked').textContent(), 'mV');
+  await dialog.getByRole('button', { name: 'キャンセル' }).click();
+  assert.deepEqual(problems, []);
+});

@@ -180,9 +180,19 @@ export class TImportDialog {
     last.choice.geometry.forEach((text, k) => (this.edits.get(`geometry-${k}`)!.value = text));
     if (last.columns !== this.table.columns.length || last.header.join('\t') !== this.table.header.join('\t')) return;
     const choice = last.choice as unknown as Record<string, number>;
-    for (const [key, select] of this.selects) {
-      if (key in choice) select.value = String(choice[key]);
-      if (select.selectedIndex < 0) select.selectedIndex = 0;
+    const units = ['quantityUnit', 'resistiveUnit', 'hallUnit'];
+    // The columns and kinds first, then the unit lists that follow them, then their units.
+    for (const pass of [false, true]) {
+      for (const [key, select] of this.selects) {
+        if (units.includes(key) !== pass || !(key in choice)) continue;
+        select.value = String(choice[key]);
+        if (select.selectedIndex < 0) select.selectedIndex = 0;
+      }
+      if (!pass) {
+        this.FillUnits('quantityUnit', this.QuantityDimension(), this.Value('quantity'));
+        this.FillUnits('resistiveUnit', this.ResistiveDimension(), this.Value('resistive'));
+        this.FillUnits('hallUnit', this.HallDimension(), this.Value('hall'));
+      }
     }
     this.transportBox.checked = last.choice.transport;
   }
