@@ -29,12 +29,17 @@ after(async () => {
 
 test('the germanium plate: imported, fitted with Na1, r_H and μn(300K) free, R_H changes sign where measured', async () => {
   const { page, problems } = await OpenPage(browser, server.url);
-  await TypeInputs(page, ['39', '0', '45', '1e15']);
   await ImportLabFile(page);
   await page.getByRole('combobox', { name: '材料' }).selectOption('ge');
   const free = { 'Na1': true, 'r_H': true, 'μn(300K)': true, 'Eg(T→0)': false, 'μp(300K)': false };
   const transport = page.getByRole('tabpanel', { name: '輸送特性' });
   for (const [name, ticked] of Object.entries(free)) await transport.getByRole('checkbox', { name, exact: true }).setChecked(ticked);
+  // From the window's n-type start the plate is not fitted: the desktop's hint says what to change.
+  await transport.getByRole('button', { name: 'フィット' }).click();
+  await page.waitForFunction(() => window.pnjLab().transportFit !== null);
+  assert.match(await page.locator('#lab-transport-text').textContent(), /^モデル: Ge、ボルツマン統計\n決まりません: .*Nd1 を 0 にするか/s);
+  assert.equal(await transport.getByRole('button', { name: '計算として保持' }).isDisabled(), true);
+  await TypeInputs(page, ['39', '0', '45', '1e15']);
   await transport.getByRole('button', { name: 'フィット' }).click();
   const reversal = page.locator('#lab-reversal');
   await page.waitForFunction(() => window.pnjLab().transportFit !== null && document.querySelector('#lab-reversal').textContent.startsWith('R_H の符号反転'));
