@@ -338,16 +338,10 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_import(const char* choiceText) {
       return Answer({{"refusal", refusal}});
     if (read.measured) {
       read.measured->source = lab.fileName;
-      lab.measured = std::move(read.measured);
-      lab.fit = nullptr;
-      lab.fitted.reset();
-      lab.densityCalculation.reset();
+      lab.SetMeasured(std::move(*read.measured));
     } else {
       read.transport->source = lab.fileName;
-      lab.transport = std::move(read.transport);
-      lab.transportFit = nullptr;
-      lab.transportFitted.reset();
-      lab.transportCalculation.reset();
+      lab.SetTransport(std::move(*read.transport));
     }
     lab.table.reset();
     return Answer({{"lab", LabDataJson()}});

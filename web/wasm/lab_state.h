@@ -32,6 +32,20 @@ struct TLabState {
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;
+
+  // New data drop the fit of the old, as on the desktop.
+  void SetMeasured(TMeasuredData data) {
+    measured = std::move(data);
+    fit = nullptr;
+    fitted.reset();
+    densityCalculation.reset();
+  }
+  void SetTransport(TTransportData data) {
+    transport = std::move(data);
+    transportFit = nullptr;
+    transportFitted.reset();
+    transportCalculation.reset();
+  }
 };
 
 TLabState& Lab();

@@ -121,18 +121,8 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
     }
     std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown);
     // Data in the file replace the lab's and drop their fits; a file without leaves them.
-    if (read.document.measured) {
-      Lab().measured = std::move(read.document.measured);
-      Lab().fit = nullptr;
-      Lab().fitted.reset();
-      Lab().densityCalculation.reset();
-    }
-    if (read.document.transport) {
-      Lab().transport = std::move(read.document.transport);
-      Lab().transportFit = nullptr;
-      Lab().transportFitted.reset();
-      Lab().transportCalculation.reset();
-    }
+    if (read.document.measured) Lab().SetMeasured(std::move(*read.document.measured));
+    if (read.document.transport) Lab().SetTransport(std::move(*read.document.transport));
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";
