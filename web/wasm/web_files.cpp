@@ -137,7 +137,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
     }
     std::vector<TKeptColour> colours;
     for (const TWorkspaceEntry& entry : read.document.entries) colours.push_back(entry.colour);
-    std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown, colours);
+    // Texts written under a decimal comma come back in the page's ".", so that its boxes read them.
+    std::string out =
+        ShownAnswer(CalculateWorkspace(read.document, kDecimalSymbol), true, read.document.shown, colours);
     // Data in the file replace the lab's and drop their fits; a file without leaves them.
     if (read.document.measured) Lab().SetMeasured(std::move(*read.document.measured));
     if (read.document.transport) Lab().SetTransport(std::move(*read.document.transport));
