@@ -168,8 +168,8 @@ TModel MakeModel(const std::string& material, const std::string& statistics, con
     if (const std::optional<TImpurityScattering> scattering = FindImpurityScattering(key)) {
       model.material.mobility.impurityScattering = *scattering;
     } else {
-      RaiseModelError("UnknownMobilityScattering", "unknown mobility scattering '" + key +
-                                                       "' (arora, conwell-weisskopf or caughey-thomas)");
+      RaiseModelError("UnknownMobilityScattering",
+                      "unknown mobility scattering '" + key + "' (" + ImpurityScatteringKeysText() + ")");
     }
     model.material.key = "custom";
   }
