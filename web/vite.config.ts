@@ -1,7 +1,8 @@
 // The page is built into one folder that works from any web server and from a plain folder
 // (file://): classic scripts (a module script does not load from file://), the worker inlined as a
 // blob, every asset relative, and a service worker listing the files for offline use.
-import { resolve } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
 
@@ -16,6 +17,20 @@ function classicScripts(): Plugin {
       return html
         .replace(/<script type="module" crossorigin src=/g, '<script defer src=')
         .replace(/ crossorigin/g, '');
+    },
+  };
+}
+
+// The report's script and font, built apart (vite.report.config.ts, report_font.py) into the folder
+// PNJ_WEB_REPORT_OUT names: copied in as they are, before the service worker lists the files.
+function reportFiles(): Plugin {
+  return {
+    name: 'pnj-report-files',
+    apply: 'build',
+    generateBundle() {
+      const folder = process.env.PNJ_WEB_REPORT_OUT;
+      if (!folder) return;
+      for (const name of readdirSync(folder)) this.emitFile({ type: 'asset', fileName: name, source: readFileSync(join(folder, name)) });
     },
   };
 }
@@ -53,7 +68,7 @@ self.addEventListener('fetch', (event) => {
 export default defineConfig({
   base: './',
   resolve: { alias: { 'pnj-core': wasmModule } },
-  plugins: [classicScripts(), serviceWorker()],
+  plugins: [classicScripts(), reportFiles(), serviceWorker()],
   worker: { format: 'iife' },
   build: {
     outDir: process.env.PNJ_WEB_OUT ?? resolve(__dirname, '../build/web/dist'),

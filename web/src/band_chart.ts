@@ -77,6 +77,16 @@ export class TBandChartView {
     };
   }
 
+  // The chart as an SVG of the size and font size given (for the report); none before a calculation.
+  Svg(width: number, height: number, fontPixels: number): string | null {
+    if (!this.band) return null;
+    const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });
+    offscreen.setOption(this.Option(width, height, fontPixels));
+    const svg = offscreen.renderToSVGString();
+    offscreen.dispose();
+    return svg;
+  }
+
   private Draw(): void {
     const width = this.element.clientWidth;
     const height = this.element.clientHeight;

@@ -7,6 +7,7 @@ import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer, TBandAnswer } from './protocol';
+import { kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, MakeReport } from './report_command';
 import { TResultGrid } from './result_grid';
 import { DopantNote, FixedDepthsNote, kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
@@ -98,6 +99,7 @@ function ShowTexts(): void {
   byId('picture-title').textContent = t.saveImage;
   byId('family-command').textContent = t.family;
   byId('model-command').textContent = t.model;
+  byId('report-command').textContent = kReportCaption[language];
   byId('model-title').textContent = t.modelTitle;
   byId('model-material-label').textContent = t.material;
   byId('model-statistics-label').textContent = t.statistics;
@@ -372,7 +374,25 @@ async function Clear(): Promise<void> {
   Show(await core.Run({ command: 'clear' }));
 }
 
+// The lab report: the charts as the page draws them, at the report's size.
+async function SaveReport(): Promise<void> {
+  const started = performance.now();
+  const t = kTexts[language];
+  const [width, height] = kReportChartPixels;
+  const pictures = () => [
+    ...charts.map((chart, i) => ({ title: t.pages[i], svg: chart.Svg(width, height, kReportFontPixels) })),
+    ...(lastBand ? [{ title: t.bandPage, svg: band.Svg(width, height, kReportFontPixels)! }] : []),
+  ];
+  const made = await MakeReport(core, language, pictures);
+  if (made === null) return;
+  if (!(made instanceof Blob)) return ShowError(made);
+  Download(kReportFileName, made);
+  // From the click to the PDF made, for the tests' figures.
+  document.body.dataset.reportMs = (performance.now() - started).toFixed(0);
+}
+
 byId('calculate').addEventListener('click', () => void Calculate());
+byId('report-command').addEventListener('click', () => void SaveReport());
 byId('save').addEventListener('click', () => void Save());
 byId('clear').addEventListener('click', () => void Clear());
 const picker = byId<HTMLInputElement>('file');

@@ -15,7 +15,8 @@ export type TCommand =
   | { command: 'setModel'; material: string; statistics: string }
   | { command: 'curves'; on: boolean }
   | { command: 'saveWorkspace' }
-  | { command: 'openWorkspace'; name: string; bytes: Uint8Array };
+  | { command: 'openWorkspace'; name: string; bytes: Uint8Array }
+  | { command: 'report'; language: string; date: string };
 
 export interface TChartAnswer {
   count: number;
@@ -68,4 +69,13 @@ export interface TAnswer {
   models?: { key: string; name: string; short: string; dopants: { donor: boolean; element: string; depth: string }[] }[];
   label?: string;
   band?: TBandAnswer;
+  // The lab report's blocks, top to bottom (web/src/report_layout.ts draws them).
+  blocks?: TReportBlock[];
 }
+
+export type TReportBlock =
+  | { kind: 'text'; text: string; points: number; bold: boolean }
+  | { kind: 'heading'; text: string }
+  | { kind: 'table'; rows: string[][]; fractions: number[]; points: number; condensed: boolean }
+  | { kind: 'page' }
+  | { kind: 'charts' };

@@ -1,0 +1,181 @@
+// The lab report made in the page: for the same workspace file, its text as poppler extracts it equals
+// that of the window's report (`pnjunction --report`, offscreen), in both languages; its font is
+// embedded and its charts are vector graphics.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { CloseMessages, kDist, Launch, OpenPage, Serve } from './browser.mjs';
+
+const kWindow = process.env.PNJ_WINDOW;
+const kMixed = join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json');
+
+const kFixedModel = {
+  material: 'default', name: '固定モデル', Eg0_eV: 1.12, varshni_alpha_eV_per_K: 0, varshni_beta_K: 1,
+  electron_mass_ratio: 0.33, hole_mass_ratio: 0.55, statistics: 'boltzmann', donor_degeneracy: 1, acceptor_degeneracy: 1,
+};
+const kSilicon = {
+  material: 'si', name: 'Si', Eg0_eV: 1.17, varshni_alpha_eV_per_K: 0.000473, varshni_beta_K: 636, electron_mass_ratio: 1.076,
+  hole_mass_ratio: 1.037, statistics: 'boltzmann', donor_degeneracy: 2, acceptor_degeneracy: 4, mass_temperature: 'silicon',
+  donor_depth_lowering_eV_cm: 3.1e-8, acceptor_depth_lowering_eV_cm: 3.1e-8, doping_dependent_depths: 'off',
+};
+const Entry = (ed, nd, ea, na, model) => ({
+  inputs: { donor_depth_meV: ed, 'donor_density_cm-3': nd, acceptor_depth_meV: ea, 'acceptor_density_cm-3': na },
+  model,
+});
+const Workspace = (calculations, shown) => JSON.stringify({ format: 'pnjunction-workspace', version: 1, decimal_symbol: '.', calculations, ...(shown === undefined ? {} : { shown }) });
+
+// A plain calculation; a family over Nd1 in silicon, its third member shown; the desktop's own file of
+// several models (typed, preset, Fermi-Dirac, a calculation that stops early).
+const kCases = [
+  { name: 'plain', text: Workspace([Entry('39', '1e16', '45', '1e11', kFixedModel)]) },
+  { name: 'family', text: Workspace(['1e14', '1e15', '1e16', '1e17'].map((nd) => Entry('45', nd, '45', '1e12', kSilicon)), 2) },
+  { name: 'mixed', text: readFileSync(kMixed, 'utf8') },
+];
+
+// What the two layouts necessarily set apart, and nothing else: each page's number line ("2 / 6"); on
+// the charts' pages, which the two programs draw with their own chart libraries, everything but the
+// heading and the charts' titles; the table's header row repeated at the top of a page it goes on to;
+// and every white space (line breaks inside a paragraph or a cell, and the spacing between words).
+export function ReportText(pdf, { chartsHeading, resultsHeading, chartTitles }) {
+  const count = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+  const kept = [];
+  let inCharts = false;
+  let header = null;
+  const titles = [];
+  for (let page = 1; page <= count; ++page) {
+    const lines = execFileSync('pdftotext', ['-raw', '-f', String(page), '-l', String(page), pdf, '-'], { encoding: 'utf8' })
+      .replace(/\f/g, '')
+      .split('\n')
+      .filter((line) => line.trim() !== '');
+    if (/^\d+ \/ \d+$/.test(lines.at(-1) ?? '')) lines.pop();
+    if (lines[0] === chartsHeading) inCharts = true;
+    if (lines[0] === resultsHeading) {
+      inCharts = false;
+      header = lines[1];
+    } else if (header !== null && lines[0] === header) {
+      lines.shift();
+    }
+    for (const line of lines) {
+      if (!inCharts || line === chartsHeading) kept.push(line);
+      else if (chartTitles.includes(line)) titles.push(line);
+    }
+  }
+  return { text: kept.join('').replace(/\s+/g, ''), titles };
+}
+
+// Where two texts part, with what stands around it in each; none when they are equal.
+function FirstDifference(page, desktop) {
+  const [a, b] = [[...page], [...desktop]];
+  let at = 0;
+  while (at < a.length && a[at] === b[at]) ++at;
+  if (at === a.length && at === b.length) return null;
+  const around = (text) => text.slice(Math.max(0, at - 60), at + 60).join('');
+  return { at, page: around(a), desktop: around(b) };
+}
+
+const kLanguages = {
+  ja: { locale: 'ja-JP', env: 'C.UTF-8', command: 'レポートを PDF で保存…', chartsHeading: 'グラフ', resultsHeading: '計算結果',
+    chartTitles: ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', 'バンド図', '電離率'] },
+  en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results',
+    chartTitles: ['Fermi level Ef', 'Electrons n', 'Holes p', 'Band diagram', 'Ionisation'] },
+};
+// The window's ionisation page is not in the page yet: its chart is the one the page's report lacks.
+const kNotInPage = ['電離率', 'Ionisation'];
+
+let server;
+let browser;
+let folder;
+before(async () => {
+  server = await Serve();
+  browser = await Launch();
+  folder = mkdtempSync(join(tmpdir(), 'pnj-report-'));
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+async function PageReport(file, language, target) {
+  const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages[language].locale });
+  await page.locator('#workspace-file').setInputFiles(file);
+  await page.waitForFunction(() => (document.body.dataset.points ?? '0 0 0') !== '0 0 0');
+  await CloseMessages(page);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page.getByRole('button', { name: kLanguages[language].command, exact: true }).click(),
+  ]);
+  assert.equal(download.suggestedFilename(), 'report.pdf');
+  writeFileSync(target, readFileSync(await download.path()));
+  const milliseconds = Number(await page.evaluate(() => document.body.dataset.reportMs));
+  await context.close();
+  assert.deepEqual(problems, []);
+  return milliseconds;
+}
+
+function DesktopReport(file, language, target) {
+  execFileSync(kWindow, ['--report', target, '--workspace', file], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: kLanguages[language].env, LANGUAGE: '' },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+}
+
+for (const { name, text } of kCases) {
+  for (const language of ['ja', 'en']) {
+    test(`the report of the ${name} workspace in ${language} says what the window's says`, { skip: !kWindow && 'the window is not built' }, async () => {
+      const file = join(folder, `${name}.json`);
+      writeFileSync(file, text);
+      const pagePdf = join(folder, `${name}-${language}-page.pdf`);
+      const desktopPdf = join(folder, `${name}-${language}-desktop.pdf`);
+      const milliseconds = await PageReport(file, language, pagePdf);
+      DesktopReport(file, language, desktopPdf);
+      const fromPage = ReportText(pagePdf, kLanguages[language]);
+      const fromDesktop = ReportText(desktopPdf, kLanguages[language]);
+      assert.deepEqual(FirstDifference(fromPage.text, fromDesktop.text), null);
+      assert.deepEqual(fromPage.titles, fromDesktop.titles.filter((title) => !kNotInPage.includes(title)));
+      console.log(`# ${name} ${language}: report made in ${milliseconds} ms`);
+    });
+  }
+}
+
+test('the report embeds its font and draws its charts as paths with real text', async () => {
+  const file = join(folder, 'fonts.json');
+  writeFileSync(file, kCases[0].text);
+  const pdf = join(folder, 'fonts.pdf');
+  await PageReport(file, 'ja', pdf);
+  const fonts = execFileSync('pdffonts', [pdf], { encoding: 'utf8' }).trim().split('\n').slice(2);
+  assert.ok(fonts.length > 0);
+  for (const font of fonts) assert.match(font, /\s(CID TrueType)\s+Identity-H\s+yes\s/, font);
+  // The charts' page: no picture, its lines stroked paths (cairo's SVG of it), its axis titles text.
+  assert.equal(execFileSync('pdfimages', ['-list', '-f', '2', '-l', '2', pdf], { encoding: 'utf8' }).trim().split('\n').length, 2);
+  const svg = execFileSync('pdftocairo', ['-svg', '-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' });
+  assert.ok((svg.match(/<path [^>]*stroke:/g) ?? []).length > 50);
+  assert.match(execFileSync('pdftotext', ['-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' }), /温度1000\/T \[1\/K\]/);
+});
+
+// Ctrl+P: the page shown, without the tool row and the tabs, its chart within the paper's width.
+test('printing gives the page shown without the tool row, its chart within the paper', async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url);
+  await page.getByRole('button', { name: '計算', exact: true }).click();
+  await page.waitForFunction(() => (document.body.dataset.points ?? '0 0 0') !== '0 0 0');
+  const printed = async (tab) => {
+    await page.getByRole('tab', { name: tab }).click();
+    const pdf = join(folder, 'printed.pdf');
+    await page.pdf({ path: pdf, format: 'A4' });
+    return pdf;
+  };
+  // A4 less the margins of 12 mm, in inches.
+  const paperWidth = (210 - 24) / 25.4;
+  const chart = await printed('正孔密度ｐ');
+  const [image] = execFileSync('pdfimages', ['-list', chart], { encoding: 'utf8' }).trim().split('\n').slice(2).map((line) => line.trim().split(/\s+/));
+  assert.ok(Number(image[3]) / Number(image[12]) <= paperWidth + 0.01, image.join(' '));
+  const table = execFileSync('pdftotext', ['-raw', await printed('計算結果'), '-'], { encoding: 'utf8' });
+  assert.match(table, /^pn接合半導体の温度依存性\nT\[k\] Ef\[eV\] n\[cm\^-3\] p\[cm\^-3\]\n10 1\.0908691406\d* /);
+  assert.match(table, /\n1000 /);
+  for (const command of ['ファイルの保存', '結果ファイルの表示', 'クリア', 'レポートを PDF で保存…', 'フェルミ準位Ef', 'Nd1=']) assert.ok(!table.includes(command), command);
+  await context.close();
+  assert.deepEqual(problems, []);
+});
