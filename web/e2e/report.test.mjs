@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { CloseMessages, kDist, Launch, OpenPage, Serve } from './browser.mjs';
 
@@ -99,8 +100,8 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-async function PageReport(file, language, target) {
-  const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages[language].locale });
+async function PageReport(file, language, target, url = server.url) {
+  const { page, context, problems } = await OpenPage(browser, url, { locale: kLanguages[language].locale });
   await page.locator('#workspace-file').setInputFiles(file);
   await page.waitForFunction(() => (document.body.dataset.points ?? '0 0 0') !== '0 0 0');
   await CloseMessages(page);
@@ -141,11 +142,12 @@ for (const { name, text } of kCases) {
   }
 }
 
+// From a plain folder too, where the report's script and font load as the page's own files.
 test('the report embeds its font and draws its charts as paths with real text', async () => {
   const file = join(folder, 'fonts.json');
   writeFileSync(file, kCases[0].text);
   const pdf = join(folder, 'fonts.pdf');
-  await PageReport(file, 'ja', pdf);
+  await PageReport(file, 'ja', pdf, pathToFileURL(join(kDist, 'index.html')).href);
   const fonts = execFileSync('pdffonts', [pdf], { encoding: 'utf8' }).trim().split('\n').slice(2);
   assert.ok(fonts.length > 0);
   for (const font of fonts) assert.match(font, /\s(CID TrueType)\s+Identity-H\s+yes\s/, font);
