@@ -26,7 +26,10 @@ const kFooter = 18;
 const kChartWidth = 430;
 const kChartHeight = 315;
 const kGap = 6;
-const kLineHeight = 1.17;
+// A line's height in its font size: the Latin face's, or the taller CJK face's where the line has CJK text.
+const kLineHeight = 1.22;
+const kCjkLineHeight = 1.45;
+const kCjk = /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]/u;
 // The window's writer works at 96 dots per inch: its pixel paddings in points.
 const kPixel = 0.75;
 const kFontName = 'NotoSansCJKjp';
@@ -95,21 +98,33 @@ function Wrap(doc: jsPDF, text: string, width: number): string[] {
   return lines;
 }
 
+// Where each line starts below the first, and the height of them all.
+function LineTops(lines: string[], points: number): { tops: number[]; height: number } {
+  const tops: number[] = [];
+  let height = 0;
+  for (const line of lines) {
+    tops.push(height);
+    height += points * (kCjk.test(line) ? kCjkLineHeight : kLineHeight);
+  }
+  return { tops, height };
+}
+
 function DrawLines(doc: jsPDF, lines: string[], x: number, top: number, points: number, bold: boolean): void {
   doc.setFontSize(points);
   doc.setTextColor(0);
   // Bold as the stroke of the same outlines: one embedded font serves both.
   doc.setLineWidth(points * 0.035);
   doc.setDrawColor(0);
+  const { tops } = LineTops(lines, points);
   lines.forEach((line, i) => {
-    if (line !== '') doc.text(line, x, top + i * points * kLineHeight, { baseline: 'top', renderingMode: bold ? 'fillThenStroke' : 'fill' });
+    if (line !== '') doc.text(line, x, top + tops[i], { baseline: 'top', renderingMode: bold ? 'fillThenStroke' : 'fill' });
   });
 }
 
 function AddText(flow: TFlow, doc: jsPDF, text: string, points: number, bold = false): void {
   doc.setFontSize(points);
   const lines = Wrap(doc, text, flow.width);
-  flow.Add(lines.length * points * kLineHeight + 2 * kPixel, (d, top) => DrawLines(d, lines, kMargin, kMargin + top, points, bold));
+  flow.Add(LineTops(lines, points).height + 2 * kPixel, (d, top) => DrawLines(d, lines, kMargin, kMargin + top, points, bold));
 }
 
 function AddHeading(flow: TFlow, doc: jsPDF, text: string): void {
@@ -126,7 +141,8 @@ function AddTable(flow: TFlow, doc: jsPDF, block: Extract<TReportBlock, { kind: 
   const row = (cells: string[], header: boolean): [number, TPaint] => {
     doc.setFontSize(block.points);
     const wrapped = cells.slice(0, widths.length).map((cell, c) => Wrap(doc, cell, widths[c] / scale - 4 * kPixel));
-    const height = Math.max(1, ...wrapped.map((l) => l.length)) * block.points * kLineHeight + 3 * kPixel;
+    const layouts = wrapped.map((lines) => LineTops(lines, block.points));
+    const height = Math.max(block.points * kLineHeight, ...layouts.map((l) => l.height)) + 3 * kPixel;
     const paint: TPaint = (d, top) => {
       const y = kMargin + top;
       d.setDrawColor(128);
@@ -141,7 +157,7 @@ function AddTable(flow: TFlow, doc: jsPDF, block: Extract<TReportBlock, { kind: 
         d.setLineWidth(block.points * 0.035);
         lines.forEach((line, i) => {
           if (line !== '')
-            d.text(line, x + 2 * kPixel, y + 1.5 * kPixel + i * block.points * kLineHeight, {
+            d.text(line, x + 2 * kPixel, y + 1.5 * kPixel + layouts[c].tops[i], {
               baseline: 'top',
               horizontalScale: scale,
               renderingMode: header ? 'fillThenStroke' : 'fill',
@@ -169,7 +185,7 @@ function ChartElement(svg: string): SVGSVGElement {
 function AddChart(flow: TFlow, chart: TReportChart): void {
   const scale = Math.min(kChartWidth / kChartPixels[0], kChartHeight / kChartPixels[1]);
   const [width, height] = [kChartPixels[0] * scale, kChartPixels[1] * scale];
-  const titleHeight = 10 * kLineHeight + 2 * kPixel;
+  const titleHeight = LineTops([chart.title], 10).height + 2 * kPixel;
   flow.Add(titleHeight + height + kGap, async (doc, top) => {
     DrawLines(doc, [chart.title], kMargin, kMargin + top, 10, true);
     const element = ChartElement(chart.svg);
