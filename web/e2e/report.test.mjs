@@ -83,6 +83,10 @@ const kLanguages = {
   en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results',
     chartTitles: ['Fermi level Ef', 'Electrons n', 'Holes p', 'Band diagram', 'Ionisation'] },
 };
+const kNoReason = {
+  ja: 'レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）',
+  en: 'The report is made from a calculation: calculate first (a table read from a results file has none)',
+};
 // The window's ionisation page is not in the page yet: its chart is the one the page's report lacks.
 const kNotInPage = ['電離率', 'Ionisation'];
 
@@ -156,6 +160,21 @@ test('the report embeds its font and draws its charts as paths with real text', 
   const svg = execFileSync('pdftocairo', ['-svg', '-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' });
   assert.ok((svg.match(/<path [^>]*stroke:/g) ?? []).length > 50);
   assert.match(execFileSync('pdftotext', ['-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' }), /温度1000\/T \[1\/K\]/);
+});
+
+test('the command waits for a calculation, and tells why as the window does', async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url);
+  const command = page.getByRole('button', { name: 'レポートを PDF で保存…', exact: true });
+  assert.ok(await command.isDisabled());
+  assert.equal(await command.getAttribute('title'), kNoReason.ja);
+  await page.getByRole('button', { name: '計算', exact: true }).click();
+  await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
+  await page.getByRole('button', { name: 'クリア', exact: true }).click();
+  await page.waitForFunction(() => document.querySelector('#report-command').disabled);
+  await page.getByRole('button', { name: 'English' }).click();
+  assert.equal(await page.locator('#report-command').getAttribute('title'), kNoReason.en);
+  await context.close();
+  assert.deepEqual(problems, []);
 });
 
 // Ctrl+P: the page shown, without the tool row and the tabs, its chart within the paper's width.

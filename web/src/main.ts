@@ -7,7 +7,7 @@ import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer, TBandAnswer } from './protocol';
-import { kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, MakeReport } from './report_command';
+import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, MakeReport } from './report_command';
 import { TResultGrid } from './result_grid';
 import { DopantNote, FixedDepthsNote, kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
@@ -33,6 +33,7 @@ let lastCharts: TAnswer['charts'];
 let lastCurves: NonNullable<TAnswer['curves']> = [];
 let lastNotes: NonNullable<TAnswer['notes']> = { ja: [], en: [] };
 let lastBand: TBandAnswer | null = null;
+let reportShown = false;
 const band = new TBandChartView(byId('band-chart'));
 
 const inputs = kInputs.map((field, i) => {
@@ -100,6 +101,7 @@ function ShowTexts(): void {
   byId('family-command').textContent = t.family;
   byId('model-command').textContent = t.model;
   byId('report-command').textContent = kReportCaption[language];
+  EnableReport(byId('report-command'), reportShown, language);
   byId('model-title').textContent = t.modelTitle;
   byId('model-material-label').textContent = t.material;
   byId('model-statistics-label').textContent = t.statistics;
@@ -161,6 +163,7 @@ function ShowError(error: TCoreError): Promise<void> {
 
 function Show(answer: TAnswer): void {
   if (answer.cells) grid.Show(answer.cells);
+  if (answer.shown !== undefined) EnableReport(byId('report-command'), (reportShown = answer.shown), language);
   if (answer.notes) {
     lastNotes = answer.notes;
     ShowNotes();

@@ -52,6 +52,8 @@ export interface TAnswer {
   cells?: string[][];
   // Where the model stops holding for the calculation the table shows, in each language.
   notes?: { ja: string[]; en: string[] };
+  // Whether the table shows a calculation (not a loaded file, not cleared), which a report is made of.
+  shown?: boolean;
   charts?: [TChartAnswer, TChartAnswer, TChartAnswer];
   curves?: TCurve[] | null;
   rows?: number;

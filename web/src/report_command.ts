@@ -8,6 +8,17 @@ import type { TLanguage } from './texts';
 
 export const kReportCaption: Record<TLanguage, string> = { ja: 'レポートを PDF で保存…', en: 'Save report as PDF…' };
 export const kReportFileName = 'report.pdf';
+// Why the command cannot be used while the table shows no calculation, as the window tells it.
+export const kNoReportReason: Record<TLanguage, string> = {
+  ja: 'レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）',
+  en: 'The report is made from a calculation: calculate first (a table read from a results file has none)',
+};
+
+// The command usable, or not with the reason as its tooltip, as the window's menu entry.
+export function EnableReport(button: HTMLButtonElement, shown: boolean, language: TLanguage): void {
+  button.disabled = !shown;
+  button.title = shown ? '' : kNoReportReason[language];
+}
 
 // The charts' pictures for the report, at its pixels and font size.
 export const kReportChartPixels: [number, number] = [640, 469];
