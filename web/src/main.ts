@@ -382,10 +382,13 @@ async function SaveReport(): Promise<void> {
   const started = performance.now();
   const t = kTexts[language];
   const [width, height] = kReportChartPixels;
-  const pictures = () => [
-    ...charts.map((chart, i) => ({ title: t.pages[i], svg: chart.Svg(width, height, kReportFontPixels) })),
-    ...(lastBand ? [{ title: t.bandPage, svg: band.Svg(width, height, kReportFontPixels)! }] : []),
-  ];
+  const pictures = () => {
+    const drawn: Record<string, { title: string; svg: string }> = {};
+    const add = (name: string, title: string, svg: string | null) => svg !== null && (drawn[name] = { title, svg });
+    ['fermi', 'electrons', 'holes'].forEach((name, i) => add(name, t.pages[i], charts[i].Svg(width, height, kReportFontPixels)));
+    add('band', t.bandPage, band.Svg(width, height, kReportFontPixels));
+    return drawn;
+  };
   const made = await MakeReport(core, language, pictures);
   if (made === null) return;
   if (!(made instanceof Blob)) return ShowError(made);

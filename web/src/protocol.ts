@@ -80,4 +80,4 @@ export type TReportBlock =
   | { kind: 'heading'; text: string }
   | { kind: 'table'; rows: string[][]; fractions: number[]; points: number; condensed: boolean }
   | { kind: 'page' }
-  | { kind: 'charts' };
+  | { kind: 'charts'; charts: string[] };

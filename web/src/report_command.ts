@@ -62,7 +62,7 @@ export function ReportDate(now: Date): string {
 export async function MakeReport(
   core: TCoreClient,
   language: TLanguage,
-  charts: () => TReportChart[],
+  charts: () => Record<string, TReportChart>,
 ): Promise<Blob | TCoreError | null> {
   const answer = await core.Run({ command: 'report', language, date: ReportDate(new Date()) });
   if (answer.error) return answer.error;

@@ -14,7 +14,7 @@ export interface TReportChart {
 
 export interface TReportRequest {
   blocks: TReportBlock[];
-  charts: TReportChart[];
+  charts: Record<string, TReportChart>;  // by the names the blocks give; a chart the page lacks is left out
   font: string;  // the TrueType font in base64
   title: string;
 }
@@ -217,7 +217,7 @@ export async function RenderReport(request: TReportRequest): Promise<Blob> {
     else if (block.kind === 'heading') AddHeading(flow, doc, block.text);
     else if (block.kind === 'table') AddTable(flow, doc, block);
     else if (block.kind === 'page') flow.NewPage();
-    else for (const chart of request.charts) AddChart(flow, chart);
+    else for (const name of block.charts) if (request.charts[name]) AddChart(flow, request.charts[name]);
   }
   const count = flow.pages.length;
   for (let page = 0; page < count; ++page) {

@@ -60,7 +60,13 @@ class TBlocks {
     out_ += std::string(",\"condensed\":") + (condensed ? "true" : "false") + '}';
   }
   void NewPage() { Open("page"), out_ += '}'; }
-  void Charts() { Open("charts"), out_ += '}'; }
+  // Where the page's charts go, named: "fermi", "electrons", "holes", "band", "ionisation", ...
+  void Charts(const std::vector<std::string>& names) {
+    Open("charts");
+    out_ += ",\"charts\":";
+    AppendJsonStrings(out_, names);
+    out_ += '}';
+  }
   std::string Finished() const { return "{\"blocks\":[" + out_ + "]}"; }
 
  private:
@@ -231,7 +237,8 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
     blocks.Heading(Say(words::kCharts, language));
-    blocks.Charts();
+    // The window's five charts, in its order.
+    blocks.Charts({"fermi", "electrons", "holes", "band", "ionisation"});
     blocks.NewPage();
     blocks.Heading(Say(words::kResults, language));
     TRows rows;
