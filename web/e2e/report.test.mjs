@@ -3,7 +3,7 @@
 // embedded and its charts are vector graphics.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -160,6 +160,9 @@ test('the report embeds its font and draws its charts as paths with real text', 
   const svg = execFileSync('pdftocairo', ['-svg', '-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' });
   assert.ok((svg.match(/<path [^>]*stroke:/g) ?? []).length > 50);
   assert.match(execFileSync('pdftotext', ['-f', '2', '-l', '2', pdf, '-'], { encoding: 'utf8' }), /温度1000\/T \[1\/K\]/);
+  // Its pages as pictures, to be looked at beside the others.
+  mkdirSync(join(kDist, '..', 'screenshots'), { recursive: true });
+  execFileSync('pdftoppm', ['-r', '60', '-png', pdf, join(kDist, '..', 'screenshots', 'report-ja')]);
 });
 
 test('the command waits for a calculation, and tells why as the window does', async () => {
