@@ -203,3 +203,36 @@ test('printing gives the page shown without the tool row, its chart within the p
   await context.close();
   assert.deepEqual(problems, []);
 });
+
+// The report's script and font are no part of the first visit: fetched when a report is first made,
+// then kept by the service worker, so that a report is made offline too.
+test('the report loads only when made, and works offline once made', async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url, { serviceWorkers: 'allow' });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForSelector('body[data-ready="true"]');
+  // What the service worker keeps, and what the page has loaded.
+  const kept = () =>
+    page.evaluate(async () => {
+      const names = await Promise.all((await caches.keys()).map(async (key) => (await (await caches.open(key)).keys()).map((r) => new URL(r.url).pathname)));
+      return names.flat().filter((name) => name.includes('report')).sort();
+    });
+  const loaded = () => page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname).filter((name) => name.includes('report')));
+  const report = async () => {
+    await page.getByRole('button', { name: '計算', exact: true }).click();
+    await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'レポートを PDF で保存…', exact: true }).click()]);
+    return readFileSync(await download.path()).subarray(0, 5).toString();
+  };
+  assert.deepEqual([await kept(), await loaded()], [[], []]);
+  assert.equal(await report(), '%PDF-');
+  await page.waitForFunction(async () => (await (await caches.open((await caches.keys())[0])).keys()).length >= 4);
+  assert.deepEqual(await kept(), ['/report-font.js', '/report.js']);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await report(), '%PDF-');
+  await context.close();
+  assert.deepEqual(problems, []);
+});
