@@ -180,6 +180,18 @@ test('the command waits for a calculation, and tells why as the window does', as
   assert.deepEqual(problems, []);
 });
 
+test('a report whose script does not load is told as the window tells a report it could not save', async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url);
+  await page.route('**/report.js', (route) => route.abort());
+  await page.getByRole('button', { name: '計算', exact: true }).click();
+  await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
+  await page.getByRole('button', { name: 'レポートを PDF で保存…', exact: true }).click();
+  await page.waitForSelector('dialog#message[open]');
+  assert.deepEqual(await CloseMessages(page), ['レポートを保存できませんでした: PDF を作れませんでした.']);
+  await context.close();
+  assert.deepEqual(problems.filter((p) => !p.includes('net::ERR_FAILED')), []);
+});
+
 // Ctrl+P: the page shown, without the tool row and the tabs, its chart within the paper's width.
 test('printing gives the page shown without the tool row, its chart within the paper', async () => {
   const { page, context, problems } = await OpenPage(browser, server.url);

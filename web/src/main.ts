@@ -7,7 +7,7 @@ import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer, TBandAnswer } from './protocol';
-import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, MakeReport } from './report_command';
+import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, MakeReport, ReportFailedText } from './report_command';
 import { TResultGrid } from './result_grid';
 import { DopantNote, FixedDepthsNote, kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
@@ -389,7 +389,8 @@ async function SaveReport(): Promise<void> {
     add('band', t.bandPage, band.Svg(width, height, kReportFontPixels));
     return drawn;
   };
-  const made = await MakeReport(core, language, pictures);
+  const made = await MakeReport(core, language, pictures).catch(() => undefined);
+  if (made === undefined) return messages.Show('error', ErrorDisplayText(ReportFailedText(language)));
   if (made === null) return;
   if (!(made instanceof Blob)) return ShowError(made);
   Download(kReportFileName, made);

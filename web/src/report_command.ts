@@ -14,6 +14,17 @@ export const kNoReportReason: Record<TLanguage, string> = {
   en: 'The report is made from a calculation: calculate first (a table read from a results file has none)',
 };
 
+// A script or font that did not load, or a PDF that could not be drawn, as the window tells a report
+// it could not make.
+export const kReportFailed: Record<TLanguage, [string, string]> = {
+  ja: ['レポートを保存できませんでした: %1', 'PDF を作れませんでした'],
+  en: ['The report could not be saved: %1', 'The PDF could not be made'],
+};
+export function ReportFailedText(language: TLanguage): string {
+  const [message, reason] = kReportFailed[language];
+  return message.replace('%1', reason);
+}
+
 // The command usable, or not with the reason as its tooltip, as the window's menu entry.
 export function EnableReport(button: HTMLButtonElement, shown: boolean, language: TLanguage): void {
   button.disabled = !shown;

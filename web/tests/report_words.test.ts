@@ -2,7 +2,7 @@
 // translation file and each English text its translation there; and the command's caption is the window's.
 import { describe, expect, it } from 'vitest';
 import { readFileSync } from 'node:fs';
-import { kNoReportReason, kReportCaption, ReportDate } from '../src/report_command';
+import { kNoReportReason, kReportCaption, kReportFailed, ReportDate } from '../src/report_command';
 
 const kLiteral = /"((?:[^"\\]|\\.)*)"/g;
 const Literals = (text: string) => [...text.matchAll(kLiteral)].map((m) => JSON.parse(`"${m[1]}"`) as string).join('');
@@ -32,6 +32,7 @@ describe('the report', () => {
     const translations = Translations();
     for (const [japanese, english] of pairs) expect([japanese, translations.get(japanese)?.has(english)]).toEqual([japanese, true]);
     for (const words of [kReportCaption, kNoReportReason]) expect(translations.get(words.ja)?.has(words.en)).toBe(true);
+    for (const part of [0, 1]) expect(translations.get(kReportFailed.ja[part])?.has(kReportFailed.en[part])).toBe(true);
   });
   it('is dated as the window dates it, in local time', () => {
     expect(ReportDate(new Date(2027, 0, 4, 23, 59))).toBe('2027-01-04');
