@@ -28,11 +28,15 @@ const Entry = (ed, nd, ea, na, model) => ({
 });
 const Workspace = (calculations, shown) => JSON.stringify({ format: 'pnjunction-workspace', version: 1, decimal_symbol: '.', calculations, ...(shown === undefined ? {} : { shown }) });
 
-// A plain calculation; a family over Nd1 in silicon, its third member shown; the desktop's own file of
-// several models (typed, preset, Fermi-Dirac, a calculation that stops early).
+// A plain calculation; a family over Nd1 in silicon, its third member shown; deep donors (range errors,
+// the fixed model's early stops) and dense dopants (unconverged temperatures, the degenerate range, the
+// Mott densities), whose notes the report words; the desktop's own file of several models (typed,
+// preset, Fermi-Dirac, a calculation that stops early).
 const kCases = [
   { name: 'plain', text: Workspace([Entry('39', '1e16', '45', '1e11', kFixedModel)]) },
   { name: 'family', text: Workspace(['1e14', '1e15', '1e16', '1e17'].map((nd) => Entry('45', nd, '45', '1e12', kSilicon)), 2) },
+  { name: 'deep donors', text: Workspace([Entry('5000', '1e16', '45', '1e11', kFixedModel)]) },
+  { name: 'dense', text: Workspace([Entry('39', '1e22', '45', '1e21', kFixedModel)]) },
   { name: 'mixed', text: readFileSync(kMixed, 'utf8') },
 ];
 
@@ -131,10 +135,10 @@ function DesktopReport(file, language, target) {
 for (const { name, text } of kCases) {
   for (const language of ['ja', 'en']) {
     test(`the report of the ${name} workspace in ${language} says what the window's says`, { skip: !kWindow && 'the window is not built' }, async () => {
-      const file = join(folder, `${name}.json`);
+      const file = join(folder, `${name.replace(/ /g, '-')}.json`);
       writeFileSync(file, text);
-      const pagePdf = join(folder, `${name}-${language}-page.pdf`);
-      const desktopPdf = join(folder, `${name}-${language}-desktop.pdf`);
+      const pagePdf = file.replace(/\.json$/, `-${language}-page.pdf`);
+      const desktopPdf = file.replace(/\.json$/, `-${language}-desktop.pdf`);
       const milliseconds = await PageReport(file, language, pagePdf);
       DesktopReport(file, language, desktopPdf);
       const fromPage = ReportText(pagePdf, kLanguages[language]);
