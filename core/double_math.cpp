@@ -76,4 +76,12 @@ double Log1pOfDouble(double x) {
   return static_cast<double>(Log(w) + lost);
 }
 
+double ExponentialOfDouble(double x) {
+  return static_cast<double>(ExpOfDouble(x));
+}
+
+double LogarithmOfDouble(double x) {
+  return static_cast<double>(Log(TExtended(x)));
+}
+
 }  // namespace pnj

@@ -1,13 +1,11 @@
 #include "lab/hall_fit.h"
 
-#include <gsl/gsl_cdf.h>
-#include <gsl/gsl_vector.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 
+#include "core/double_math.h"
 #include "core/model_solver.h"
 #include "lab/least_squares.h"
 
@@ -21,7 +19,7 @@ constexpr double kHighestTemperature = 1000;
 constexpr double kFailedResidual = 1e6;
 // Beyond these standard uncertainties a value says nothing: its 2σ interval spans more than a factor
 // of 10 either way (densities, r_H) or reaches zero (depths).
-const double kMaxLogDensityUncertainty = std::log(10.0) / 2;
+const double kMaxLogDensityUncertainty = LogarithmOfDouble(10.0) / 2;
 
 bool IsDensity(TFitParameter p) {
   return p == TFitParameter::DonorDensity || p == TFitParameter::AcceptorDensity ||
@@ -39,17 +37,17 @@ struct TContext {
 
 // The fit works in ln N and ln r_H (densities span decades and stay positive) and in meV for depths.
 double ToInternal(TFitParameter p, double value) {
-  return IsDensity(p) ? std::log(value) : value;
+  return IsDensity(p) ? LogarithmOfDouble(value) : value;
 }
 double FromInternal(TFitParameter p, double x) {
-  return IsDensity(p) ? std::exp(x) : x;
+  return IsDensity(p) ? ExponentialOfDouble(x) : x;
 }
 
-void Apply(const TContext& c, const gsl_vector* x, TDopingInput& input, double& hallFactor) {
+void Apply(const TContext& c, const TVector& x, TDopingInput& input, double& hallFactor) {
   input = c.request->start;
   hallFactor = c.data->hallFactor;
   for (std::size_t i = 0; i < c.parameters.size(); ++i) {
-    const double value = FromInternal(c.parameters[i], gsl_vector_get(x, i));
+    const double value = FromInternal(c.parameters[i], x[i]);
     switch (c.parameters[i]) {
       case TFitParameter::DonorDepth:
         input.donorDepthMeV = value;
@@ -71,22 +69,22 @@ void Apply(const TContext& c, const gsl_vector* x, TDopingInput& input, double& 
 }
 
 // Residuals (ln n_meas - ln n_model)/σ; false when the model fails somewhere.
-bool Residuals(const TContext& c, const gsl_vector* x, gsl_vector* f) {
+bool Residuals(const TContext& c, const TVector& x, TVector& f) {
   TDopingInput input;
   double hallFactor;
   Apply(c, x, input, hallFactor);
   // A measured R_H gives n = r_H/(q|R_H|): another r_H scales every measured density alike.
-  const double hallShift = std::log(hallFactor) - std::log(c.data->hallFactor);
+  const double hallShift = LogarithmOfDouble(hallFactor) - LogarithmOfDouble(c.data->hallFactor);
   bool ok = true;
   for (std::size_t i = 0; i < c.used.size(); ++i) {
     const double model =
         ModelDensity(c.data->points[c.used[i]].temperature, input, c.request->model, c.data->carrier);
-    double r = (c.logDensity[i] + hallShift - std::log(model)) / c.sigma[i];
+    double r = (c.logDensity[i] + hallShift - LogarithmOfDouble(model)) / c.sigma[i];
     if (!std::isfinite(r)) {
       r = kFailedResidual;
       ok = false;
     }
-    gsl_vector_set(f, i, r);
+    f[i] = r;
   }
   return ok;
 }
@@ -97,11 +95,11 @@ TLeastSquaresProblem Problem(const TContext& c) {
   TLeastSquaresProblem problem;
   problem.rows = c.used.size();
   for (TFitParameter p : c.parameters) problem.steps.push_back(IsDensity(p) ? 1e-4 : 1e-3);
-  problem.residuals = [&c](const gsl_vector* x, gsl_vector* f) { return Residuals(c, x, f); };
+  problem.residuals = [&c](const TVector& x, TVector& f) { return Residuals(c, x, f); };
   return problem;
 }
 
-void FindDensityOutliers(const TMeasuredData& data, const TContext& c, const gsl_vector* f, bool weighted,
+void FindDensityOutliers(const TMeasuredData& data, const TContext& c, const TVector* f, bool weighted,
                          TFitResult& result) {
   TOutlierSeries series;
   series.quantity = data.quantity == TMeasuredQuantity::HallCoefficient ? "R_H"
@@ -114,7 +112,7 @@ void FindDensityOutliers(const TMeasuredData& data, const TContext& c, const gsl
     series.lines.push_back(p.line);
     series.temperatures.push_back(p.temperature);
     series.values.push_back(p.density);
-    if (f) series.residuals.push_back(gsl_vector_get(f, i));
+    if (f) series.residuals.push_back((*f)[i]);
   }
   result.outliers = FindOutliers(series);
 }
@@ -178,7 +176,7 @@ double ReportedReducedChiSquared(const TFitResult& result) {
 double ChiSquaredProbability(const TFitResult& result) {
   if (!result.weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
   // Upper tail of the χ² distribution with dof degrees of freedom.
-  return gsl_cdf_chisq_Q(result.chiSquared, result.degreesOfFreedom);
+  return ChiSquaredUpperTail(result.chiSquared, result.degreesOfFreedom);
 }
 
 TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request) {
@@ -209,7 +207,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
       continue;
     }
     c.used.push_back(static_cast<int>(i));
-    c.logDensity.push_back(std::log(point.density));
+    c.logDensity.push_back(LogarithmOfDouble(point.density));
     c.sigma.push_back(anyUncertainty ? point.uncertainty / point.density : 1.0);
   }
   result.weighted = anyUncertainty;
@@ -223,7 +221,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
     return result;
   }
 
-  const TGslVector x = MakeGslVector(p);
+  TVector x(static_cast<Eigen::Index>(p));
   for (std::size_t j = 0; j < p; ++j) {
     double start = 0;
     switch (result.parameters[j]) {
@@ -245,33 +243,33 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
         start = data.hallFactor;
         break;
     }
-    gsl_vector_set(x.get(), j, ToInternal(result.parameters[j], start));
+    x[j] = ToInternal(result.parameters[j], start);
   }
 
-  const TGslVector f = MakeGslVector(n);
-  if (!Residuals(c, x.get(), f.get())) {
+  TVector f(static_cast<Eigen::Index>(n));
+  if (!Residuals(c, x, f)) {
     FindDensityOutliers(data, c, nullptr, anyUncertainty, result);
     result.status = TFitStatus::ModelFails;
     return result;
   }
 
   const TLeastSquaresProblem problem = Problem(c);
-  const TMinimum minimum = Minimise(problem, x.get());
+  const TMinimum minimum = Minimise(problem, x);
   result.iterations = minimum.iterations;
-  const bool solves = Residuals(c, x.get(), f.get());
-  result.chiSquared = SumOfSquares(f.get());
+  const bool solves = Residuals(c, x, f);
+  result.chiSquared = SumOfSquares(f);
 
-  Apply(c, x.get(), result.fitted, result.hallFactor);
-  for (std::size_t i = 0; i < n; ++i) result.residuals.push_back(gsl_vector_get(f.get(), i) * c.sigma[i]);
+  Apply(c, x, result.fitted, result.hallFactor);
+  for (std::size_t i = 0; i < n; ++i) result.residuals.push_back(f[i] * c.sigma[i]);
 
-  const TLinearisation linear = Linearise(problem, x.get());
+  const TLinearisation linear = Linearise(problem, x);
   // Without given uncertainties, the scatter about the fit estimates them: s² = χ²/dof.
   const double scale = result.weighted ? 1.0 : result.chiSquared / result.degreesOfFreedom;
-  TSpread spread = Spread(linear.covariance.get(), scale);
+  TSpread spread = Spread(linear.covariance, scale);
   std::vector<bool> open(p);
   for (std::size_t j = 0; j < p; ++j) {
     const TFitParameter parameter = result.parameters[j];
-    const double value = FromInternal(parameter, gsl_vector_get(x.get(), j));
+    const double value = FromInternal(parameter, x[j]);
     const double sigma = spread.sigma[j];
     open[j] = AtBound(static_cast<int>(j), value, FitParameterRange(parameter), result.openNotes);
     open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma);
@@ -287,7 +285,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
   OpenCorrelated(result.correlations, open, result.openNotes);
   for (std::size_t j = 0; j < p; ++j)
     if (open[j]) result.undetermined.push_back(result.parameters[j]);
-  FindDensityOutliers(data, c, f.get(), anyUncertainty, result);
+  FindDensityOutliers(data, c, &f, anyUncertainty, result);
 
   switch (Outcome(!result.undetermined.empty(), solves, minimum.converged)) {
     case TLeastSquaresOutcome::Undetermined:

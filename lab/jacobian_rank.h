@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gsl/gsl_matrix.h>
-
 #include <vector>
+
+#include "lab/linear_algebra.h"
 
 // Which free parameters of a least-squares fit the data leave open, read off the Jacobian at the solution.
 namespace pnj {
@@ -13,6 +13,6 @@ inline constexpr double kSingularFraction = 1e-4;
 
 // Parameters the Jacobian cannot see: a column of (near) zeros, or a share in a direction whose singular
 // value is negligible once the columns are scaled to unit length.
-std::vector<bool> UnseenParameters(const gsl_matrix* J);
+std::vector<bool> UnseenParameters(const TMatrix& J);
 
 }  // namespace pnj

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <gsl/gsl_matrix.h>
-#include <gsl/gsl_vector.h>
-
 #include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "lab/fit_checks.h"
-#include "lab/gsl_handles.h"
+#include "lab/linear_algebra.h"
 
 // The Levenberg–Marquardt driver both fits of measured data share: each brings its residuals and its
 // parameters' finite-difference steps; the driver minimises, linearises at the solution and reads off
@@ -19,7 +16,7 @@ struct TLeastSquaresProblem {
   std::size_t rows = 0;       // residuals
   std::vector<double> steps;  // central-difference step per parameter, in the fit's internal units
   // Fills f at x; false when the model fails somewhere (f then holds a large residual there).
-  std::function<bool(const gsl_vector* x, gsl_vector* f)> residuals;
+  std::function<bool(const TVector& x, TVector& f)> residuals;
 };
 
 struct TMinimum {
@@ -27,27 +24,30 @@ struct TMinimum {
   int iterations = 0;
 };
 
-// GSL's trust-region Levenberg–Marquardt from x, which it leaves at the solution.
-TMinimum Minimise(const TLeastSquaresProblem& problem, gsl_vector* x);
+// Levenberg–Marquardt (MINPACK's lmder, as Eigen carries it) from x, which it leaves at the solution.
+TMinimum Minimise(const TLeastSquaresProblem& problem, TVector& x);
 
 // The Jacobian by central differences at x.
-void Jacobian(const TLeastSquaresProblem& problem, const gsl_vector* x, gsl_matrix* J);
+void Jacobian(const TLeastSquaresProblem& problem, const TVector& x, TMatrix& J);
 
 // The Jacobian where the fit ended, afresh: which parameters it cannot see, and the covariance (JᵀJ)⁻¹.
 struct TLinearisation {
   std::vector<bool> unseen;
-  TGslMatrix covariance;
+  TMatrix covariance;
 };
-TLinearisation Linearise(const TLeastSquaresProblem& problem, const gsl_vector* x);
+TLinearisation Linearise(const TLeastSquaresProblem& problem, const TVector& x);
 
-double SumOfSquares(const gsl_vector* f);
+double SumOfSquares(const TVector& f);
+
+// The probability that χ² of dof degrees of freedom comes out at least chiSquared: its upper tail.
+double ChiSquaredUpperTail(double chiSquared, int dof);
 
 // Standard uncertainties and correlations from the covariance times scale (s² of an unweighted fit, or 1).
 struct TSpread {
   std::vector<double> sigma;
   std::vector<std::vector<double>> correlations;
 };
-TSpread Spread(const gsl_matrix* covariance, double scale);
+TSpread Spread(const TMatrix& covariance, double scale);
 
 // True, with a note, when the data push parameter j to an edge of its physical range or past it: within the
 // range, the best value is the edge, which is no result.

@@ -1,14 +1,12 @@
 #include "lab/transport_fit.h"
 
-#include <gsl/gsl_cdf.h>
-#include <gsl/gsl_vector.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include "core/double_math.h"
 #include "lab/least_squares.h"
 
 namespace pnj {
@@ -21,7 +19,7 @@ constexpr double kHighestTemperature = 1000;
 constexpr double kFailedResidual = 1e6;
 // Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more
 // than a factor of 10 either way.
-const double kMaxLogUncertainty = std::log(10.0) / 2;
+const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
 
 using P = TTransportParameter;
 
@@ -49,7 +47,7 @@ TScale ScaleOf(P p) {
 double ToInternal(P p, double value) {
   switch (ScaleOf(p)) {
     case TScale::Log:
-      return std::log(value);
+      return LogarithmOfDouble(value);
     case TScale::MilliElectronVolt:
       return value * 1e3;
     case TScale::Linear:
@@ -61,7 +59,7 @@ double ToInternal(P p, double value) {
 double FromInternal(P p, double x) {
   switch (ScaleOf(p)) {
     case TScale::Log:
-      return std::exp(x);
+      return ExponentialOfDouble(x);
     case TScale::MilliElectronVolt:
       return x * 1e-3;
     case TScale::Linear:
@@ -93,15 +91,15 @@ struct TContext {
   std::vector<TParameterRange> ranges;  // by parameter, checked after the fit
 };
 
-void Apply(const TContext& c, const gsl_vector* x, TDopingInput& input, TModel& model) {
+void Apply(const TContext& c, const TVector& x, TDopingInput& input, TModel& model) {
   input = c.request->start;
   model = c.request->model;
   for (std::size_t i = 0; i < c.parameters.size(); ++i)
-    SetTransportParameter(c.parameters[i], FromInternal(c.parameters[i], gsl_vector_get(x, i)), input, model);
+    SetTransportParameter(c.parameters[i], FromInternal(c.parameters[i], x[i]), input, model);
 }
 
 // Residuals (measured - model)/σ, the model solved once per temperature; false when it fails somewhere.
-bool Residuals(const TContext& c, const gsl_vector* x, gsl_vector* f) {
+bool Residuals(const TContext& c, const TVector& x, TVector& f) {
   TDopingInput input;
   TModel model;
   Apply(c, x, input, model);
@@ -112,9 +110,9 @@ bool Residuals(const TContext& c, const gsl_vector* x, gsl_vector* f) {
     const auto set = [&](int row, double value) {
       if (row < 0) return;
       const double r = (c.measured[row] - value) / c.sigma[row];
-      gsl_vector_set(f, row, t.solved && std::isfinite(r) ? r : kFailedResidual);
+      f[row] = t.solved && std::isfinite(r) ? r : kFailedResidual;
     };
-    set(point.resistivityRow, std::log(t.resistivity));
+    set(point.resistivityRow, LogarithmOfDouble(t.resistivity));
     set(point.hallRow, t.hallCoefficient);
   }
   return ok;
@@ -124,19 +122,18 @@ TLeastSquaresProblem Problem(const TContext& c) {
   TLeastSquaresProblem problem;
   problem.rows = c.measured.size();
   for (P p : c.parameters) problem.steps.push_back(StepOf(p));
-  problem.residuals = [&c](const gsl_vector* x, gsl_vector* f) { return Residuals(c, x, f); };
+  problem.residuals = [&c](const TVector& x, TVector& f) { return Residuals(c, x, f); };
   return problem;
 }
 
 // Each quantity without uncertainties gets σ from its own scatter: its sum of squares over its share of
 // the degrees of freedom. One pooled σ would let the noisier quantity set the other's weight.
-void SigmaFromScatter(TContext& c, const gsl_vector* f, bool hall, int parameters, double floor,
-                      double& sigma) {
+void SigmaFromScatter(TContext& c, const TVector& f, bool hall, int parameters, double floor, double& sigma) {
   double sum = 0;
   int count = 0;
   for (std::size_t i = 0; i < c.measured.size(); ++i) {
     if (c.isHall[i] != hall) continue;
-    const double r = gsl_vector_get(f, i) * c.sigma[i];
+    const double r = f[i] * c.sigma[i];
     sum += r * r;
     ++count;
   }
@@ -185,7 +182,7 @@ void CollectValues(const TTransportData& data, const TTransportFitRequest& reque
     if (request.useResistivity && p.hasResistivity &&
         (!result.resistivityWeighted || p.resistivityUncertainty > 0)) {
       used.resistivityRow = static_cast<int>(c.measured.size());
-      c.measured.push_back(std::log(p.resistivity));
+      c.measured.push_back(LogarithmOfDouble(p.resistivity));
       c.sigma.push_back(result.resistivityWeighted ? p.resistivityUncertainty / p.resistivity : 1.0);
       c.isHall.push_back(false);
       result.resistivityIndices.push_back(static_cast<int>(i));
@@ -206,7 +203,7 @@ void CollectValues(const TTransportData& data, const TTransportFitRequest& reque
 }
 
 // Values decades off their neighbours, and residuals far beyond their σ, per quantity.
-void FindTransportOutliers(const TTransportData& data, const TContext& c, const gsl_vector* f,
+void FindTransportOutliers(const TTransportData& data, const TContext& c, const TVector* f,
                            TTransportFitResult& result) {
   for (const bool hall : {false, true}) {
     TOutlierSeries series;
@@ -221,7 +218,7 @@ void FindTransportOutliers(const TTransportData& data, const TContext& c, const 
       series.lines.push_back(p.line);
       series.temperatures.push_back(p.temperature);
       series.values.push_back(hall ? p.hallCoefficient : p.resistivity);
-      if (f) series.residuals.push_back(gsl_vector_get(f, row));
+      if (f) series.residuals.push_back((*f)[row]);
     }
     for (const TOutlier& o : FindOutliers(series)) result.outliers.push_back(o);
   }
@@ -265,7 +262,7 @@ double ChiSquaredProbability(const TTransportFitResult& result) {
                         (result.hallPoints == 0 || result.hallWeighted);
   if (!weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
   // Upper tail of the χ² distribution with dof degrees of freedom.
-  return gsl_cdf_chisq_Q(result.chiSquared, result.degreesOfFreedom);
+  return ChiSquaredUpperTail(result.chiSquared, result.degreesOfFreedom);
 }
 
 TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request) {
@@ -303,17 +300,17 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     return result;
   }
 
-  const TGslVector x = MakeGslVector(p);
+  TVector x(static_cast<Eigen::Index>(p));
   for (std::size_t j = 0; j < p; ++j) {
     const P parameter = result.parameters[j];
     double start = TransportParameterValue(parameter, request.start, request.model);
     // No dopant of a kind to start from: a tenth of the other kind, so that its logarithm can move.
     if ((parameter == P::DonorDensity || parameter == P::AcceptorDensity) && !(start > 0))
       start = std::max(std::max(request.start.donorDensity, request.start.acceptorDensity), 1e12) * 0.1;
-    gsl_vector_set(x.get(), j, ToInternal(parameter, start));
+    x[j] = ToInternal(parameter, start);
   }
-  const TGslVector f = MakeGslVector(n);
-  if (!Residuals(c, x.get(), f.get())) {
+  TVector f(static_cast<Eigen::Index>(n));
+  if (!Residuals(c, x, f)) {
     FindTransportOutliers(data, c, nullptr, result);
     result.status = TTransportFitStatus::ModelFails;
     return result;
@@ -322,7 +319,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   // The residuals read c's σ as they stand: a rescaling below reaches every later step.
   const TLeastSquaresProblem problem = Problem(c);
   const auto minimise = [&] {
-    const TMinimum minimum = Minimise(problem, x.get());
+    const TMinimum minimum = Minimise(problem, x);
     result.iterations += minimum.iterations;
     return minimum.converged;
   };
@@ -331,11 +328,11 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   const bool anyUnweighted = (result.resistivityPoints > 0 && !result.resistivityWeighted) ||
                              (result.hallPoints > 0 && !result.hallWeighted);
   const auto rescale = [&] {
-    Residuals(c, x.get(), f.get());
+    Residuals(c, x, f);
     if (result.resistivityPoints > 0 && !result.resistivityWeighted)
-      SigmaFromScatter(c, f.get(), false, static_cast<int>(p), 1e-12, result.lnResistivitySigma);
+      SigmaFromScatter(c, f, false, static_cast<int>(p), 1e-12, result.lnResistivitySigma);
     if (result.hallPoints > 0 && !result.hallWeighted)
-      SigmaFromScatter(c, f.get(), true, static_cast<int>(p), 1e-12 * result.hallSigma, result.hallSigma);
+      SigmaFromScatter(c, f, true, static_cast<int>(p), 1e-12 * result.hallSigma, result.hallSigma);
   };
   if (anyUnweighted) {
     rescale();
@@ -345,20 +342,20 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
       rescale();
     }
   }
-  const bool solves = Residuals(c, x.get(), f.get());
-  result.chiSquared = SumOfSquares(f.get());
-  Apply(c, x.get(), result.fitted, result.fittedModel);
+  const bool solves = Residuals(c, x, f);
+  result.chiSquared = SumOfSquares(f);
+  Apply(c, x, result.fitted, result.fittedModel);
   for (std::size_t i = 0; i < n; ++i) {
-    const double r = gsl_vector_get(f.get(), i) * c.sigma[i];
+    const double r = f[i] * c.sigma[i];
     (c.isHall[i] ? result.hallResiduals : result.resistivityResiduals).push_back(r);
   }
 
-  const TLinearisation linear = Linearise(problem, x.get());
-  TSpread spread = Spread(linear.covariance.get(), 1.0);
+  const TLinearisation linear = Linearise(problem, x);
+  TSpread spread = Spread(linear.covariance, 1.0);
   std::vector<bool> open(p);
   for (std::size_t j = 0; j < p; ++j) {
     const P parameter = result.parameters[j];
-    const double value = FromInternal(parameter, gsl_vector_get(x.get(), j));
+    const double value = FromInternal(parameter, x[j]);
     const double sigma = spread.sigma[j];
     open[j] = AtBound(static_cast<int>(j), value, c.ranges[j], result.openNotes);
     open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma) || Undetermined(parameter, value, sigma);
@@ -373,7 +370,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   OpenCorrelated(result.correlations, open, result.openNotes);
   for (std::size_t j = 0; j < p; ++j)
     if (open[j]) result.undetermined.push_back(result.parameters[j]);
-  FindTransportOutliers(data, c, f.get(), result);
+  FindTransportOutliers(data, c, &f, result);
 
   switch (Outcome(!result.undetermined.empty(), solves, converged)) {
     case TLeastSquaresOutcome::Undetermined:

@@ -16,17 +16,14 @@ mkdir -p "$prefix/include" "$prefix/lib" "$prefix/share/cmake"
 # see /usr/include.
 cp -r /usr/include/nlohmann "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-# GSL's headers, and in place of its library the stand-in that ends a fit with a message.
-cp -r /usr/include/gsl "$prefix/include/"
-x86_64-w64-mingw32-gcc-posix -O2 -c scripts/windows/gsl_absent.c -o "$prefix/gsl_absent.o"
-rm -f "$prefix/lib/libgsl.a" "$prefix/lib/libgslcblas.a"
-x86_64-w64-mingw32-ar rcs "$prefix/lib/libgsl.a" "$prefix/gsl_absent.o"
-x86_64-w64-mingw32-ar rcs "$prefix/lib/libgslcblas.a"
+# The fit's header-only libraries: Eigen from its own folder (nothing else is in it), Boost through a
+# folder holding only boost/, so that the host's C headers beside it stay out of sight.
+mkdir -p "$prefix/boost-include"
+ln -sfn /usr/include/boost "$prefix/boost-include/boost"
 
 pnj_cmake_configure . "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DPNJ_SOFT_EXTENDED=ON -DPNJ_BUILD_UI=OFF -DPNJ_BUILD_PYTHON=OFF -DPNJ_BUILD_TESTS=OFF \
   -Dnlohmann_json_DIR="$prefix/share/cmake/nlohmann_json" \
-  -DGSL_INCLUDE_DIR="$prefix/include" -DGSL_LIBRARY="$prefix/lib/libgsl.a" \
-  -DGSL_CBLAS_LIBRARY="$prefix/lib/libgslcblas.a"
+  -DEigen3_DIR=/usr/share/eigen3/cmake -DPNJ_BOOST_INCLUDE_DIR="$prefix/boost-include"
 cmake --build "$dir" -j"$(nproc)" --target pnjunction-sweep

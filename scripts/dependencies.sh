@@ -3,7 +3,7 @@
 PNJ_PACKAGES=(
   cmake g++ make ninja-build ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcsv-dev libgsl-dev
+  nlohmann-json3-dev libcsv-dev libeigen3-dev libboost-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n xvfb xauth desktop-file-utils
   qt6-l10n-tools qt6-tools-dev poppler-utils

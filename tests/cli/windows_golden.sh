@@ -2,7 +2,6 @@
 # Runs the Windows command line (scripts/build_windows.sh DIR) under Wine on every golden table case of
 # tests/cli/golden/MANIFEST and compares with the same recorded files: stdout, stderr and the exit status
 # byte for byte apart from the CR LF line ends Windows writes, and the results file of --output exactly.
-# Left out: the fit cases (the Windows build has no fits).
 #   tests/cli/windows_golden.sh DIR
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
@@ -27,7 +26,6 @@ rm -rf "$work" && mkdir -p "$work"
 failures=0 cases=0
 while read -r name rest; do
   [[ -z "$name" || "$name" == \#* ]] && continue
-  [[ " $rest " == *" --fit "* || " $rest " == *" --fit="* ]] && continue
   args=()
   for word in $rest; do
     [[ "$word" == @* ]] && word=$cli_tests/${word#@}

@@ -8,7 +8,7 @@ namespace pnj {
 namespace {
 
 struct TDoubleMathCase {
-  char function;  // 'P' x^y, 'C' cbrt x, 'L' ln(1 + x)
+  char function;  // 'P' x^y, 'C' cbrt x, 'L' ln(1 + x), 'E' e^x, 'N' ln x
   double x, y;
   double expected;  // correctly rounded, from mpmath at 300 bits
 };
@@ -32,12 +32,25 @@ constexpr TDoubleMathCase kDoubleMathCases[] = {
     {'L', 0x1.3474d3f65b667p+10, 0, 0x1.c79888851a24dp+2},
     {'L', 0x1.2bc96697a9e3ap+12, 0, 0x1.0f3a5086cbb39p+3},
     {'L', 1e-30, 0, 1e-30},
+    // A fit's internal ln N and ln r_H, back and forth, and the ends of the range.
+    {'E', 0x1.131a49a7bb130p+5, 0, 0x1.8709649ce0fc0p+49},
+    {'E', 0x1.fea0f40393efep+2, 0, 0x1.6cb8897d72a9ap+11},
+    {'E', -12.5, 0, 0x1.f42ed3f68e690p-19},
+    {'E', 0.5, 0, 0x1.a61298e1e069cp+0},
+    {'E', -700, 0, 0x1.14f2b0fb9307fp-1010},
+    {'N', 0x1.8709654226000p+49, 0, 0x1.131a49ab1ca69p+5},
+    {'N', 0x1.c6c0000000001p+12, 0, 0x1.1c8e055bd8acap+3},
+    {'N', 0x1.b22d0e5604189p-5, 0, -0x1.77feccafdc296p+1},
+    {'N', 1e-300, 0, -0x1.5963447f87fb5p+9},
+    {'N', 2.5, 0, 0x1.d5240f0e0e078p-1},
 };
 
 TEST(DoubleMath, GivesTheCorrectlyRoundedValueWhereALibraryDoesNot) {
   for (const TDoubleMathCase& c : kDoubleMathCases) {
     const double got = c.function == 'P'   ? PowerOfDoubles(c.x, c.y)
                        : c.function == 'C' ? CbrtOfDouble(c.x)
+                       : c.function == 'E' ? ExponentialOfDouble(c.x)
+                       : c.function == 'N' ? LogarithmOfDouble(c.x)
                                            : Log1pOfDouble(c.x);
     EXPECT_EQ(got, c.expected) << c.function << " " << std::hexfloat << c.x << " " << c.y << " got " << got;
   }
@@ -51,6 +64,10 @@ TEST(DoubleMath, EdgesOfThePower) {
   EXPECT_TRUE(std::isnan(PowerOfDoubles(-8, 1.0 / 3)));
   EXPECT_TRUE(std::isnan(Log1pOfDouble(-1)));
   EXPECT_EQ(CbrtOfDouble(-27), -3);
+  EXPECT_EQ(LogarithmOfDouble(0), -INFINITY);
+  EXPECT_TRUE(std::isnan(LogarithmOfDouble(-1)));
+  EXPECT_EQ(ExponentialOfDouble(710), INFINITY);
+  EXPECT_EQ(ExponentialOfDouble(-INFINITY), 0);
 }
 
 }  // namespace

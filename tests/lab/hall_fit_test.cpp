@@ -199,7 +199,8 @@ TEST(HallFit, RefusesRequestsItCannotFit) {
 
 // Without given uncertainties the scatter sets σ: the covariance is χ²/dof · (JᵀJ)⁻¹ with dof = n − p.
 // J and χ² are worked out here, from the independent neutrality solution at the fitted values, by central
-// differences of their own; few points make n and n − p differ most.
+// differences of their own; few points make n and n − p differ most. The points stop at 200 K: above it
+// n = Nd − Na says nothing of Na apart from Nd, and Ed and Na come out correlated beyond what is a result.
 TEST(HallFit, UnweightedUncertaintiesComeFromTheScatterPerDegreeOfFreedom) {
   struct TCase {
     const char* name;
@@ -214,7 +215,7 @@ TEST(HallFit, UnweightedUncertaintiesComeFromTheScatterPerDegreeOfFreedom) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::mt19937_64 generator(11);
-    TMeasuredData data = Synthetic(kTruth, Temperatures(20, 400, c.points), 0.05, &generator);
+    TMeasuredData data = Synthetic(kTruth, Temperatures(20, 200, c.points), 0.05, &generator);
     data.quantity = c.quantity;
     for (TMeasuredPoint& point : data.points) point.uncertainty = 0;
     const TDopingInput start{40, 5e15, 45, 3e14};

@@ -1,6 +1,5 @@
 #include "lab/jacobian_rank.h"
 
-#include <gsl/gsl_matrix.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,12 +9,10 @@ namespace {
 
 // Columns as given; each row one residual.
 std::vector<bool> Unseen(const std::vector<std::vector<double>>& rows) {
-  gsl_matrix* J = gsl_matrix_alloc(rows.size(), rows[0].size());
+  TMatrix J(rows.size(), rows[0].size());
   for (std::size_t i = 0; i < rows.size(); ++i)
-    for (std::size_t j = 0; j < rows[i].size(); ++j) gsl_matrix_set(J, i, j, rows[i][j]);
-  std::vector<bool> unseen = UnseenParameters(J);
-  gsl_matrix_free(J);
-  return unseen;
+    for (std::size_t j = 0; j < rows[i].size(); ++j) J(i, j) = rows[i][j];
+  return UnseenParameters(J);
 }
 
 // A parameter the residuals do not see, alone or only as a combination with another, is unseen; the
