@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/series_values.h"
+#include "ui/pages/physics_page_parts.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -217,7 +218,7 @@ TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   EXPECT_EQ(form.fermiLevelChart->Series().Count(), 200u);
 }
 
-TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesUpToADozenRows) {
+TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesAsFarAsTheChartCanSpare) {
   Show();
   form.pages->setCurrentWidget(p.bandPage);
   const QRect chartAtFirst = p.bandChart->geometry();
@@ -228,18 +229,19 @@ TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesUpToADozenRows)
     form.calculate();
     for (auto [chart, list] :
          {std::pair{p.bandChart, p.bandList}, std::pair{p.ionisationChart, p.ionisationList}}) {
-      const int rows = std::min(kept, 12);
-      // Every entry up to a dozen in sight; the chart gives up the height, the list's foot stays.
+      const int rows = std::min(kept, 5);
+      // The first entries in sight; the chart gives up the height it can spare, the list's foot stays.
       EXPECT_GE(list->contentsRect().height(), rows * list->sizeHintForRow(0));
       EXPECT_EQ(list->geometry().bottom(), listAtFirst.bottom());
       EXPECT_LE(chart->geometry().bottom(), list->geometry().top());
-      if (kept <= 3) {
+      EXPECT_GE(chart->height(), LeastChartHeight(*chart));
+      if (kept <= 2) {
         EXPECT_EQ(chart->geometry(), chartAtFirst);
         EXPECT_EQ(list->geometry(), listAtFirst);
       }
     }
   }
-  // Past a dozen the newest entry is in sight: at once on the page on screen, on the other once shown.
+  // Past the most the newest entry is in sight: at once on the page on screen, on the other once shown.
   const auto newestInSight = [](QListWidget* list) {
     QCoreApplication::processEvents();
     return list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1)));

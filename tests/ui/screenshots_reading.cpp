@@ -13,6 +13,7 @@
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/picture_name.h"
+#include "ui/pages/page_tools.h"
 #include "ui/pages/result_grid.h"
 #include "ui/window/main_window.h"
 
@@ -176,6 +177,19 @@ int SaveReadingShots(const QString& folder) {
       SaveScreen(grid, prefix + QStringLiteral("greyed-report-tooltip.png"));
       QToolTip::hideText();
       menu->hide();
+    }
+    // The band diagram's tool row before any calculation, the greyed save button hovered.
+    grid.pages->setCurrentWidget(grid.physicsPages->bandPage);
+    QTest::qWait(50);
+    if (const auto* tools = grid.physicsPages->bandPage->findChild<TPageTools*>()) {
+      QToolButton* save = tools->Button(grid.physicsPages->saveWorkspaceAction);
+      // Tooltips wake only in the active window.
+      grid.activateWindow();
+      if (!QTest::qWaitForWindowActive(&grid)) std::printf("window not active: no tooltip on hover\n");
+      QTest::mouseMove(save);
+      QTest::qWait(1500);
+      SaveScreen(grid, prefix + QStringLiteral("greyed-tool-tooltip.png"));
+      QToolTip::hideText();
     }
   }
   return 0;

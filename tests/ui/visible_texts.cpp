@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "ui/dialogs/family_dialog.h"
 #include "ui/dialogs/measured_data_dialog.h"
+#include "ui/pages/page_tools.h"
 #include "ui/pages/transport_fit_window.h"
 #include "ui/window/application.h"
 
@@ -281,6 +283,16 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   Add(texts, "transport caption", t.caption->text());
   form.Workspace().Keep({"12", "0", "10.8", "2e15"}, Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
   Add(texts, "transport caption, reversal", t.caption->text());
+
+  // The tool row as the transport page shows it, its charts to picture, and why saving the workspace is
+  // greyed once there is nothing to save.
+  const auto* tools = t.page->findChild<TPageTools*>();
+  Add(texts, "page tools", tools->WorkspaceLabel()->text());
+  for (const QToolButton* button : tools->Buttons()) Add(texts, "page tools button", button->text());
+  for (const QAction* entry : t.saveImageAction->menu<QMenu*>()->actions())
+    Add(texts, "page tools picture", entry->text());
+  form.Workspace().RemoveAll();
+  Add(texts, "page tools, nothing to save", tools->Button(p.saveWorkspaceAction)->toolTip());
   return texts;
 }
 

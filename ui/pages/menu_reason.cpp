@@ -15,6 +15,10 @@ QString NoReportReason() {
       "レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）");
 }
 
+QString NoWorkspaceReason() {
+  return QCoreApplication::translate("pnj::MenuReason", "保存する計算がありません: 先に計算してください");
+}
+
 QString NoCsvReason() {
   return QCoreApplication::translate("pnj::MenuReason",
                                      "表が空です: 計算するか、結果ファイルを表示してください");

@@ -13,6 +13,7 @@
 #include "ui/charts/calculation_colours.h"
 #include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
+#include "ui/pages/menu_reason.h"
 #include "ui/pages/physics_page_parts.h"
 #include "ui/window/display_text.h"
 
@@ -21,8 +22,7 @@ namespace {
 
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
-constexpr int kFewestRows = 3;
-constexpr int kMostRows = 12;
+constexpr int kFewestRows = 2;
 
 QString PhysicsPagesTr(const char* source) {
   return QCoreApplication::translate("pnj::TPhysicsPages", source);
@@ -156,7 +156,7 @@ void TPhysicsPages::PrepareCalculationMenu(int row) {
   removeCalculationAction->setEnabled(menuRow_ >= 0);
   removeAllAction->setEnabled(!shown_.empty());
   undoAction->setEnabled(workspace_.CanUndo());
-  saveWorkspaceAction->setEnabled(!shown_.empty());
+  EnableWithReason(saveWorkspaceAction, !shown_.empty(), NoWorkspaceReason());
 }
 
 QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, const QString& name, const QPen& pen,
@@ -218,9 +218,11 @@ void TPhysicsPages::Sync() {
 }
 
 void TPhysicsPages::FitLists() {
-  const int rows = std::clamp(static_cast<int>(shown_.size()), kFewestRows, kMostRows);
   for (auto [chart, list] : {std::pair{bandChart, bandList}, std::pair{ionisationChart, ionisationList}}) {
     const int row = list->count() > 0 ? list->sizeHintForRow(0) : QFontMetrics(list->font()).height();
+    const int most =
+        kFewestRows + std::max(0, kChartPlace.height() - LeastChartHeight(*chart)) / std::max(row, 1);
+    const int rows = std::clamp(static_cast<int>(shown_.size()), kFewestRows, most);
     const int extra = std::max(0, (rows - kFewestRows) * row);
     const QRect place = kListPlace.adjusted(0, -extra, 0, 0);
     if (list->geometry() == place) continue;

@@ -4,6 +4,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
@@ -42,6 +43,11 @@ class TTransportPage {
   QScatterSeries* measuredResistivity;
   QScatterSeries* measuredPositiveHall;
   QScatterSeries* measuredNegativeHall;
+  // "画像として保存…" of the page's tool row: a menu of the two charts, "抵抗率 ρ…" and "ホール係数 R_H…"
+  // (the window carries them out).
+  QAction* saveImageAction;
+  QAction* resistivityImageAction;
+  QAction* hallImageAction;
 
  private:
   void Sync();

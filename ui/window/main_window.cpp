@@ -11,8 +11,10 @@
 #include "core/number_text.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/pages/menu_reason.h"
+#include "ui/pages/page_tools.h"
 #include "ui/window/application.h"
 #include "ui/window/display_text.h"
+#include "ui/window/title_fit.h"
 
 namespace pnj {
 namespace {
@@ -21,6 +23,8 @@ constexpr int kWindowLeft = 186;
 constexpr int kWindowTop = 146;
 constexpr int kOuterWidth = 780;
 constexpr int kOuterHeight = 480;
+// The least room between the title's text and the tab control.
+constexpr int kTitleGap = 8;
 
 // Labels size themselves to their text: the sizes given are those of the original font, and a
 // wider or taller text in ours grows the label instead of being cut.
@@ -123,6 +127,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   pages = new QTabWidget(this);
   pages->setTabPosition(QTabWidget::North);
   pages->setGeometry(240, 16, 521, 409);
+  FitTitle(titleLabel, pages->x() - kTitleGap);
   fermiLevelPage = MakePage(pages, tr("フェルミ準位Ef"));
   electronPage = MakePage(pages, tr("電子密度ｎ"));
   holePage = MakePage(pages, tr("正孔密度ｐ"));
@@ -190,6 +195,12 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   connect(physicsPages->saveWorkspaceAction, &QAction::triggered, this, [this] { saveWorkspace(); });
   connect(physicsPages->openWorkspaceAction, &QAction::triggered, this, [this] { openWorkspace(); });
   connect(physicsPages->saveReportAction, &QAction::triggered, this, [this] { saveLabReport(); });
+  for (auto [action, view] :
+       {std::pair{measurementPage->saveImageAction, measurementPage->chartView},
+        std::pair{transportPage->resistivityImageAction, transportPage->resistivityView},
+        std::pair{transportPage->hallImageAction, transportPage->hallView}})
+    connect(action, &QAction::triggered, this, [this, view] { SaveChartImage(view); });
+  AddPageTools(*physicsPages, *measurementPage, *transportPage);
   EnableFileActions();
   pages->setCurrentWidget(holePage);
   fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
