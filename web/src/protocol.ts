@@ -80,4 +80,5 @@ export type TReportBlock =
   | { kind: 'heading'; text: string }
   | { kind: 'table'; rows: string[][]; fractions: number[]; points: number; condensed: boolean }
   | { kind: 'page' }
+  | { kind: 'space'; points: number }
   | { kind: 'charts'; charts: string[] };

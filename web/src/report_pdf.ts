@@ -217,6 +217,7 @@ export async function RenderReport(request: TReportRequest): Promise<Blob> {
     else if (block.kind === 'heading') AddHeading(flow, doc, block.text);
     else if (block.kind === 'table') AddTable(flow, doc, block);
     else if (block.kind === 'page') flow.NewPage();
+    else if (block.kind === 'space') flow.Space(block.points);
     else for (const name of block.charts) if (request.charts[name]) AddChart(flow, request.charts[name]);
   }
   const count = flow.pages.length;

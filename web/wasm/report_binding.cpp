@@ -12,7 +12,7 @@
 #include "core/model_limits.h"
 #include "core/regimes.h"
 #include "results/report_content.h"
-#include "web/wasm/json_text.h"
+#include "web/wasm/report_blocks.h"
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
 
@@ -24,60 +24,6 @@ using namespace pnj;
 using namespace pnj::web;
 
 namespace {
-
-using TRows = std::vector<std::vector<std::string>>;
-
-class TBlocks {
- public:
-  void Text(const std::string& text, double points, bool bold = false) {
-    Open("text");
-    out_ += ",\"text\":";
-    AppendJsonString(out_, text);
-    out_ += ",\"points\":";
-    AppendJsonNumber(out_, points);
-    out_ += std::string(",\"bold\":") + (bold ? "true" : "false") + '}';
-  }
-  void Heading(const std::string& text) {
-    Open("heading");
-    out_ += ",\"text\":";
-    AppendJsonString(out_, text);
-    out_ += '}';
-  }
-  void Table(const TRows& rows, const std::vector<double>& fractions, double points, bool condensed = false) {
-    Open("table");
-    out_ += ",\"rows\":[";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      if (r > 0) out_ += ',';
-      AppendJsonStrings(out_, rows[r]);
-    }
-    out_ += "],\"fractions\":[";
-    for (std::size_t i = 0; i < fractions.size(); ++i) {
-      if (i > 0) out_ += ',';
-      AppendJsonNumber(out_, fractions[i]);
-    }
-    out_ += "],\"points\":";
-    AppendJsonNumber(out_, points);
-    out_ += std::string(",\"condensed\":") + (condensed ? "true" : "false") + '}';
-  }
-  void NewPage() { Open("page"), out_ += '}'; }
-  // Where the page's charts go, named: "fermi", "electrons", "holes", "band", "ionisation", ...
-  void Charts(const std::vector<std::string>& names) {
-    Open("charts");
-    out_ += ",\"charts\":";
-    AppendJsonStrings(out_, names);
-    out_ += '}';
-  }
-  std::string Finished() const { return "{\"blocks\":[" + out_ + "]}"; }
-
- private:
-  void Open(const char* kind) {
-    if (!out_.empty()) out_ += ',';
-    out_ += "{\"kind\":\"";
-    out_ += kind;
-    out_ += '"';
-  }
-  std::string out_;
-};
 
 std::string Temperature(double t) {
   char buffer[32];
@@ -192,7 +138,7 @@ std::string SourceName(const TModelValue& value, TLanguage language) {
   return value.source;
 }
 
-void TitleBlock(TBlocks& blocks, const TInputTexts& texts, const TCalculation& calculation,
+void TitleBlock(TReportBlocks& blocks, const TInputTexts& texts, const TCalculation& calculation,
                 TLanguage language, const std::string& date) {
   blocks.Text(Say(words::kTitle, language), 16, true);
   blocks.Text(std::string("pnjunction ") + PNJ_VERSION + "    " + Arg(Say(words::kDate, language), date), 10);
@@ -201,8 +147,9 @@ void TitleBlock(TBlocks& blocks, const TInputTexts& texts, const TCalculation& c
 
   const TModel& model = calculation.model;
   blocks.Heading(Arg(Say(words::kModel, language), MaterialName(model.material, language)));
-  TRows rows{{Say(words::kQuantity, language), Say(words::kSymbol, language), Say(words::kValue, language),
-              Say(words::kUnit, language), Say(words::kSource, language)}};
+  TReportRows rows{{Say(words::kQuantity, language), Say(words::kSymbol, language),
+                    Say(words::kValue, language), Say(words::kUnit, language),
+                    Say(words::kSource, language)}};
   for (const TModelValue& value : ReportModelValues(model, kDecimalSymbol)) {
     std::string number = value.value;
     if (value.quantity == TModelQuantity::Statistics) number = StatisticsName(model.statistics, language);
@@ -233,7 +180,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
     const TLanguage language =
         std::string_view(languageKey) == "en" ? TLanguage::English : TLanguage::Japanese;
     const auto& [texts, calculation] = *shown;
-    TBlocks blocks;
+    TReportBlocks blocks;
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
     blocks.Heading(Say(words::kCharts, language));
@@ -241,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
     blocks.Charts({"fermi", "electrons", "holes", "band", "ionisation"});
     blocks.NewPage();
     blocks.Heading(Say(words::kResults, language));
-    TRows rows;
+    TReportRows rows;
     const TReportRow header = ReportTableHeader();
     rows.emplace_back(header.begin(), header.end());
     for (const TReportRow& row : ReportTableRows(calculation, kDecimalSymbol))
