@@ -10,6 +10,8 @@ import { kReportChartPixels as kChartPixels } from './report_command';
 export interface TReportChart {
   title: string;
   svg: string;  // drawn at kReportChartPixels
+  // Drawn under it at the same scale (a fit's residuals), with its size in pixels.
+  below?: { svg: string; pixels: [number, number] };
 }
 
 export interface TReportRequest {
@@ -182,23 +184,32 @@ function ChartElement(svg: string): SVGSVGElement {
   return new DOMParser().parseFromString(text, 'image/svg+xml').documentElement as unknown as SVGSVGElement;
 }
 
+// An SVG laid out in the document, out of sight (so that its sizes are known), drawn into the box.
+async function DrawSvg(doc: jsPDF, svg: string, x: number, y: number, width: number, height: number): Promise<void> {
+  const element = ChartElement(svg);
+  const holder = document.createElement('div');
+  holder.style.cssText = 'position:fixed;left:-10000px;top:0;visibility:hidden';
+  holder.append(element);
+  document.body.append(holder);
+  try {
+    await svg2pdf(element, doc, { x, y, width, height });
+  } finally {
+    holder.remove();
+  }
+}
+
+// A chart with its title, on one page; what goes below it at the same scale.
 function AddChart(flow: TFlow, chart: TReportChart): void {
-  const scale = Math.min(kChartWidth / kChartPixels[0], kChartHeight / kChartPixels[1]);
+  const below = chart.below?.pixels ?? [0, 0];
+  const scale = Math.min(kChartWidth / Math.max(kChartPixels[0], below[0]), kChartHeight / kChartPixels[1]);
   const [width, height] = [kChartPixels[0] * scale, kChartPixels[1] * scale];
+  const [belowWidth, belowHeight] = [below[0] * scale, below[1] * scale];
   const titleHeight = LineTops([chart.title], 10).height + 2 * kPixel;
-  flow.Add(titleHeight + height + kGap, async (doc, top) => {
+  flow.Add(titleHeight + height + belowHeight + kGap, async (doc, top) => {
     DrawLines(doc, [chart.title], kMargin, kMargin + top, 10, true);
-    const element = ChartElement(chart.svg);
-    // Laid out in the document, out of sight, so that its sizes are known while it is drawn.
-    const holder = document.createElement('div');
-    holder.style.cssText = 'position:fixed;left:-10000px;top:0;visibility:hidden';
-    holder.append(element);
-    document.body.append(holder);
-    try {
-      await svg2pdf(element, doc, { x: kMargin + (flow.width - width) / 2, y: kMargin + top + titleHeight, width, height });
-    } finally {
-      holder.remove();
-    }
+    const y = kMargin + top + titleHeight;
+    await DrawSvg(doc, chart.svg, kMargin + (flow.width - width) / 2, y, width, height);
+    if (chart.below) await DrawSvg(doc, chart.below.svg, kMargin + (flow.width - belowWidth) / 2, y + height, belowWidth, belowHeight);
   });
 }
 
