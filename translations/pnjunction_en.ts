@@ -702,6 +702,13 @@
     </message>
 </context>
 <context>
+    <name>pnj::TPageChart</name>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
+</context>
+<context>
     <name>pnj::TPageMenu</name>
     <message>
         <source>ページ</source>

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "tests/ui/both_languages_test.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/dialogs/measured_data_dialog.h"
-#include "ui/pages/menu_reason.h"
 #include "ui/pages/page_tools.h"
+#include "ui/texts/menu_reason.h"
 
 namespace pnj {
 namespace {
@@ -28,26 +29,26 @@ class PageToolsTest : public TShownWindowTest {
     QAction* picture;
   };
   std::vector<TPage> NewPages() const {
-    const TPhysicsPages& p = *form->physicsPages;
+    const TPhysicsPages& p = *Parts(*form).physicsPages;
     return {{p.bandPage, p.bandChart->SaveImageAction()},
             {p.ionisationPage, p.ionisationChart->SaveImageAction()},
-            {form->measurementPage->page, form->measurementPage->saveImageAction},
-            {form->transportPage->page, form->transportPage->saveImageAction}};
+            {Parts(*form).measurementPage->page, Parts(*form).measurementPage->saveImageAction},
+            {Parts(*form).transportPage->page, Parts(*form).transportPage->saveImageAction}};
   }
   std::vector<QAction*> RowActions(const TPage& page) const {
-    const TPhysicsPages& p = *form->physicsPages;
+    const TPhysicsPages& p = *Parts(*form).physicsPages;
     return {p.openWorkspaceAction, p.saveWorkspaceAction, p.saveReportAction, page.picture,
-            form->measurementPage->openAction};
+            Parts(*form).measurementPage->openAction};
   }
   // The button of action on page: the row's, or the measurement page's own for its data.
   QToolButton* Button(QWidget* page, const QAction* action) const {
-    if (page == form->measurementPage->page && action == form->measurementPage->openAction)
-      return form->measurementPage->openButton;
+    if (page == Parts(*form).measurementPage->page && action == Parts(*form).measurementPage->openAction)
+      return Parts(*form).measurementPage->openButton;
     const auto* row = page->findChild<TPageTools*>();
     return row != nullptr ? row->Button(action) : nullptr;
   }
   void Click(QWidget* page, const QAction* action) {
-    form->pages->setCurrentWidget(page);
+    Parts(*form).pages->setCurrentWidget(page);
     QToolButton* button = Button(page, action);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -69,13 +70,15 @@ class PageToolsTest : public TShownWindowTest {
 };
 
 TEST_P(PageToolsTest, EveryNewPageHasTheRowWholeAboveItsOwnControls) {
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(form->pages->widget(i)->findChild<TPageTools*>(), nullptr) << i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Parts(*form).pages->widget(i)->findChild<TPageTools*>(), nullptr) << i;
   for (const TPage& page : NewPages()) {
-    form->pages->setCurrentWidget(page.page);
+    Parts(*form).pages->setCurrentWidget(page.page);
     QCoreApplication::processEvents();
     const auto* row = page.page->findChild<TPageTools*>();
     ASSERT_NE(row, nullptr);
-    const std::string name = form->pages->tabText(form->pages->indexOf(page.page)).toStdString();
+    const std::string name =
+        Parts(*form).pages->tabText(Parts(*form).pages->indexOf(page.page)).toStdString();
     ASSERT_NE(row->WorkspaceLabel(), nullptr);
     EXPECT_GE(row->WorkspaceLabel()->width(), row->WorkspaceLabel()->sizeHint().width()) << name;
     std::vector<QRect> taken = {row->WorkspaceLabel()->geometry()};
@@ -94,7 +97,7 @@ TEST_P(PageToolsTest, EveryNewPageHasTheRowWholeAboveItsOwnControls) {
     }
     // The page's own controls stand under the row, or beside it.
     for (const QWidget* child : page.page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child == row || child == form->measurementPage->openButton || !child->isVisible()) continue;
+      if (child == row || child == Parts(*form).measurementPage->openButton || !child->isVisible()) continue;
       for (const QRect& place : taken)
         EXPECT_FALSE(child->geometry().intersects(place)) << name << ": " << child->metaObject()->className();
     }
@@ -103,13 +106,13 @@ TEST_P(PageToolsTest, EveryNewPageHasTheRowWholeAboveItsOwnControls) {
 
 TEST_P(PageToolsTest, AButtonIsGreyedWithItsActionsReasonAndEnabledWithIt) {
   ExpectButtonsFollowTheirActions("at start");
-  const TPhysicsPages& p = *form->physicsPages;
+  const TPhysicsPages& p = *Parts(*form).physicsPages;
   EXPECT_FALSE(p.saveWorkspaceAction->isEnabled());
   EXPECT_EQ(p.saveWorkspaceAction->toolTip(), NoWorkspaceReason());
   EXPECT_FALSE(p.saveReportAction->isEnabled());
   EXPECT_EQ(p.saveReportAction->toolTip(), NoReportReason());
   // Hovered, a greyed button tells why, as its menu entry does.
-  form->pages->setCurrentWidget(p.ionisationPage);
+  Parts(*form).pages->setCurrentWidget(p.ionisationPage);
   QToolButton* save = Button(p.ionisationPage, p.saveWorkspaceAction);
   QTest::mouseMove(save);
   for (int wait = 0; wait < 60 && !QToolTip::isVisible(); ++wait) QTest::qWait(50);
@@ -118,7 +121,7 @@ TEST_P(PageToolsTest, AButtonIsGreyedWithItsActionsReasonAndEnabledWithIt) {
   QToolTip::hideText();
   // A greyed button asks nothing.
   Click(p.bandPage, p.saveWorkspaceAction);
-  Click(form->transportPage->page, p.saveReportAction);
+  Click(Parts(*form).transportPage->page, p.saveReportAction);
   EXPECT_TRUE(dialogs.askedWith.empty());
 
   form->calculate();
@@ -136,11 +139,12 @@ TEST_P(PageToolsTest, AButtonIsGreyedWithItsActionsReasonAndEnabledWithIt) {
 }
 
 TEST_P(PageToolsTest, EachButtonCarriesOutItsCommandOnEveryPage) {
-  const TPhysicsPages& p = *form->physicsPages;
+  const TPhysicsPages& p = *Parts(*form).physicsPages;
   form->calculate();
   for (const TPage& page : NewPages()) {
-    const QString stem = folder.filePath(QString::number(form->pages->indexOf(page.page)));
-    const std::string name = form->pages->tabText(form->pages->indexOf(page.page)).toStdString();
+    const QString stem = folder.filePath(QString::number(Parts(*form).pages->indexOf(page.page)));
+    const std::string name =
+        Parts(*form).pages->tabText(Parts(*form).pages->indexOf(page.page)).toStdString();
     SCOPED_TRACE(name);
 
     dialogs.fileAnswers = {(stem + ".json").toStdString()};
@@ -160,7 +164,7 @@ TEST_P(PageToolsTest, EachButtonCarriesOutItsCommandOnEveryPage) {
     if (QMenu* charts = page.picture->menu<QMenu*>()) {
       ASSERT_EQ(charts->actions().size(), 2);
       QAction* hall = charts->actions().back();
-      EXPECT_EQ(hall, form->transportPage->hallImageAction);
+      EXPECT_EQ(hall, Parts(*form).transportPage->hallImageAction);
       QTimer::singleShot(0, charts, [charts, hall] {
         QTest::mouseClick(charts, Qt::LeftButton, {}, charts->actionGeometry(hall).center());
       });
@@ -174,7 +178,7 @@ TEST_P(PageToolsTest, EachButtonCarriesOutItsCommandOnEveryPage) {
     dialogs.measuredAnswers = {
         TMeasuredDataChoice{data, {0, 1, -1}, TMeasuredQuantity::Electrons, 1, std::nullopt, {}}};
     form->Workspace().SetMeasured(std::nullopt);
-    Click(page.page, form->measurementPage->openAction);
+    Click(page.page, Parts(*form).measurementPage->openAction);
     ASSERT_TRUE(form->Workspace().Measured());
     EXPECT_EQ(form->Workspace().Measured()->points.size(), 3u);
   }
@@ -182,9 +186,10 @@ TEST_P(PageToolsTest, EachButtonCarriesOutItsCommandOnEveryPage) {
   ASSERT_EQ(dialogs.askedWith.size(), 4u * 4);
   for (std::size_t k = 0; k < 4; ++k) {
     const QString suggestion = QFileInfo(QString::fromStdString(dialogs.askedWith[4 * k + 3])).fileName();
-    EXPECT_TRUE(suggestion.startsWith(NewPages()[k].page == form->transportPage->page
-                                          ? form->transportPage->hallView->windowTitle()
-                                          : form->pages->tabText(form->pages->indexOf(NewPages()[k].page))))
+    EXPECT_TRUE(suggestion.startsWith(
+        NewPages()[k].page == Parts(*form).transportPage->page
+            ? Parts(*form).transportPage->hallView->windowTitle()
+            : Parts(*form).pages->tabText(Parts(*form).pages->indexOf(NewPages()[k].page))))
         << suggestion.toStdString();
   }
 }

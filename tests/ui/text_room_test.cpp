@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/pages/elided_label.h"
 #include "ui/window/application.h"
@@ -79,16 +80,17 @@ class TextRoomTest : public ::testing::TestWithParam<bool> {
 
   // Shows every page and measures each label shown there, and the axis titles of the pages after the grid's.
   void ExpectEveryTextInItsRoom(const char* state) {
-    for (int page = 0; page < form->pages->count(); ++page) {
-      form->pages->setCurrentIndex(page);
+    for (int page = 0; page < Parts(*form).pages->count(); ++page) {
+      Parts(*form).pages->setCurrentIndex(page);
       QCoreApplication::processEvents();
-      const std::string where = std::string(state) + ", page " + form->pages->tabText(page).toStdString();
+      const std::string where =
+          std::string(state) + ", page " + Parts(*form).pages->tabText(page).toStdString();
       for (const QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
         EXPECT_EQ(RoomFault(*label), "") << where << ": \"" << label->text().toStdString() << '"';
       }
       if (page < 4) continue;
-      for (const QChartView* view : form->pages->widget(page)->findChildren<QChartView*>()) {
+      for (const QChartView* view : Parts(*form).pages->widget(page)->findChildren<QChartView*>()) {
         for (const std::string& title : CutAxisTitles(*view))
           ADD_FAILURE() << where << ": \"" << title << "\" cut";
       }
@@ -99,8 +101,8 @@ class TextRoomTest : public ::testing::TestWithParam<bool> {
     TModel chosen = *FindModelPreset(model);
     if (fermiDirac) chosen.statistics = TStatistics::FermiDirac;
     form->SetModel(chosen);
-    form->donorDepthEdit->setText(QString::fromUtf8(depth));
-    form->donorDensityEdit->setText(QString::fromUtf8(density));
+    Parts(*form).donorDepthEdit->setText(QString::fromUtf8(depth));
+    Parts(*form).donorDensityEdit->setText(QString::fromUtf8(density));
     form->calculate();
   }
 
@@ -123,7 +125,7 @@ TEST_P(TextRoomTest, EveryCaptionAndNoteFitsOrIsWholeOnHover) {
   form->Workspace().RemoveAll();
   Calculate("si", "45", "0");
   ExpectEveryTextInItsRoom("Si, undoped");
-  form->donorDensityEdit->setText(QStringLiteral("1,5e16"));
+  Parts(*form).donorDensityEdit->setText(QStringLiteral("1,5e16"));
   form->updatePreview();
   ExpectEveryTextInItsRoom("an input that does not convert");
   // The lists at their longest, the charts above them at their smallest.
@@ -132,9 +134,9 @@ TEST_P(TextRoomTest, EveryCaptionAndNoteFitsOrIsWholeOnHover) {
 }
 
 TEST_P(TextRoomTest, TheTitleStandsClearOfTheTabControl) {
-  const QLabel* title = form->titleLabel;
+  const QLabel* title = Parts(*form).titleLabel;
   EXPECT_EQ(RoomFault(*title), "");
-  EXPECT_LE(title->geometry().right() + 8, form->pages->x()) << title->geometry().right();
+  EXPECT_LE(title->geometry().right() + 8, Parts(*form).pages->x()) << title->geometry().right();
   EXPECT_EQ(title->pos(), QPoint(80, 16));
   // The Japanese title is as the window has always shown it; only a longer one is set smaller.
   if (!GetParam()) {

@@ -14,10 +14,10 @@
 
 #include "app/lab_commands.h"
 #include "lab/data_table.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/page_chart.h"
 #include "ui/pages/page_tools.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {
@@ -46,7 +46,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   leftAxis = new QValueAxis();
   leftAxis->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "log10 n [cm^-3]"));
   QChart* chart = MakePageChart(bottomAxis, leftAxis);
-  chartView = new QChartView(chart, page);
+  chartView = MakePageChartView(chart, page);
   // Under the tool row, which the window adds.
   chartView->setGeometry(0, kToolRowHeight, 330, 262 - kToolRowHeight);
   chartView->setWindowTitle(pages->tabText(pages->indexOf(page)));  // names its picture
@@ -66,7 +66,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   residualLeft->setLabelFormat("%.1f");
   residualLeft->setTickCount(3);
   QChart* residualChart = MakePageChart(residualBottom, residualLeft);
-  residualView = new QChartView(residualChart, page);
+  residualView = MakePageChartView(residualChart, page);
   residualView->setGeometry(0, 262, 330, 116);
   // Round ticks without spare decimals ("0, 10, 20", not "0.1, 13.1, 26.2").
   for (QChartView* view : {chartView, residualView}) TChartZoom::Attach(view, TTickFitting::Always);

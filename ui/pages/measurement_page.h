@@ -21,6 +21,7 @@
 #include "core/calculation.h"
 #include "lab/activation_slope.h"
 #include "lab/hall_fit.h"
+#include "ui/charts/chart_frame.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/transport_fit_window.h"
 #include "workspace/workspace.h"
@@ -48,8 +49,8 @@ class TMeasurementPage {
   void Slope();
 
   QWidget* page;
-  QChartView* chartView;
-  QChartView* residualView;
+  TChartFrame* chartView;
+  TChartFrame* residualView;
   QScatterSeries* measuredPoints;
   QLineSeries* fittedCurve;
   QScatterSeries* residualPoints;

@@ -7,15 +7,16 @@
 
 #include <algorithm>
 
+#include "app/calculation_commands.h"
 #include "core/messages.h"
 #include "core/model_limits.h"
 #include "core/regimes.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
-#include "ui/pages/menu_reason.h"
 #include "ui/pages/physics_page_parts.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/menu_reason.h"
 
 namespace pnj {
 namespace {
@@ -114,10 +115,12 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
   saveReportAction =
       calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "レポートを PDF で保存…"));
   QObject::connect(removeCalculationAction, &QAction::triggered, calculationMenu, [this] {
-    if (menuRow_ >= 0) workspace_.Remove(static_cast<std::size_t>(menuRow_));
+    if (menuRow_ >= 0) RemoveCalculationCommand(workspace_, static_cast<std::size_t>(menuRow_));
   });
-  QObject::connect(removeAllAction, &QAction::triggered, calculationMenu, [this] { workspace_.RemoveAll(); });
-  QObject::connect(undoAction, &QAction::triggered, calculationMenu, [this] { workspace_.Undo(); });
+  QObject::connect(removeAllAction, &QAction::triggered, calculationMenu,
+                   [this] { RemoveAllCalculationsCommand(workspace_); });
+  QObject::connect(undoAction, &QAction::triggered, calculationMenu,
+                   [this] { UndoRemovalCommand(workspace_); });
   for (QListWidget* list : {bandList, ionisationList}) {
     QObject::connect(list, &QWidget::customContextMenuRequested, list, [this, list](const QPoint& at) {
       PrepareCalculationMenu(list->indexAt(at).row());

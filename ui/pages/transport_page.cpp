@@ -82,13 +82,13 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   resistivityBottom = new QValueAxis();
   resistivityLeft = new QValueAxis();
   resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
-  resistivityView = new QChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
+  resistivityView = MakePageChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
   // Under the tool row, which the window adds; the two share what is left above the check box.
   resistivityView->setGeometry(0, kToolRowHeight, 510, kTransportChartHeight);
   hallBottom = new QValueAxis();
   hallLeft = new QValueAxis();
   hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
-  hallView = new QChartView(MakePageChart(hallBottom, hallLeft), page);
+  hallView = MakePageChartView(MakePageChart(hallBottom, hallLeft), page);
   hallView->setGeometry(0, kToolRowHeight + kTransportChartHeight, 510, kTransportChartHeight);
   auto* pictures = new QMenu(page);
   saveImageAction = new QAction(QCoreApplication::translate("pnj::TTransportPage", "画像として保存…"), page);

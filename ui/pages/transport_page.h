@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "ui/charts/chart_frame.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -30,8 +31,8 @@ class TTransportPage {
   TTransportPage& operator=(const TTransportPage&) = delete;
 
   QWidget* page;
-  QChartView* resistivityView;
-  QChartView* hallView;
+  TChartFrame* resistivityView;
+  TChartFrame* hallView;
   QValueAxis* resistivityBottom;
   QValueAxis* resistivityLeft;
   QValueAxis* hallBottom;

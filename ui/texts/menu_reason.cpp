@@ -1,4 +1,4 @@
-#include "ui/pages/menu_reason.h"
+#include "ui/texts/menu_reason.h"
 
 #include <QtCore/QCoreApplication>
 
