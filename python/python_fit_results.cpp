@@ -213,7 +213,7 @@ void RegisterFitClass(py::module_& module) {
           "hint", [](const TPyFit& f) { return FitHint(f.fit, f.data.data, TLanguage::English); },
           "what to do about undetermined parameters, '' when none")
       .def_property_readonly(
-          "hint_ja", [](const TPyFit& f) { return FitHint(f.fit, f.data.data); },
+          "hint_ja", [](const TPyFit& f) { return FitHint(f.fit, f.data.data, TLanguage::Japanese); },
           "the hint in the window's words")
       .def_property_readonly(
           "hall_factor", [](const TPyFit& f) { return f.fit.hallFactor; }, "r_H, fitted or the data's")
@@ -271,7 +271,8 @@ void RegisterSlopeClass(py::module_& module) {
           [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier, TLanguage::English); },
           "what E_A means in its regime")
       .def_property_readonly(
-          "meaning_ja", [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier); },
+          "meaning_ja",
+          [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier, TLanguage::Japanese); },
           "the same in the window's words")
       .def("__repr__", [](const TPySlope& s) {
         if (s.slope.status != TSlopeStatus::Fitted)

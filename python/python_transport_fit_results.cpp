@@ -214,7 +214,7 @@ void RegisterTransportFitClass(py::module_& module) {
           "hint", [](const TPyTransportFit& f) { return TransportFitHint(f.fit, TLanguage::English); },
           "what to do about undetermined parameters, '' when none")
       .def_property_readonly(
-          "hint_ja", [](const TPyTransportFit& f) { return TransportFitHint(f.fit); },
+          "hint_ja", [](const TPyTransportFit& f) { return TransportFitHint(f.fit, TLanguage::Japanese); },
           "the hint in the window's words")
       .def_property_readonly(
           "sign_reversal",
@@ -297,7 +297,9 @@ void RegisterTransportSlopeClass(py::module_& module) {
       .def_property_readonly(
           "meaning_ja",
           [](const TPyConductivitySlope& s) {
-            return s.slope.status == TSlopeStatus::Fitted ? ConductivitySlopeMeaning(s.slope) : std::string();
+            return s.slope.status == TSlopeStatus::Fitted
+                       ? ConductivitySlopeMeaning(s.slope, TLanguage::Japanese)
+                       : std::string();
           },
           "the same in the window's words")
       .def("__repr__", [](const TPyConductivitySlope& s) {

@@ -41,10 +41,23 @@ const kCases = [
 ];
 
 // What the two layouts necessarily set apart, and nothing else: each page's number line ("2 / 6"); on
-// the charts' pages, which the two programs draw with their own chart libraries, everything but the
-// heading and the charts' titles; the table's header row repeated at the top of a page it goes on to;
-// and every white space (line breaks inside a paragraph or a cell, and the spacing between words).
-export function ReportText(pdf, { chartsHeading, resultsHeading, chartTitles }) {
+// the charts' pages, which the two programs draw with their own chart libraries, everything but the lines
+// that start at the left margin (the heading and the charts' titles: the charts stand indented, centred);
+// the table's header row repeated at the top of a page it goes on to; and every white space (line breaks
+// inside a paragraph or a cell, and the spacing between words).
+const kMargin = (12 * 72) / 25.4;
+
+// A page's lines as poppler finds them, each with where it starts.
+function PageLines(pdf, page) {
+  const layout = execFileSync('pdftotext', ['-bbox-layout', '-f', String(page), '-l', String(page), pdf, '-'], { encoding: 'utf8' });
+  const unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  return [...layout.matchAll(/<line xMin="([\d.]+)"[^>]*>([\s\S]*?)<\/line>/g)].map(([, x, words]) => ({
+    x: Number(x),
+    text: [...words.matchAll(/<word[^>]*>([^<]*)<\/word>/g)].map((w) => unescape(w[1])).join(' '),
+  }));
+}
+
+export function ReportText(pdf, { chartsHeading, resultsHeading }) {
   const count = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
   const kept = [];
   let inCharts = false;
@@ -63,9 +76,13 @@ export function ReportText(pdf, { chartsHeading, resultsHeading, chartTitles }) 
     } else if (header !== null && lines[0] === header) {
       lines.shift();
     }
-    for (const line of lines) {
-      if (!inCharts || line === chartsHeading) kept.push(line);
-      else if (chartTitles.includes(line)) titles.push(line);
+    if (!inCharts) {
+      kept.push(...lines);
+      continue;
+    }
+    for (const line of PageLines(pdf, page).filter((l) => l.x < kMargin + 6)) {
+      if (line.text === chartsHeading) kept.push(line.text);
+      else if (!/^\d+ \/ \d+$/.test(line.text)) titles.push(line.text);
     }
   }
   return { text: kept.join('').replace(/\s+/g, ''), titles };
@@ -82,17 +99,13 @@ function FirstDifference(page, desktop) {
 }
 
 const kLanguages = {
-  ja: { locale: 'ja-JP', env: 'C.UTF-8', command: 'レポートを PDF で保存…', chartsHeading: 'グラフ', resultsHeading: '計算結果',
-    chartTitles: ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', 'バンド図', '電離率'] },
-  en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results',
-    chartTitles: ['Fermi level Ef', 'Electrons n', 'Holes p', 'Band diagram', 'Ionisation'] },
+  ja: { locale: 'ja-JP', env: 'C.UTF-8', command: 'レポートを PDF で保存…', chartsHeading: 'グラフ', resultsHeading: '計算結果' },
+  en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results' },
 };
 const kNoReason = {
   ja: 'レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）',
   en: 'The report is made from a calculation: calculate first (a table read from a results file has none)',
 };
-// The window's ionisation page is not in the page yet: its chart is the one the page's report lacks.
-const kNotInPage = ['電離率', 'Ionisation'];
 
 let server;
 let browser;
@@ -144,7 +157,7 @@ for (const { name, text } of kCases) {
       const fromPage = ReportText(pagePdf, kLanguages[language]);
       const fromDesktop = ReportText(desktopPdf, kLanguages[language]);
       assert.deepEqual(FirstDifference(fromPage.text, fromDesktop.text), null);
-      assert.deepEqual(fromPage.titles, fromDesktop.titles.filter((title) => !kNotInPage.includes(title)));
+      assert.deepEqual(fromPage.titles, fromDesktop.titles);
       console.log(`# ${name} ${language}: report made in ${milliseconds} ms`);
     });
   }

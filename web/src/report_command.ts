@@ -31,8 +31,10 @@ export function EnableReport(button: HTMLButtonElement, shown: boolean, language
   button.title = shown ? '' : kNoReportReason[language];
 }
 
-// The charts' pictures for the report, at its pixels and font size.
+// The charts' pictures for the report, at its pixels and font size; the band diagram and the ionisation
+// page, whose legends stand right of the plot, wider, so that long names leave the plot its room.
 export const kReportChartPixels: [number, number] = [640, 469];
+export const kReportWideChartPixels: [number, number] = [960, 600];
 export const kReportFontPixels = 12;
 
 type TRender = (request: TReportRequest) => Promise<Blob>;

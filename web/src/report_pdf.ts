@@ -5,11 +5,11 @@
 import { jsPDF } from 'jspdf';
 import { svg2pdf } from 'svg2pdf.js';
 import type { TReportBlock } from './protocol';
-import { kReportChartPixels as kChartPixels } from './report_command';
 
 export interface TReportChart {
   title: string;
-  svg: string;  // drawn at kReportChartPixels
+  svg: string;
+  pixels: [number, number];  // the size it is drawn at
   // Drawn under it at the same scale (a fit's residuals), with its size in pixels.
   below?: { svg: string; pixels: [number, number] };
 }
@@ -201,8 +201,8 @@ async function DrawSvg(doc: jsPDF, svg: string, x: number, y: number, width: num
 // A chart with its title, on one page; what goes below it at the same scale.
 function AddChart(flow: TFlow, chart: TReportChart): void {
   const below = chart.below?.pixels ?? [0, 0];
-  const scale = Math.min(kChartWidth / Math.max(kChartPixels[0], below[0]), kChartHeight / kChartPixels[1]);
-  const [width, height] = [kChartPixels[0] * scale, kChartPixels[1] * scale];
+  const scale = Math.min(kChartWidth / Math.max(chart.pixels[0], below[0]), kChartHeight / chart.pixels[1]);
+  const [width, height] = [chart.pixels[0] * scale, chart.pixels[1] * scale];
   const [belowWidth, belowHeight] = [below[0] * scale, below[1] * scale];
   const titleHeight = LineTops([chart.title], 10).height + 2 * kPixel;
   flow.Add(titleHeight + height + belowHeight + kGap, async (doc, top) => {
