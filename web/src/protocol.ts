@@ -21,6 +21,9 @@ export type TCommand =
   | { command: 'applyModel'; form: TModelForm }
   | { command: 'saveWorkspace' }
   | { command: 'openWorkspace'; name: string; bytes: Uint8Array }
+  // The lab's commands (web/wasm/lab_binding.cpp), their answers those of lab_protocol.ts.
+  | { command: 'labTable'; name: string; bytes: Uint8Array }
+  | { command: 'lab'; call: string; texts: string[] }
   | { command: 'report'; language: string; date: string };
 
 export interface TChartAnswer {
