@@ -5,10 +5,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { CloseMessages, kDist, Launch, OpenPage, Serve } from './browser.mjs';
+import { CloseMessages, kDist, kSweep, Launch, OpenPage, Serve, TypeInputs } from './browser.mjs';
+import { HallFile } from '../tests/hall_file.mjs';
 
 const kWindow = process.env.PNJ_WINDOW;
 const kMixed = join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json');
@@ -57,10 +58,11 @@ function PageLines(pdf, page) {
   }));
 }
 
-export function ReportText(pdf, { chartsHeading, resultsHeading }) {
+export function ReportText(pdf, { chartsHeading, resultsHeading, fitTitle }) {
   const count = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
   const kept = [];
   let inCharts = false;
+  let fitChart = false;
   let header = null;
   const titles = [];
   for (let page = 1; page <= count; ++page) {
@@ -73,11 +75,17 @@ export function ReportText(pdf, { chartsHeading, resultsHeading }) {
     if (lines[0] === resultsHeading) {
       inCharts = false;
       header = lines[1];
-    } else if (header !== null && lines[0] === header) {
+    } else if (lines[0] === header || (lines[0]?.startsWith('T [K] ') && kept.includes(lines[0]))) {
       lines.shift();
     }
     if (!inCharts) {
-      kept.push(...lines);
+      // The fit's chart: from its title to the data table's header row.
+      for (const line of lines) {
+        if (fitChart && line.startsWith('T [K] ')) fitChart = false;
+        if (fitChart) continue;
+        kept.push(line);
+        if (line === fitTitle) fitChart = true;
+      }
       continue;
     }
     for (const line of PageLines(pdf, page).filter((l) => l.x < kMargin + 6)) {
@@ -99,8 +107,8 @@ function FirstDifference(page, desktop) {
 }
 
 const kLanguages = {
-  ja: { locale: 'ja-JP', env: 'C.UTF-8', command: 'レポートを PDF で保存…', chartsHeading: 'グラフ', resultsHeading: '計算結果' },
-  en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results' },
+  ja: { locale: 'ja-JP', env: 'C.UTF-8', command: 'レポートを PDF で保存…', chartsHeading: 'グラフ', resultsHeading: '計算結果', fitTitle: '測定とフィット' },
+  en: { locale: 'en-US', env: 'en_US.UTF-8', command: 'Save report as PDF…', chartsHeading: 'Charts', resultsHeading: 'Results', fitTitle: 'Measurement and fit' },
 };
 const kNoReason = {
   ja: 'レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）',
@@ -161,6 +169,45 @@ for (const { name, text } of kCases) {
       console.log(`# ${name} ${language}: report made in ${milliseconds} ms`);
     });
   }
+}
+
+// A density fit of measured R_H: the part "測定データとフィット" after the table, as the window's report
+// has it after the same fit from its command line.
+for (const language of ['ja', 'en']) {
+  test(`the report of a fit of measured data in ${language} says what the window's says`, { skip: !kWindow && 'the window is not built' }, async () => {
+    const hall = HallFile(kSweep, 20, 610);
+    const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages[language].locale });
+    await TypeInputs(page, ['40', '5e15', '45', '1e15']);
+    await page.getByRole('button', { name: language === 'ja' ? '計算' : 'Calculate', exact: true }).click();
+    await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
+    await page.getByRole('tab', { name: kLanguages[language].fitTitle }).click();
+    await page.getByLabel(language === 'ja' ? '測定データを開く…' : 'Open measured data…').setInputFiles(hall);
+    const dialog = page.getByRole('dialog');
+    await page.waitForSelector('#lab-import[data-pending="0"]');
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    await page.getByRole('tabpanel', { name: kLanguages[language].fitTitle }).getByRole('button', { name: language === 'ja' ? 'フィット' : 'Fit', exact: true }).click();
+    await page.waitForFunction(() => window.pnjLab().fit !== null);
+    const pagePdf = join(folder, `fit-${language}-page.pdf`);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: kLanguages[language].command, exact: true }).click(),
+    ]);
+    writeFileSync(pagePdf, readFileSync(await download.path()));
+    await context.close();
+    assert.deepEqual(problems, []);
+    const desktopPdf = join(folder, `fit-${language}-desktop.pdf`);
+    // Run where the file is, so that the report names it as the page does, by its name.
+    execFileSync(kWindow, ['--report', desktopPdf, '--ed', '40', '--nd', '5e15', '--ea', '45', '--na', '1e15', '--data', basename(hall), '--column', 'rh', '--fit', 'ed,nd,na'], {
+      cwd: dirname(hall),
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: kLanguages[language].env, LANGUAGE: '' },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    });
+    const fromPage = ReportText(pagePdf, kLanguages[language]);
+    const fromDesktop = ReportText(desktopPdf, kLanguages[language]);
+    assert.match(fromPage.text, language === 'ja' ? /測定データとフィット/ : /Measureddataandfit/);
+    assert.deepEqual(FirstDifference(fromPage.text, fromDesktop.text), null);
+  });
 }
 
 // From a plain folder too, where the report's script and font load as the page's own files.

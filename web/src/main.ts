@@ -11,6 +11,7 @@ import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer } from './protocol';
 import { TLabPages } from './lab_pages';
+import type { TReportChart } from './report_pdf';
 import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, kReportWideChartPixels, MakeReport, ReportFailedText } from './report_command';
 import { TResultGrid } from './result_grid';
 import { kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
@@ -355,7 +356,7 @@ async function SaveReport(): Promise<void> {
   const started = performance.now();
   const t = kTexts[language];
   const pictures = () => {
-    const drawn: Record<string, { title: string; svg: string; pixels: [number, number] }> = {};
+    const drawn: Record<string, TReportChart> = {};
     const add = (name: string, title: string, pixels: [number, number], svg: (width: number, height: number, font: number) => string | null) => {
       const picture = svg(pixels[0], pixels[1], kReportFontPixels);
       if (picture !== null) drawn[name] = { title, svg: picture, pixels };
@@ -363,6 +364,10 @@ async function SaveReport(): Promise<void> {
     ['fermi', 'electrons', 'holes'].forEach((name, i) => add(name, t.pages[i], kReportChartPixels, (w, h, f) => charts[i].Svg(w, h, f)));
     add('band', t.bandPage, kReportWideChartPixels, (w, h, f) => physics.band.Svg(w, h, f));
     add('ionisation', kPhysicsTexts[language].ionisationPage, kReportWideChartPixels, (w, h, f) => physics.ionisation.Svg(w, h, f));
+    // The fit's chart with its residuals under it.
+    const residuals: [number, number] = [kReportChartPixels[0], 160];
+    const fit = lab.FitPictures(kReportChartPixels, residuals, kReportFontPixels);
+    drawn.fit = { title: lab.PageNames()[0], svg: fit.svg, pixels: kReportChartPixels, below: { svg: fit.below, pixels: residuals } };
     return drawn;
   };
   await physics.Current();

@@ -13,6 +13,11 @@
 #include "core/regimes.h"
 #include "results/report_content.h"
 #include "web/wasm/report_blocks.h"
+#if PNJ_WEB_FITS
+#include "web/wasm/lab_fit_texts.h"
+#include "web/wasm/lab_state.h"
+#include "web/wasm/report_fit_section.h"
+#endif
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
 
@@ -195,6 +200,24 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
       rows.emplace_back(row.begin(), row.end());
     // Condensed, so the widest value, 15 digits and a three-digit exponent, fits its column on one line.
     blocks.Table(rows, {0.07, 0.13, 0.16, 0.16, 0.16, 0.16, 0.16}, 6.5, true);
+#if PNJ_WEB_FITS
+    // The fit of measured data, once there is one, as the window's report has it after the table.
+    const TLabState& lab = Lab();
+    if (lab.measured && lab.densityResult) {
+      std::vector<std::string> lines;
+      const std::string text = DensityFitText(*lab.densityResult, *lab.measured, language);
+      // The page's lines up to its correlation rows, which the report gives as a table.
+      for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        if (line == "相関:" || line == "Correlations:") break;
+        lines.push_back(line);
+        from = end + 1;
+      }
+      AppendFitSection(blocks, {*lab.measured, *lab.densityResult, lab.densityModel, State().model, lines},
+                       language);
+    }
+#endif
     return Finish(blocks.Finished());
   });
 }

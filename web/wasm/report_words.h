@@ -81,5 +81,15 @@ inline constexpr TWords kEarlyStop{
     "固定モデルの許容誤差のため、%1 の n と p は中性の解から 10 % 以上ずれています",
     "At %1 the fixed model's tolerance leaves n and p over 10 % from the neutral solution"};
 
+// The part of a density fit, as ui/report/fit_section.cpp words it.
+inline constexpr TWords kFitHeading{"測定データとフィット", "Measured data and fit"};
+inline constexpr TWords kFitData{"データ: %1 (%2, %3 点)", "Data: %1 (%2, %3 points)"};
+inline constexpr TWords kFreeParameters{"自由なパラメータ: %1", "Free parameters: %1"};
+inline constexpr TWords kFixedParameters{"固定したパラメータ: %1", "Fixed parameters: %1"};
+inline constexpr TWords kResidual{"残差 ln %1", "Residual ln %1"};
+inline constexpr TWords kCorrelationMatrix{"相関行列", "Correlation matrix"};
+inline constexpr TWords kFitOutOfDate{"モデルが変わりました: このフィットは古くなっています",
+                                      "The model has changed: this fit is out of date"};
+
 }  // namespace words
 }  // namespace pnj::web
