@@ -50,8 +50,10 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
                     const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept,
-                    std::optional<TCalculation>& calculation) {
+                    std::optional<TCalculation>& calculation, std::optional<TFitResult>& result) {
   const TFitResult fit = FitMeasuredData(data, {start, model, free});
+  // Kept whole for the report's part of it.
+  result = fit;
   kept.reset();
   calculation.reset();
   if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
@@ -148,7 +150,8 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kFitParameterCount) free[k] = true;
       lab.fit = DensityFit(*Workspace().Measured(), parsed.input, Workspace().Model(), free, lab.fitted,
-                           lab.densityCalculation);
+                           lab.densityCalculation, lab.densityResult);
+      lab.densityModel = Workspace().Model();
     }
     return Finish(TJsonOut({{"lab", LabDataJson()}}).dump());
   });
