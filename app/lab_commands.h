@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/run_report.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/measured_data.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"

@@ -25,24 +25,6 @@ const char* Unit(TFitParameter p) {
   return "";
 }
 
-const char* StatusName(TFitStatus status) {
-  switch (status) {
-    case TFitStatus::Fitted:
-      return "fitted";
-    case TFitStatus::Undetermined:
-      return "undetermined";
-    case TFitStatus::NothingFree:
-      return "nothing free";
-    case TFitStatus::TooFewPoints:
-      return "too few points";
-    case TFitStatus::HallFactorNeedsRH:
-      return "r_H needs R_H data";
-    case TFitStatus::ModelFails:
-      return "the model cannot be solved or the fit did not converge";
-  }
-  return "";
-}
-
 const char* RegimeKey(TSlopeRegime regime) {
   switch (regime) {
     case TSlopeRegime::UncompensatedFreezeOut:
@@ -90,7 +72,7 @@ std::string FitLines(const TFitResult& fit, const TMeasuredData& data, TLanguage
            FitCheckLines({}, fit.excludedLines, l);
   }
   if (fit.status != TFitStatus::Fitted)
-    return FitProblemLine(StatusName(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
+    return FitProblemLine(FitStatusWords(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
   text += "# fit: " + std::to_string(fit.pointsUsed) + " points used, " +
           (fit.weighted ? "weighted by their uncertainties"
                         : "ln n with sigma " + PrintfText("%.3g", ScatterSigma(fit)) + " from the scatter") +
@@ -156,7 +138,7 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
                   {"hall_factor", JsonNumber(data.hallFactor)},
                   {"points", points}};
   if (fit) {
-    TJson f = {{"status", fit->status == TFitStatus::Fitted ? "fitted" : StatusName(fit->status)}};
+    TJson f = {{"status", FitStatusWords(fit->status)}};
     TJson parameters = TJson::array();
     for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
       TJson entry = {{"name", FitParameterKey(fit->parameters[j])}};

@@ -22,7 +22,7 @@
 #include "core/model_limits.h"
 #include "core/number_text.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/measured_data.h"
 #include "options/sweep_messages.h"
 #include "options/sweep_options.h"

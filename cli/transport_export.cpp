@@ -20,24 +20,6 @@ TJson FitNumber(double value) {
   return JsonNumber(FitDigits(value));
 }
 
-const char* StatusName(TTransportFitStatus status) {
-  switch (status) {
-    case TTransportFitStatus::Fitted:
-      return "fitted";
-    case TTransportFitStatus::Undetermined:
-      return "undetermined";
-    case TTransportFitStatus::NothingFree:
-      return "nothing free";
-    case TTransportFitStatus::TooFewPoints:
-      return "too few points";
-    case TTransportFitStatus::HallFactorNeedsRH:
-      return "r_H needs R_H data";
-    case TTransportFitStatus::ModelFails:
-      return "the model cannot be solved or the fit did not converge";
-  }
-  return "";
-}
-
 std::string Unit(TTransportParameter p) {
   const std::string unit = TransportParameterUnit(p);
   return unit.empty() ? unit : " " + unit;
@@ -93,7 +75,7 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
            FitCheckLines({}, fit.excludedLines, l);
   }
   if (fit.status != TTransportFitStatus::Fitted)
-    return FitProblemLine(StatusName(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
+    return FitProblemLine(FitStatusWords(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
   text += "# fit: chi2/dof " + PrintfText("%.4g", ReducedChiSquared(fit)) + " (dof " +
           std::to_string(fit.degreesOfFreedom) + ")";
   if (fit.resistivityPoints > 0)
@@ -172,7 +154,7 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
                   {"celsius", data.unit == TTemperatureUnit::Celsius},
                   {"points", points}};
   if (fit) {
-    TJson f = {{"status", StatusName(fit->status)}};
+    TJson f = {{"status", FitStatusWords(fit->status)}};
     TJson parameters = TJson::array();
     for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
       TJson entry = {{"name", TransportParameterKey(fit->parameters[j])},

@@ -200,9 +200,4 @@ void OpenCorrelated(const std::vector<std::vector<double>>& correlations, std::v
   }
 }
 
-TLeastSquaresOutcome Outcome(bool anyOpen, bool solves, bool converged) {
-  if (anyOpen) return TLeastSquaresOutcome::Undetermined;
-  return solves && converged ? TLeastSquaresOutcome::Fitted : TLeastSquaresOutcome::ModelFails;
-}
-
 }  // namespace pnj

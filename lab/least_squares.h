@@ -58,8 +58,4 @@ bool AtBound(int j, double value, const TParameterRange& range, std::vector<TOpe
 void OpenCorrelated(const std::vector<std::vector<double>>& correlations, std::vector<bool>& open,
                     std::vector<TOpenNote>& notes);
 
-// What became of a fit: open parameters come first, then a model that failed or a fit that did not converge.
-enum class TLeastSquaresOutcome { Fitted, Undetermined, ModelFails };
-TLeastSquaresOutcome Outcome(bool anyOpen, bool solves, bool converged);
-
 }  // namespace pnj

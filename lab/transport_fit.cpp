@@ -12,15 +12,6 @@
 namespace pnj {
 namespace {
 
-// The model holds from 10 to 1000 K; points outside are not used.
-constexpr double kLowestTemperature = 10;
-constexpr double kHighestTemperature = 1000;
-// A residual that rejects a step where the model cannot be solved.
-constexpr double kFailedResidual = 1e6;
-// Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more
-// than a factor of 10 either way.
-const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
-
 using P = TTransportParameter;
 
 enum class TScale { Log, MilliElectronVolt, Linear };
@@ -172,12 +163,8 @@ void CollectValues(const TTransportData& data, const TTransportFitRequest& reque
   std::vector<double> hallRows;
   for (std::size_t i = 0; i < data.points.size(); ++i) {
     const TTransportPoint& p = data.points[i];
-    if (p.temperature < kLowestTemperature || p.temperature > kHighestTemperature) continue;
-    if (std::find(request.excludedLines.begin(), request.excludedLines.end(), p.line) !=
-        request.excludedLines.end()) {
-      result.excludedLines.push_back(p.line);
-      continue;
-    }
+    if (!InFitRange(p.temperature)) continue;
+    if (LeftOut(p.line, request.excludedLines, result.excludedLines)) continue;
     TUsedPoint used{static_cast<int>(i)};
     if (request.useResistivity && p.hasResistivity &&
         (!result.resistivityWeighted || p.resistivityUncertainty > 0)) {
@@ -214,11 +201,8 @@ void FindTransportOutliers(const TTransportData& data, const TContext& c, const 
       const int row = hall ? u.hallRow : u.resistivityRow;
       if (row < 0) continue;
       const TTransportPoint& p = data.points[u.index];
-      series.points.push_back(u.index);
-      series.lines.push_back(p.line);
-      series.temperatures.push_back(p.temperature);
-      series.values.push_back(hall ? p.hallCoefficient : p.resistivity);
-      if (f) series.residuals.push_back((*f)[row]);
+      AddOutlierValue(series, u.index, p.line, p.temperature, hall ? p.hallCoefficient : p.resistivity,
+                      f ? &(*f)[row] : nullptr);
     }
     for (const TOutlier& o : FindOutliers(series)) result.outliers.push_back(o);
   }
@@ -253,16 +237,13 @@ TParameterRange TransportParameterRange(P parameter, const TModel& model) {
 }
 
 double ReducedChiSquared(const TTransportFitResult& result) {
-  return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
-                                     : std::numeric_limits<double>::quiet_NaN();
+  return ReducedChiSquared(result.chiSquared, result.degreesOfFreedom);
 }
 
 double ChiSquaredProbability(const TTransportFitResult& result) {
   const bool weighted = (result.resistivityPoints == 0 || result.resistivityWeighted) &&
                         (result.hallPoints == 0 || result.hallWeighted);
-  if (!weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
-  // Upper tail of the χ² distribution with dof degrees of freedom.
-  return ChiSquaredUpperTail(result.chiSquared, result.degreesOfFreedom);
+  return ChiSquaredProbability(result.chiSquared, result.degreesOfFreedom, weighted);
 }
 
 TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request) {
@@ -272,7 +253,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   for (int i = 0; i < kTransportParameterCount; ++i)
     if (request.free[i]) result.parameters.push_back(static_cast<P>(i));
   if (result.parameters.empty()) {
-    result.status = TTransportFitStatus::NothingFree;
+    result.status = TFitStatus::NothingFree;
     return result;
   }
   TContext c{&data, &request, result.parameters, {}, {}, {}, {}, {}};
@@ -289,14 +270,14 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
         lowest = data.points[i].temperature, result.hallAtLowest = data.points[i].hallCoefficient;
   }
   if (request.free[static_cast<int>(P::HallFactor)] && result.hallPoints == 0) {
-    result.status = TTransportFitStatus::HallFactorNeedsRH;
+    result.status = TFitStatus::HallFactorNeedsRH;
     return result;
   }
   const std::size_t n = c.measured.size(), p = result.parameters.size();
   result.degreesOfFreedom = static_cast<int>(n) - static_cast<int>(p);
   if (n <= p) {
     FindTransportOutliers(data, c, nullptr, result);
-    result.status = TTransportFitStatus::TooFewPoints;
+    result.status = TFitStatus::TooFewPoints;
     return result;
   }
 
@@ -312,7 +293,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   TVector f(static_cast<Eigen::Index>(n));
   if (!Residuals(c, x, f)) {
     FindTransportOutliers(data, c, nullptr, result);
-    result.status = TTransportFitStatus::ModelFails;
+    result.status = TFitStatus::ModelFails;
     return result;
   }
 
@@ -372,21 +353,8 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     if (open[j]) result.undetermined.push_back(result.parameters[j]);
   FindTransportOutliers(data, c, &f, result);
 
-  switch (Outcome(!result.undetermined.empty(), solves, converged)) {
-    case TLeastSquaresOutcome::Undetermined:
-      result.status = TTransportFitStatus::Undetermined;
-      result.values.clear();
-      result.uncertainties.clear();
-      result.correlations.clear();
-      break;
-    case TLeastSquaresOutcome::ModelFails:
-      result.status = TTransportFitStatus::ModelFails;
-      break;
-    case TLeastSquaresOutcome::Fitted:
-      result.status = TTransportFitStatus::Fitted;
-      break;
-  }
-  if (result.status != TTransportFitStatus::Fitted) {
+  SetFitOutcome(result, solves, converged);
+  if (result.status != TFitStatus::Fitted) {
     result.fitted = request.start;
     result.fittedModel = request.model;
   } else {

@@ -7,7 +7,7 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/fit_checks.h"
+#include "lab/measured_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_model.h"
 
@@ -25,17 +25,11 @@ struct TTransportFitRequest {
   std::vector<int> excludedLines{};  // points read on these lines are left out
 };
 
-enum class TTransportFitStatus {
-  Fitted,
-  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
-  NothingFree,
-  TooFewPoints,       // no more values used than free parameters
-  HallFactorNeedsRH,  // r_H free without R_H values in the fit
-  ModelFails,         // the model cannot be solved at the start or the fit did not converge
-};
+// The transport fit ends as every fit of measured data does (measured_fit.h).
+using TTransportFitStatus = TFitStatus;
 
 struct TTransportFitResult {
-  TTransportFitStatus status = TTransportFitStatus::ModelFails;
+  TFitStatus status = TFitStatus::ModelFails;
   std::vector<TTransportParameter> parameters;  // the free ones, in TTransportParameter order
   // Fitted: values and standard uncertainties in the units of TransportParameterUnit, and the correlations.
   std::vector<double> values;
@@ -74,7 +68,7 @@ TParameterRange TransportParameterRange(TTransportParameter parameter, const TMo
 // last bit of an exponential: the fit's numbers are given, and the fitted calculation made, to 7 digits.
 double FitDigits(double value);
 
-// As for the density fit (hall_fit.h): the chance of a χ² at least this large. NaN unless every quantity
+// As for the density fit (measured_fit.h): the chance of a χ² at least this large. NaN unless every quantity
 // used carried its uncertainties (an unweighted one has its σ from its own scatter) and dof > 0.
 double ChiSquaredProbability(const TTransportFitResult& result);
 

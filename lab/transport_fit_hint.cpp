@@ -20,12 +20,7 @@ std::string Printf(const char* format, double value) {
 }
 
 std::string Names(const std::vector<P>& parameters, const char* separator) {
-  std::string text;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (i > 0) text += separator;
-    text += TransportParameterName(parameters[i]);
-  }
-  return text;
+  return JoinedNames(ParameterNames(parameters, TransportParameterName), separator);
 }
 
 // Eg(0) and the electrons' mobility of a p-type sample show only where the intrinsic carriers take over;
@@ -50,9 +45,8 @@ bool BothMobilitiesFromHallAlone(const TTransportFitResult& result) {
 }
 
 std::string Reasons(const TTransportFitResult& result, TLanguage language) {
-  std::vector<std::string> names;
-  for (P p : result.parameters) names.push_back(TransportParameterName(p));
-  return ReasonsText(result.openNotes, names, result.outliers, language);
+  return ReasonsText(result.openNotes, ParameterNames(result.parameters, TransportParameterName),
+                     result.outliers, language);
 }
 
 // A density that ends at its bound while the start holds the other type's dopant fixed above it: the

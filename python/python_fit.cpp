@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "python/extended_precision.h"
 #include "python/python_errors.h"
 #include "python/python_fit_results.h"

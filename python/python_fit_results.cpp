@@ -15,24 +15,6 @@ namespace pnj::python {
 
 namespace {
 
-const char* StatusKey(TFitStatus status) {
-  switch (status) {
-    case TFitStatus::Fitted:
-      return "fitted";
-    case TFitStatus::Undetermined:
-      return "undetermined";
-    case TFitStatus::NothingFree:
-      return "nothing_free";
-    case TFitStatus::TooFewPoints:
-      return "too_few_points";
-    case TFitStatus::HallFactorNeedsRH:
-      return "hall_factor_needs_rh";
-    case TFitStatus::ModelFails:
-      return "model_fails";
-  }
-  return "";
-}
-
 const char* RegimeKey(TSlopeRegime regime) {
   switch (regime) {
     case TSlopeRegime::UncompensatedFreezeOut:
@@ -86,7 +68,7 @@ py::object Correlations(const TPyFit& f) {
 }
 
 std::string FitRepr(const TPyFit& f) {
-  std::string text = "<pnjunction.Fit " + std::string(StatusKey(f.fit.status));
+  std::string text = "<pnjunction.Fit " + std::string(FitStatusKey(f.fit.status));
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
       text += std::string(j == 0 ? ": " : ", ") + FitParameterKey(f.fit.parameters[j]) + "=" +
@@ -154,7 +136,7 @@ void RegisterFitClass(py::module_& module) {
                      "A fit of the dopant parameters to measured points (weighted least squares on ln n or "
                      "ln p, points of 10 to 1000 K). Values exist only when status is 'fitted'.")
       .def_property_readonly(
-          "status", [](const TPyFit& f) { return StatusKey(f.fit.status); },
+          "status", [](const TPyFit& f) { return FitStatusKey(f.fit.status); },
           "'fitted', 'undetermined' (see undetermined and hint), 'too_few_points' or 'model_fails'")
       .def_property_readonly(
           "parameters", [](const TPyFit& f) { return Keys(f.fit.parameters); },
@@ -227,7 +209,7 @@ void RegisterFitClass(py::module_& module) {
           [](const TPyFit& f) {
             if (!Fitted(f))
               RaiseFitError("NotFitted",
-                            std::string("no fitted doping: the fit is ") + StatusKey(f.fit.status));
+                            std::string("no fitted doping: the fit is ") + FitStatusKey(f.fit.status));
             return py::module_::import("pnjunction")
                 .attr("calculate")(**FittedDoping(f), py::arg("model") = f.model);
           },

@@ -4,7 +4,7 @@
 
 #include "core/model.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/measured_data.h"
 
 // What fit() and slope() return, as Python values: Fit, Slope and the MeasuredData they were made from.

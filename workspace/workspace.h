@@ -10,7 +10,7 @@
 
 #include "core/calculation.h"
 #include "core/model.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/measured_data.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"

@@ -4,7 +4,7 @@
 #include <QtCore/QStringList>
 
 #include "core/model.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/measured_data.h"
 
 // A fit of measured data in words, as the measurement page and the lab report both print it.

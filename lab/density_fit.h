@@ -7,8 +7,8 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/fit_checks.h"
 #include "lab/measured_data.h"
+#include "lab/measured_fit.h"
 
 // Fits the dopant parameters of the neutrality model to measured densities: weighted least squares on
 // ln n (ln p), since the data span decades and what a measurement gets wrong is a relative error.
@@ -26,15 +26,6 @@ struct TFitRequest {
   TModel model;
   std::array<bool, kFitParameterCount> free{};  // by TFitParameter
   std::vector<int> excludedLines{};             // points read on these lines are left out
-};
-
-enum class TFitStatus {
-  Fitted,
-  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
-  NothingFree,
-  TooFewPoints,       // no more points used than free parameters
-  HallFactorNeedsRH,  // r_H free, but the data are densities, not R_H
-  ModelFails,         // the model cannot be solved at the start or the fit did not converge
 };
 
 struct TFitResult {
@@ -74,11 +65,8 @@ double ScatterSigma(const TFitResult& result);
 double ReportedChiSquared(const TFitResult& result);
 double ReportedReducedChiSquared(const TFitResult& result);
 
-// The chance of a χ² at least this large were the model right and the uncertainties true: a weighted fit
-// below kImprobableChiSquared does not describe its data, whatever its parameters' uncertainties say.
-// NaN for an unweighted fit (its σ comes from the scatter, so χ²/dof is 1 by construction) or no dof.
+// The chance of a χ² at least this large (measured_fit.h), NaN for an unweighted fit or no dof.
 double ChiSquaredProbability(const TFitResult& result);
-inline constexpr double kImprobableChiSquared = 1e-3;
 
 // What to do about undetermined parameters ("Na1 を固定するか、100 K より下の点を加えてください").
 std::string FitHint(const TFitResult& result, const TMeasuredData& data,

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/double_math.h"
+#include "core/message_language.h"
+#include "lab/fit_checks.h"
+
+// What a fit of measured data is, whichever kind the data are (densities, transport): how it ended, which
+// points it may use, its χ², and how its parameters are named in texts. The density fit (density_fit.h)
+// and the transport fit (transport_fit.h) are its two cases; both run on the driver in least_squares.h.
+namespace pnj {
+
+enum class TFitStatus {
+  Fitted,
+  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
+  NothingFree,
+  TooFewPoints,       // no more values used than free parameters
+  HallFactorNeedsRH,  // r_H free without R_H values in the fit
+  ModelFails,         // the model cannot be solved at the start or the fit did not converge
+};
+
+// The status as a key ("fitted", "too_few_points", ...), as Python gives it, and in words for the
+// command line's text and JSON ("too few points", "r_H needs R_H data", ...).
+const char* FitStatusKey(TFitStatus status);
+const char* FitStatusWords(TFitStatus status);
+
+// The model holds from 10 to 1000 K; points outside are not used.
+inline constexpr double kLowestFitTemperature = 10;
+inline constexpr double kHighestFitTemperature = 1000;
+bool InFitRange(double temperature);
+
+// True when the point read on line is left out on request; it is then noted in excludedLines.
+bool LeftOut(int line, const std::vector<int>& requested, std::vector<int>& excludedLines);
+
+// A residual that rejects a step where the model cannot be solved.
+inline constexpr double kFailedResidual = 1e6;
+
+// Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more than a
+// factor of 10 either way.
+inline const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
+
+// χ²/dof, NaN without degrees of freedom.
+double ReducedChiSquared(double chiSquared, int degreesOfFreedom);
+// The chance of a χ² at least this large were the model right and the uncertainties true. NaN unless the
+// fit was weighted (an unweighted σ comes from the scatter, so χ²/dof is 1 by construction) and dof > 0.
+double ChiSquaredProbability(double chiSquared, int degreesOfFreedom, bool weighted);
+// A weighted fit below this probability does not describe its data, whatever its parameters'
+// uncertainties say.
+inline constexpr double kImprobableChiSquared = 1e-3;
+
+// How the fit ended once the driver stopped: open parameters come first, then a model that failed or a
+// fit that did not converge. A fit that ended otherwise than Fitted gives no values.
+template <class TResult>
+void SetFitOutcome(TResult& result, bool solves, bool converged) {
+  if (!result.undetermined.empty()) {
+    result.status = TFitStatus::Undetermined;
+    result.values.clear();
+    result.uncertainties.clear();
+    result.correlations.clear();
+  } else {
+    result.status = solves && converged ? TFitStatus::Fitted : TFitStatus::ModelFails;
+  }
+}
+
+// The parameters' names in a text ("ΔEd1、Nd1"), by the name of each.
+template <class TParameter>
+std::vector<std::string> ParameterNames(const std::vector<TParameter>& parameters,
+                                        const char* (*name)(TParameter)) {
+  std::vector<std::string> names;
+  for (TParameter p : parameters) names.push_back(name(p));
+  return names;
+}
+std::string JoinedNames(const std::vector<std::string>& names, const char* separator);
+
+// One value of the outlier series: the point's index, and its residual over σ when the fit has one.
+void AddOutlierValue(TOutlierSeries& series, int point, int line, double temperature, double value,
+                     const double* residual);
+
+}  // namespace pnj
