@@ -5,7 +5,7 @@
 
 #include "core/calculation.h"
 #include "core/error.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 // What one command of the application layer did, for the front end to tell: each command returns one.
 namespace pnj {

@@ -23,7 +23,7 @@
 #include "core/number_text.h"
 #include "lab/activation_slope.h"
 #include "lab/density_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "options/sweep_messages.h"
 #include "options/sweep_options.h"
 #include "results/csv_caption.h"

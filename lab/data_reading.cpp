@@ -1,6 +1,6 @@
 #include "lab/data_reading.h"
 
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 namespace pnj {
 

@@ -7,7 +7,7 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/measured_fit.h"
 
 // Fits the dopant parameters of the neutrality model to measured densities: weighted least squares on

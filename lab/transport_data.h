@@ -8,7 +8,7 @@
 #include "lab/column_units.h"
 #include "lab/data_reading.h"
 #include "lab/data_table.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 // Measured transport against temperature: the resistivity ρ (given as ρ, as σ, or as the sample voltage U
 // with the geometry) and the Hall coefficient R_H (given as R_H or as the Hall voltage U_H), each optional

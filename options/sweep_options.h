@@ -9,7 +9,7 @@
 #include "core/family.h"
 #include "core/input_fields.h"
 #include "lab/density_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 #include "lab/transport_model.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/unit_choices.h"
 
 // The measured points given to fit() and slope(): arrays of T, values and (optionally) their standard

@@ -11,7 +11,7 @@
 #include "core/calculation.h"
 #include "core/model.h"
 #include "lab/density_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "results/result_table.h"

@@ -5,7 +5,7 @@
 
 #include "core/model.h"
 #include "lab/density_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 // A fit of measured data in words, as the measurement page and the lab report both print it.
 namespace pnj {

@@ -1,4 +1,4 @@
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 #include <cmath>
 
