@@ -1,6 +1,6 @@
 #include "lab/data_reading.h"
 
-#include "lab/density_data.h"
+#include "lab/measured_data.h"
 
 namespace pnj {
 
@@ -69,6 +69,17 @@ bool ResolveColumnUnit(const TDataTable& table, int column, TUnitDimension dimen
   }
   reading.unit = *heading.unit;
   reading.source = TUnitSource::File;
+  return true;
+}
+
+bool ResolveUncertaintyUnit(const TDataTable& table, int column, TUnitDimension dimension,
+                            const char* quantity, const TUnitChoices& choices, const TColumnReading& of,
+                            TColumnReading& reading, TDataError& error) {
+  TUnitChoices own = choices;
+  const THeading heading = ColumnHeading(table, column);
+  if (!heading.unit && heading.unknownUnit.empty()) own.push_back({column, of.unit});
+  if (!ResolveColumnUnit(table, column, dimension, quantity, own, reading, error)) return false;
+  if (reading.source == TUnitSource::Chosen && of.source != TUnitSource::Chosen) reading.source = of.source;
   return true;
 }
 

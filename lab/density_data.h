@@ -6,8 +6,7 @@
 
 #include "core/message_language.h"
 #include "core/physical_constants.h"  // kElementaryCharge
-#include "lab/data_reading.h"
-#include "lab/data_table.h"
+#include "lab/measured_data.h"
 
 // Measured carrier densities against temperature, made from a table's columns: n or p in cm^-3, or the
 // Hall coefficient R_H in cm^3/C turned into a density with the Hall factor r_H.
@@ -44,41 +43,7 @@ struct TDataColumns {
   int uncertainty = -1;
 };
 
-enum class TDataProblem {
-  None,
-  NoColumn,                // the chosen column is missing on this line (or in the table)
-  NotANumber,              // the cell is not a number
-  TemperatureNotPositive,  // T <= 0
-  DensityNotPositive,      // n or p <= 0
-  HallCoefficientZero,     // R_H = 0 gives no density
-  HallSignsMixed,          // R_H changes sign: two carrier types, which one carrier cannot describe
-  UncertaintyNegative,     // a standard uncertainty below 0
-  HallFactorNotPositive,   // r_H <= 0 or not finite
-  TooFewPoints,            // fewer than three points
-  FileTooLarge,
-  // Transport data (transport_data.h):
-  ValueNotPositive,     // ρ, σ or the sample voltage <= 0
-  GeometryNotPositive,  // a thickness, width, length, current or field <= 0 or not finite
-  NothingChosen,        // neither a ρ (σ, U) nor an R_H (U_H) column
-  BelowAbsoluteZero,    // a temperature in °C at or below -273.15
-  // Units (column_units.h):
-  UnitMismatch,  // the column's unit is not one of its quantity (mV for R_H)
-  UnitUnknown,   // a heading's "name/unit" names no known unit
-};
-
-struct TDataError {
-  TDataProblem problem = TDataProblem::None;
-  int line = 0;            // 1-based; 0 when the problem is not on one line
-  int column = 0;          // 1-based; 0 when the problem is not in one column
-  std::string text;        // the offending cell
-  std::string quantity{};  // for a unit: the quantity it does not fit ("R_H")
-};
-
-struct TMeasuredDataResult {
-  std::optional<TMeasuredData> data;  // set exactly when there is no error
-  TDataError error;
-  TDataReading reading;  // what was understood, also with an error as far as it got
-};
+using TMeasuredDataResult = TDataResult<TMeasuredData>;
 
 // Reads the chosen columns of every row, each in its unit (units, else the file's heading, else K and
 // cm^-3 or cm^3/C). An empty cell (or a delimited row that ends before it) leaves the point out, told in
@@ -96,8 +61,5 @@ TMeasuredDataResult ReadMeasuredData(std::string_view text, const TDataColumns& 
 // column 2 the quantity and column 3, where the table has one, its uncertainty.
 TMeasuredDataResult ReadMeasuredFile(std::string_view text, TMeasuredQuantity quantity, double hallFactor,
                                      const TUnitChoices& units = {});
-
-// The error as a Japanese sentence naming line and column ("3 行 2 列: ..."), and in English.
-std::string DataErrorMessage(const TDataError& error, TLanguage language = MessageLanguage());
 
 }  // namespace pnj
