@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "bench/silent_dialogs.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/window/main_window.h"
 #include "workspace/workspace_file.h"
@@ -37,7 +38,7 @@ double ThreadCpuSeconds() {
 
 // The index-th of distinct donor densities: the same input typed again would not add a calculation.
 void TypeDistinctInput(TMainWindow& form, int index) {
-  form.donorDensityEdit->setText(QStringLiteral("%1e14").arg(1 + index));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("%1e14").arg(1 + index));
 }
 
 // Whether a widget inside the watched one was painted: the event loop repaints what a command
@@ -62,13 +63,13 @@ class TPaintWitness : public QObject {
 };
 
 void CalculateAndRepaint(TMainWindow& form) {
-  const TPaintWitness painted(form.pages->currentWidget());
+  const TPaintWitness painted(Parts(form).pages->currentWidget());
   form.calculate();
   // Twice: what the first round posts (layouts of charts resized by it) is part of the command.
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   // A platform whose event loop did not paint the page: paint it now.
-  if (!painted.Seen()) benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
+  if (!painted.Seen()) benchmark::DoNotOptimize(Parts(form).pages->currentWidget()->grab());
 }
 
 // Times one calculate command (wall clock, and the thread's CPU as a counter) in a fresh window
@@ -80,7 +81,7 @@ void TimeCalculateCommand(benchmark::State& state, int earlier, bool bandPage) {
     auto form = std::make_unique<TMainWindow>(dialogs);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
-    if (bandPage) form->pages->setCurrentWidget(form->physicsPages->bandPage);
+    if (bandPage) Parts(*form).pages->setCurrentWidget(Parts(*form).physicsPages->bandPage);
     for (int i = 0; i < earlier; ++i) {
       TypeDistinctInput(*form, i);
       form->calculate();
@@ -128,15 +129,15 @@ void BM_SlowestPageOfAnExtremeInput(benchmark::State& state) {
   TMainWindow form(dialogs);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
-  form.acceptorDepthEdit->setText("9999999999999999999999999");
+  Parts(form).acceptorDepthEdit->setText("9999999999999999999999999");
   form.calculate();
   for (auto _ : state) {
     double slowest = 0;
-    for (int page = 0; page < form.pages->count(); ++page) {
+    for (int page = 0; page < Parts(form).pages->count(); ++page) {
       const auto start = std::chrono::steady_clock::now();
-      form.pages->setCurrentIndex(page);
+      Parts(form).pages->setCurrentIndex(page);
       QCoreApplication::processEvents();
-      benchmark::DoNotOptimize(form.pages->currentWidget()->grab());
+      benchmark::DoNotOptimize(Parts(form).pages->currentWidget()->grab());
       slowest =
           std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
@@ -152,7 +153,7 @@ void BM_PreviewUpdate(benchmark::State& state) {
   auto form = std::make_unique<TMainWindow>(dialogs);
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
-  form->pages->setCurrentWidget(form->physicsPages->bandPage);
+  Parts(*form).pages->setCurrentWidget(Parts(*form).physicsPages->bandPage);
   for (int i = 0; i < 100; ++i) {
     TypeDistinctInput(*form, i);
     form->calculate();
@@ -161,12 +162,12 @@ void BM_PreviewUpdate(benchmark::State& state) {
   double cpu = 0;
   for (auto _ : state) {
     // A different text each time, as typing gives.
-    form->donorDensityEdit->setText(QStringLiteral("1e%1").arg(13 + typed++ % 5));
+    Parts(*form).donorDensityEdit->setText(QStringLiteral("1e%1").arg(13 + typed++ % 5));
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
     form->updatePreview();
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(form->pages->currentWidget()->grab());
+    benchmark::DoNotOptimize(Parts(*form).pages->currentWidget()->grab());
     cpu += ThreadCpuSeconds() - cpuStart;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
@@ -205,7 +206,7 @@ void BM_OpenWorkspaceWithBandDiagram(benchmark::State& state) {
     auto form = std::make_unique<TMainWindow>(dialogs);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("window not exposed");
-    form->pages->setCurrentWidget(form->physicsPages->bandPage);
+    Parts(*form).pages->setCurrentWidget(Parts(*form).physicsPages->bandPage);
     QCoreApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ThreadCpuSeconds();
@@ -214,7 +215,7 @@ void BM_OpenWorkspaceWithBandDiagram(benchmark::State& state) {
     QCoreApplication::processEvents();
     cpu += ThreadCpuSeconds() - cpuStart;
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (form->physicsPages->KeptCount() != 100) state.SkipWithError("not every calculation kept");
+    if (Parts(*form).physicsPages->KeptCount() != 100) state.SkipWithError("not every calculation kept");
   }
   state.counters["thread_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
   std::remove(file.c_str());
@@ -254,7 +255,7 @@ void BM_LabReportWithFit(benchmark::State& state) {
   TMeasuredDataResult read = ReadMeasuredData(text, {0, 1, 2}, TMeasuredQuantity::HallCoefficient);
   if (!read.data) state.SkipWithError("example data not read");
   form->Workspace().SetMeasured(std::move(read.data));
-  form->measurementPage->Fit();
+  Parts(*form).measurementPage->Fit();
   if (!form->Workspace().Fit()) state.SkipWithError("no fit");
   char folder[] = "/tmp/pnj-bench-XXXXXX";
   if (::mkdtemp(folder) == nullptr) state.SkipWithError("no temporary folder");

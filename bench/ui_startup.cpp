@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/silent_dialogs.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/window/main_window.h"
 
 extern char** environ;
@@ -45,7 +46,7 @@ int Child(int argc, char** argv, bool measureMemory) {
     form.calculate();
     QCoreApplication::processEvents();
   }
-  form.pages->currentWidget()->grab();
+  Parts(form).pages->currentWidget()->grab();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%.1f\n", usage.ru_maxrss / 1024.0);

@@ -220,6 +220,10 @@
         <source>表が空です: 計算するか、結果ファイルを表示してください</source>
         <translation>The table is empty: calculate, or show a results file</translation>
     </message>
+    <message>
+        <source>保存する計算がありません: 先に計算してください</source>
+        <translation>No calculation to save: calculate first</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TChart</name>
@@ -614,6 +618,10 @@
         <source>抵抗率とホール係数の測定データを開くと使えます</source>
         <translation>Available once resistivity and Hall measurements are opened</translation>
     </message>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
 </context>
 <context>
     <name>pnj::TMobilitySection</name>
@@ -694,10 +702,40 @@
     </message>
 </context>
 <context>
+    <name>pnj::TPageChart</name>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
+</context>
+<context>
     <name>pnj::TPageMenu</name>
     <message>
         <source>ページ</source>
         <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>pnj::TPageTools</name>
+    <message>
+        <source>ワークスペース:</source>
+        <translation>Workspace:</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>PDF レポート…</source>
+        <translation>PDF report…</translation>
+    </message>
+    <message>
+        <source>画像…</source>
+        <translation>Picture…</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1094,18 @@
     <message>
         <source>%1〜%2 K</source>
         <translation>%1–%2 K</translation>
+    </message>
+    <message>
+        <source>画像として保存…</source>
+        <translation>Save as image…</translation>
+    </message>
+    <message>
+        <source>抵抗率 ρ</source>
+        <translation>Resistivity ρ</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H</source>
+        <translation>Hall coefficient R_H</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/charts/chart_zoom.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/pages/transport_page.h"
@@ -39,8 +40,8 @@ std::vector<std::string> Texts(QCategoryAxis* axis) {
 TEST_F(MainWindowTest, WheelZoomsTheOriginalChartsAndADoubleClickBringsBackTheirAxesExactly) {
   Show();
   form.calculate();
-  for (TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
-    form.pages->setCurrentWidget(chart->parentWidget());
+  for (TChart* chart : {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart}) {
+    Parts(form).pages->setCurrentWidget(chart->parentWidget());
     QTest::qWait(20);
     chart->Flush();
     const auto bottom = Texts(chart->BottomAxis());
@@ -64,9 +65,9 @@ TEST_F(MainWindowTest, WheelZoomsTheOriginalChartsAndADoubleClickBringsBackTheir
 TEST_F(MainWindowTest, ADensityAxisZoomedInsideADecadeIsLabelledBetweenItsPowersOfTen) {
   Show();
   form.calculate();
-  form.pages->setCurrentWidget(form.electronPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
   QTest::qWait(20);
-  TChart* chart = form.electronChart;
+  TChart* chart = Parts(form).electronChart;
   chart->Flush();
   // Wheel zoom until less than a decade shows.
   for (int k = 0; k < 40 && chart->LeftAxis()->max() - chart->LeftAxis()->min() > 0.8; ++k) Wheel(chart, 1);
@@ -107,8 +108,8 @@ TEST(ZoomedLogarithmicAxis, LabelsBetweenThePowersOfTenAtTheFinestStepThatFits) 
 TEST_F(MainWindowTest, ThePagesChartsZoomWithTheWheelAndBackWithADoubleClick) {
   Show();
   form.calculate();
-  TCurveChart* band = form.physicsPages->bandChart;
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  TCurveChart* band = Parts(form).physicsPages->bandChart;
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   QTest::qWait(20);
   const double min = band->BottomAxis()->min(), max = band->BottomAxis()->max();
   Wheel(band, 3);
@@ -125,10 +126,11 @@ TEST_F(MainWindowTest, ThePagesChartsZoomWithTheWheelAndBackWithADoubleClick) {
 
 TEST_F(MainWindowTest, MeasuredPointsLeaveTheLineUnderThemVisible) {
   // No white ring around a filled point, no white inside a hollow one.
-  for (QScatterSeries* points : {form.measurementPage->measuredPoints, form.measurementPage->residualPoints})
+  for (QScatterSeries* points :
+       {Parts(form).measurementPage->measuredPoints, Parts(form).measurementPage->residualPoints})
     EXPECT_EQ(points->borderColor().alpha(), 0);
-  EXPECT_EQ(form.transportPage->measuredNegativeHall->color().alpha(), 0);
-  EXPECT_EQ(form.transportPage->measuredNegativeHall->borderColor(), QColor(Qt::black));
+  EXPECT_EQ(Parts(form).transportPage->measuredNegativeHall->color().alpha(), 0);
+  EXPECT_EQ(Parts(form).transportPage->measuredNegativeHall->borderColor(), QColor(Qt::black));
 }
 
 TEST(ValueAxisTicks, RoundStepsWithoutSpareDecimals) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/series_values.h"
 #include "ui/window/main_window.h"
@@ -42,14 +43,14 @@ class CompareCalculationsTest : public ::testing::Test {
   // Calculates the default input with each donor density in turn.
   static void CalculateEach(TMainWindow& window, std::initializer_list<const char*> densities) {
     for (const char* nd : densities) {
-      window.donorDensityEdit->setText(QString::fromUtf8(nd));
+      Parts(window).donorDensityEdit->setText(QString::fromUtf8(nd));
       window.calculate();
     }
   }
 
   TScriptedDialogs dialogs;
   TMainWindow form{dialogs};
-  TPhysicsPages& p = *form.physicsPages;
+  TPhysicsPages& p = *Parts(form).physicsPages;
 };
 
 TEST_F(CompareCalculationsTest, EachCalculationHasItsCurvesColourAndEntryUntilRemoved) {
@@ -96,8 +97,8 @@ TEST_F(CompareCalculationsTest, EachCalculationHasItsCurvesColourAndEntryUntilRe
   TScriptedDialogs otherDialogs;
   TMainWindow alone(otherDialogs);
   CalculateEach(alone, {"1e14"});
-  EXPECT_EQ(p.bandCaption->text(), alone.physicsPages->bandCaption->text());
-  EXPECT_EQ(p.ionisationCaption->text(), alone.physicsPages->ionisationCaption->text());
+  EXPECT_EQ(p.bandCaption->text(), Parts(alone).physicsPages->bandCaption->text());
+  EXPECT_EQ(p.ionisationCaption->text(), Parts(alone).physicsPages->ionisationCaption->text());
 
   // "すべて消去" empties both pages; the three original charts keep every point.
   p.PrepareCalculationMenu(-1);
@@ -111,7 +112,7 @@ TEST_F(CompareCalculationsTest, EachCalculationHasItsCurvesColourAndEntryUntilRe
   EXPECT_TRUE(p.bandCaption->text().isEmpty());
   EXPECT_FALSE(p.bandChart->Shade(TRegimeKind::Extrinsic)->isVisible());
   EXPECT_FALSE(p.removeAllAction->isEnabled());
-  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 300u);
+  EXPECT_EQ(Parts(form).fermiLevelChart->Series().Count(), 300u);
   EXPECT_TRUE(p.bandChart->ContextMenu()->actions().contains(p.removeAllAction));
 }
 
@@ -143,13 +144,13 @@ TEST_F(CompareCalculationsTest, ColourByCalculationDrawsCurvesWithoutTouchingThe
   Show(reference);
   CalculateEach(form, {"1e14", "1e16"});
   CalculateEach(reference, {"1e14", "1e16"});
-  for (TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
+  for (TChart* chart : {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart}) {
     EXPECT_FALSE(chart->ColourByCalculationAction()->isChecked());
     EXPECT_FALSE(chart->chart()->legend()->isVisible());
   }
 
-  TChart* chart = form.electronChart;
-  form.pages->setCurrentWidget(form.electronPage);
+  TChart* chart = Parts(form).electronChart;
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
   chart->ColourByCalculationAction()->trigger();
   ASSERT_TRUE(chart->ColourByCalculation());
   std::vector<QLineSeries*> curves = chart->CalculationSeries();
@@ -191,29 +192,30 @@ TEST_F(CompareCalculationsTest, ColourByCalculationDrawsCurvesWithoutTouchingThe
   ASSERT_EQ(curves.size(), 3u);
   EXPECT_EQ(curves[2]->pen().color(), kGreen);
   EXPECT_EQ(curves[2]->name(), QStringLiteral("Nd1=1e15"));
-  for (TChart* c : {form.fermiLevelChart, form.electronChart, form.holeChart}) c->FlushWhenShown();
-  EXPECT_EQ(chart->Series().Points().size(), reference.electronChart->Series().Points().size());
+  for (TChart* c : {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart})
+    c->FlushWhenShown();
+  EXPECT_EQ(chart->Series().Points().size(), Parts(reference).electronChart->Series().Points().size());
   EXPECT_TRUE(
       std::equal(chart->Series().Points().begin(), chart->Series().Points().end(),
-                 reference.electronChart->Series().Points().begin(),
+                 Parts(reference).electronChart->Series().Points().begin(),
                  [](const TChartPoint& a, const TChartPoint& b) { return a.x == b.x && a.y == b.y; }));
 
   // Off again: today's single red line exactly.
   chart->ColourByCalculationAction()->trigger();
-  reference.pages->setCurrentWidget(reference.electronPage);
+  Parts(reference).pages->setCurrentWidget(Parts(reference).electronPage);
   const TChartState off = StateOf(chart);
-  const TChartState expected = StateOf(reference.electronChart);
+  const TChartState expected = StateOf(Parts(reference).electronChart);
   EXPECT_EQ(off.drawn, expected.drawn);
   EXPECT_TRUE(off.lineVisible);
   EXPECT_FALSE(off.legendVisible);
   EXPECT_EQ(off.curves, 0u);
-  EXPECT_EQ(chart->chart()->series().size(), reference.electronChart->chart()->series().size());
+  EXPECT_EQ(chart->chart()->series().size(), Parts(reference).electronChart->chart()->series().size());
 
   // The grid and the results file are those of the reference too.
   for (int row = 0; row <= 100; ++row)
     for (int column = 0; column < 4; ++column)
-      EXPECT_EQ(form.resultGrid->Model()->CellText(column, row),
-                reference.resultGrid->Model()->CellText(column, row));
+      EXPECT_EQ(Parts(form).resultGrid->Model()->CellText(column, row),
+                Parts(reference).resultGrid->Model()->CellText(column, row));
   const auto folder = std::filesystem::temp_directory_path() / "pnj_compare_test";
   std::filesystem::create_directories(folder);
   dialogs.fileAnswers.push_back((folder / "a.txt").string());
@@ -234,7 +236,7 @@ TEST_F(CompareCalculationsTest, AFamilyKeepsOneCalculationPerValueAndTheGridShow
   EXPECT_EQ(dialogs.familyAskedWith[0], (TInputTexts{"39", "1e16", "45", "1e11"}));
 
   dialogs.familyAnswers.push_back(TFamily{1, {"1e14", "1e15", "1e16", "1e17", "1e18"}});
-  form.bandFamilyButton->click();
+  Parts(form).bandFamilyButton->click();
   ASSERT_EQ(p.KeptCount(), 5u);
   ASSERT_EQ(p.fermiCurves.size(), 5u);
   EXPECT_EQ(p.bandList->item(4)->text().toStdString(), Caption("1e18"));
@@ -246,8 +248,8 @@ TEST_F(CompareCalculationsTest, AFamilyKeepsOneCalculationPerValueAndTheGridShow
     EXPECT_GT(curve->at(29).y(), below);
     below = curve->at(29).y();
   }
-  EXPECT_EQ(form.donorDensityEdit->text(), QStringLiteral("1e18"));
-  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 500u);
+  EXPECT_EQ(Parts(form).donorDensityEdit->text(), QStringLiteral("1e18"));
+  EXPECT_EQ(Parts(form).fermiLevelChart->Series().Count(), 500u);
 
   // The grid is that of the last value calculated alone.
   TScriptedDialogs aloneDialogs;
@@ -255,14 +257,14 @@ TEST_F(CompareCalculationsTest, AFamilyKeepsOneCalculationPerValueAndTheGridShow
   CalculateEach(alone, {"1e18"});
   for (int row = 0; row <= 100; ++row)
     for (int column = 0; column < 4; ++column)
-      ASSERT_EQ(form.resultGrid->Model()->CellText(column, row),
-                alone.resultGrid->Model()->CellText(column, row));
+      ASSERT_EQ(Parts(form).resultGrid->Model()->CellText(column, row),
+                Parts(alone).resultGrid->Model()->CellText(column, row));
   EXPECT_EQ(dialogs.errors, aloneDialogs.errors);
 
   // Another box that does not convert: its message, and nothing calculated.
-  form.acceptorDepthEdit->setText(QStringLiteral("x"));
+  Parts(form).acceptorDepthEdit->setText(QStringLiteral("x"));
   dialogs.familyAnswers.push_back(TFamily{1, {"1e14", "1e15"}});
-  form.ionisationFamilyButton->click();
+  Parts(form).ionisationFamilyButton->click();
   EXPECT_EQ(p.KeptCount(), 5u);
   ASSERT_EQ(dialogs.errors.size(), aloneDialogs.errors.size() + 1);
 }

@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include "core/number_text.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/views/cursor_values.h"
 #include "ui/window/main_window.h"
@@ -43,15 +44,15 @@ TEST_F(CursorReadoutTest, ExistingChartsTellTheNearestTemperatureAndChangeNothin
     const char* name;
     double TResultRow::*value;
     TReadoutUnit unit;
-  } charts[] = {
-      {0, form.fermiLevelChart, form.fermiLevelReadout, "Ef", &TResultRow::fermiLevel,
-       TReadoutUnit::ElectronVolt},
-      {1, form.electronChart, form.electronReadout, "n", &TResultRow::electrons,
-       TReadoutUnit::PerCubicCentimetre},
-      {2, form.holeChart, form.holeReadout, "p", &TResultRow::holes, TReadoutUnit::PerCubicCentimetre}};
+  } charts[] = {{0, Parts(form).fermiLevelChart, Parts(form).fermiLevelReadout, "Ef", &TResultRow::fermiLevel,
+                 TReadoutUnit::ElectronVolt},
+                {1, Parts(form).electronChart, Parts(form).electronReadout, "n", &TResultRow::electrons,
+                 TReadoutUnit::PerCubicCentimetre},
+                {2, Parts(form).holeChart, Parts(form).holeReadout, "p", &TResultRow::holes,
+                 TReadoutUnit::PerCubicCentimetre}};
   for (const auto& c : charts) {
     SCOPED_TRACE(c.name);
-    form.pages->setCurrentIndex(c.page);
+    Parts(form).pages->setCurrentIndex(c.page);
     QCoreApplication::processEvents();
     const auto pointsBefore = c.chart->Series().Points();
     const auto drawnBefore = c.chart->DrawnSeries()->points();
@@ -92,10 +93,10 @@ TEST_F(CursorReadoutTest, ExistingChartsTellTheNearestTemperatureAndChangeNothin
 }
 
 TEST_F(CursorReadoutTest, BandChartTellsEveryLineAtTheNearestTemperature) {
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   QCoreApplication::processEvents();
-  TCurveChart* chart = form.physicsPages->bandChart;
-  Hover(chart->viewport(), ViewportPoint(chart, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  TCurveChart* chart = Parts(form).physicsPages->bandChart;
+  Hover(chart->viewport(), ViewportPoint(chart, Parts(form).physicsPages->conductionLine, QPointF(300, 0.6)));
   ASSERT_TRUE(chart->Readout()->IsShown());
   // Ei = (Ec + Ev)/2 + (kT/2) ln(Nv/Nc), Nv/Nc = (0.55/0.33)^1.5.
   const double ei = 0.56 + 8.617000000000001e-05 * 300 / 2 * 1.5 * std::log(0.55 / 0.33);
@@ -109,22 +110,22 @@ TEST_F(CursorReadoutTest, BandChartTellsEveryLineAtTheNearestTemperature) {
 
   // On the 1000/T axis the same readout follows the switched abscissa.
   chart->SwitchAxisAction()->trigger();
-  Hover(chart->viewport(), ViewportPoint(chart, form.physicsPages->conductionLine, QPointF(50, 0.6)));
+  Hover(chart->viewport(), ViewportPoint(chart, Parts(form).physicsPages->conductionLine, QPointF(50, 0.6)));
   EXPECT_TRUE(chart->Readout()->Text().startsWith("T = 20 K\n1000/T = 50.00 1/K\n"));
 }
 
 // Several kept calculations: one block each, under the name its legend or list entry has, never twice.
 TEST_F(CursorReadoutTest, SeveralCalculationsReadAsOneBlockEachUnderItsName) {
-  form.donorDensityEdit->setText("1e15");
+  Parts(form).donorDensityEdit->setText("1e15");
   form.calculate();
   const TCalculation other = Calculate({39, 1e15, 45, 1e11});
   const auto ev = [](double value) { return ReadoutNumber(value, TReadoutUnit::ElectronVolt, '.'); };
   const auto cm3 = [](double value) { return ReadoutNumber(value, TReadoutUnit::PerCubicCentimetre, '.'); };
 
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   QCoreApplication::processEvents();
-  TCurveChart* band = form.physicsPages->bandChart;
-  Hover(band->viewport(), ViewportPoint(band, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  TCurveChart* band = Parts(form).physicsPages->bandChart;
+  Hover(band->viewport(), ViewportPoint(band, Parts(form).physicsPages->conductionLine, QPointF(300, 0.6)));
   ASSERT_TRUE(band->Readout()->IsShown());
   const std::string text = band->Readout()->Text().toStdString();
   EXPECT_NE(text.find("\nNd1=1e16\nEf = " + ev(calculation.rows[29].fermiLevel) +
@@ -133,16 +134,17 @@ TEST_F(CursorReadoutTest, SeveralCalculationsReadAsOneBlockEachUnderItsName) {
       << text;
 
   // The fixed charts with "計算ごとに色分け": the same blocks, each under its legend name.
-  form.pages->setCurrentIndex(1);
+  Parts(form).pages->setCurrentIndex(1);
   QCoreApplication::processEvents();
-  form.electronChart->SetColourByCalculation(true);
+  Parts(form).electronChart->SetColourByCalculation(true);
   QCoreApplication::processEvents();
-  const double middle = (form.electronChart->LeftAxis()->min() + form.electronChart->LeftAxis()->max()) / 2;
-  Hover(form.electronChart->viewport(),
-        ViewportPoint(form.electronChart, form.electronChart->DrawnSeries(), QPointF(51, middle),
-                      form.electronChart->DrawnLineShift()));
-  ASSERT_TRUE(form.electronReadout->IsShown());
-  EXPECT_EQ(form.electronReadout->Text().toStdString(),
+  const double middle =
+      (Parts(form).electronChart->LeftAxis()->min() + Parts(form).electronChart->LeftAxis()->max()) / 2;
+  Hover(Parts(form).electronChart->viewport(),
+        ViewportPoint(Parts(form).electronChart, Parts(form).electronChart->DrawnSeries(),
+                      QPointF(51, middle), Parts(form).electronChart->DrawnLineShift()));
+  ASSERT_TRUE(Parts(form).electronReadout->IsShown());
+  EXPECT_EQ(Parts(form).electronReadout->Text().toStdString(),
             "T = 20 K\n1000/T = 50.00 1/K\nNd1=1e16\nn = " + cm3(calculation.rows[1].electrons) +
                 "\nNd1=1e15\nn = " + cm3(other.rows[1].electrons));
 
@@ -152,12 +154,12 @@ TEST_F(CursorReadoutTest, SeveralCalculationsReadAsOneBlockEachUnderItsName) {
   silicon.statistics = TStatistics::FermiDirac;
   form.SetModel(silicon);
   for (const char* density : {"1e14", "1e17"}) {
-    form.donorDensityEdit->setText(QString::fromUtf8(density));
+    Parts(form).donorDensityEdit->setText(QString::fromUtf8(density));
     form.calculate();
   }
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   QCoreApplication::processEvents();
-  Hover(band->viewport(), ViewportPoint(band, form.physicsPages->conductionLine, QPointF(300, 0.6)));
+  Hover(band->viewport(), ViewportPoint(band, Parts(form).physicsPages->conductionLine, QPointF(300, 0.6)));
   ASSERT_TRUE(band->Readout()->IsShown());
   EXPECT_EQ(band->Readout()->Text().count(QStringLiteral("\nEf = ")), 4);
   QLabel* label = nullptr;

@@ -21,6 +21,7 @@
 #include "results/csv_caption.h"
 #include "results/csv_export.h"
 #include "tests/results/calculation_texts.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/views/page_curves.h"
 #include "ui/window/main_window.h"
@@ -91,7 +92,7 @@ class DataOutTest : public ::testing::Test {
 
   void SaveCsv(std::optional<std::string> answer) {
     if (answer) dialogs.fileAnswers = {*answer};
-    form.resultGrid->SaveCsvAction()->trigger();
+    Parts(form).resultGrid->SaveCsvAction()->trigger();
   }
 
   TScriptedDialogs dialogs;
@@ -100,21 +101,21 @@ class DataOutTest : public ::testing::Test {
 };
 
 TEST_F(DataOutTest, RightClickOnTheGridOpensItsMenu) {
-  QWidget* cells = form.resultGrid->viewport();
+  QWidget* cells = Parts(form).resultGrid->viewport();
   QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 40), cells->mapToGlobal(QPoint(20, 40)));
   QApplication::sendEvent(cells, &click);
-  QMenu* menu = form.resultGrid->ContextMenu();
+  QMenu* menu = Parts(form).resultGrid->ContextMenu();
   EXPECT_TRUE(menu->isVisible());
   EXPECT_EQ(menu->actions(),
-            (QList<QAction*>{form.resultGrid->SaveCsvAction(), form.resultGrid->CopyAllAction(),
-                             form.resultGrid->SaveReportAction()}));
-  EXPECT_EQ(form.resultGrid->SaveCsvAction()->text().toStdString(), "CSV として保存…");
-  EXPECT_EQ(form.resultGrid->CopyAllAction()->text().toStdString(), "すべてコピー");
+            (QList<QAction*>{Parts(form).resultGrid->SaveCsvAction(), Parts(form).resultGrid->CopyAllAction(),
+                             Parts(form).resultGrid->SaveReportAction()}));
+  EXPECT_EQ(Parts(form).resultGrid->SaveCsvAction()->text().toStdString(), "CSV として保存…");
+  EXPECT_EQ(Parts(form).resultGrid->CopyAllAction()->text().toStdString(), "すべてコピー");
   menu->hide();
 }
 
 TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
-  QAction* save = form.resultGrid->SaveCsvAction();
+  QAction* save = Parts(form).resultGrid->SaveCsvAction();
   EXPECT_FALSE(save->isEnabled());  // an empty table
 
   form.calculate();
@@ -131,7 +132,7 @@ TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
   EXPECT_EQ(Contents(path), captioned({"39", "1e16", "45", "1e11"}));
 
   // The next calculation's CSV replaces the file; the dialog opens with the name last confirmed.
-  form.donorDensityEdit->setText("1.0e17");
+  Parts(form).donorDensityEdit->setText("1.0e17");
   form.calculate();
   SaveCsv(path);
   EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
@@ -141,7 +142,7 @@ TEST_F(DataOutTest, CsvOfACalculationIsTheCommandLinesCsvOfTheSameInput) {
   EXPECT_EQ(dialogs.askedWith, (std::vector<std::string>{"", "", path}));
   EXPECT_EQ(Entries(), QStringList{"results.csv"});
   // The boxes changed since name nothing: the caption is the shown calculation's.
-  form.donorDensityEdit->setText("5e15");
+  Parts(form).donorDensityEdit->setText("5e15");
   SaveCsv(path);
   EXPECT_EQ(Contents(path), captioned({"39", "1.0e17", "45", "1e11"}));
 
@@ -198,7 +199,7 @@ TEST_F(DataOutTest, CsvOfALoadedTableIsItsFourColumnsThenAClearDisablesIt) {
   EXPECT_EQ(Contents(path), expected);
 
   form.clearResults();
-  EXPECT_FALSE(form.resultGrid->SaveCsvAction()->isEnabled());
+  EXPECT_FALSE(Parts(form).resultGrid->SaveCsvAction()->isEnabled());
   const std::size_t asked = dialogs.askedWith.size();
   form.SaveTableCsv();
   EXPECT_EQ(dialogs.askedWith.size(), asked);  // no dialog for an empty table
@@ -208,7 +209,7 @@ TEST_F(DataOutTest, CsvOfALoadedTableIsItsFourColumnsThenAClearDisablesIt) {
 
 TEST_F(DataOutTest, CopyAllPutsTheWholeGridOnTheClipboard) {
   form.calculate();
-  QAction* copyAll = form.resultGrid->CopyAllAction();
+  QAction* copyAll = Parts(form).resultGrid->CopyAllAction();
   copyAll->trigger();
   std::string expected;
   for (int row = 0; row < TResultTable::RowCount; ++row) {
@@ -230,7 +231,7 @@ TEST_F(DataOutTest, CopyAllPutsTheWholeGridOnTheClipboard) {
 
 TEST_F(DataOutTest, ChartDataOfTwoCalculationsReadsBackBitForBit) {
   form.calculate();
-  form.donorDensityEdit->setText("1e17");
+  Parts(form).donorDensityEdit->setText("1e17");
   form.calculate();
   const TCalculation first = Calculated({"39", "1e16", "45", "1e11"});
   const TCalculation second = Calculated({"39", "1e17", "45", "1e11"});
@@ -242,9 +243,9 @@ TEST_F(DataOutTest, ChartDataOfTwoCalculationsReadsBackBitForBit) {
     const char* header;
     double TResultRow::*value;
   } charts[] = {
-      {form.fermiLevelChart, "温度1000/T [1/K]\tEf(T)[eV]", &TResultRow::fermiLevel},
-      {form.electronChart, "1000/T [1/K]\tn(T)[cm^-3]", &TResultRow::electrons},
-      {form.holeChart, "1000/T [1/K]\tp(T)[cm^-3]", &TResultRow::holes},
+      {Parts(form).fermiLevelChart, "温度1000/T [1/K]\tEf(T)[eV]", &TResultRow::fermiLevel},
+      {Parts(form).electronChart, "1000/T [1/K]\tn(T)[cm^-3]", &TResultRow::electrons},
+      {Parts(form).holeChart, "1000/T [1/K]\tp(T)[cm^-3]", &TResultRow::holes},
   };
   for (const auto& c : charts) {
     SCOPED_TRACE(c.header);
@@ -278,7 +279,7 @@ TEST_F(DataOutTest, ChartDataOfTwoCalculationsReadsBackBitForBit) {
 
 TEST_F(DataOutTest, BandChartDataIsOneColumnPerLegendCurveAgainstT) {
   form.calculate();
-  form.donorDensityEdit->setText("1e17");
+  Parts(form).donorDensityEdit->setText("1e17");
   form.calculate();
   const TCalculation latest = Calculated({"39", "1e17", "45", "1e11"});
   ASSERT_EQ(latest.rows.size(), 100u);
@@ -288,7 +289,7 @@ TEST_F(DataOutTest, BandChartDataIsOneColumnPerLegendCurveAgainstT) {
 
   // Each kept calculation's Ef is a column named as the readout names it; the hidden preview is not.
   const TCalculation first = Calculated({"39", "1e16", "45", "1e11"});
-  form.physicsPages->bandChart->CopyDataAction()->trigger();
+  Parts(form).physicsPages->bandChart->CopyDataAction()->trigger();
   const std::vector<std::string> lines = NewlineEndedLines(ClipboardText());
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[0], "T (K)\tEc\tEv\tEd1\tEa1\tEi\tEf (Nd1=1e16)\tEf (Nd1=1e17)");
@@ -303,7 +304,7 @@ TEST_F(DataOutTest, BandChartDataIsOneColumnPerLegendCurveAgainstT) {
     for (std::size_t k = 0; k < fields.size(); ++k) EXPECT_TRUE(ReadsBackAs(fields[k], expected[k])) << k;
   }
 
-  form.physicsPages->ionisationChart->CopyDataAction()->trigger();
+  Parts(form).physicsPages->ionisationChart->CopyDataAction()->trigger();
   EXPECT_EQ(NewlineEndedLines(ClipboardText())[0],
             "T (K)\tNd1⁺/Nd1 (Nd1=1e16)\tNa1⁻/Na1 (Nd1=1e16)\tNd1⁺/Nd1 (Nd1=1e17)\tNa1⁻/Na1 (Nd1=1e17)");
 }

@@ -9,6 +9,7 @@
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QTest>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/main_window.h"
 
@@ -55,7 +56,7 @@ const QString kInputs = QStringLiteral("ΔEd1=39meV_Nd1=1e16_ΔEa1=45meV_Na1=1e1
 const std::string kHolePicture = ("正孔密度ｐ_" + kInputs + ".png").toStdString();
 
 TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
-  TChart* chart = form.holeChart;
+  TChart* chart = Parts(form).holeChart;
   dialogs.fileAnswers = {Path("holes.png"), Path("electrons.SVG")};
   chart->SaveImageAction()->trigger();
 
@@ -65,13 +66,13 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_GE(png.height(), chart->height());
   EXPECT_GT(RedPixels(png), 100);  // the hole-density line
 
-  form.pages->setCurrentWidget(form.electronPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
   QTest::qWait(20);
-  form.electronChart->SaveImageAction()->trigger();
+  Parts(form).electronChart->SaveImageAction()->trigger();
   const QString svgName = QString::fromStdString(Path("electrons.SVG"));
   QSvgRenderer svg(svgName);
   ASSERT_TRUE(svg.isValid());
-  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), form.electronChart->viewport()->size()));
+  EXPECT_EQ(svg.viewBox(), QRect(QPoint(), Parts(form).electronChart->viewport()->size()));
   QFile svgFile(svgName);
   ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
   const QByteArray svgText = svgFile.readAll();
@@ -85,8 +86,43 @@ TEST_F(DesktopTest, ChartPictureIsWrittenAsPngOrSvgByTheSuffix) {
   EXPECT_TRUE(dialogs.errors.empty());
 
   // A cancelled dialog writes nothing.
-  form.SaveChartImage(form.fermiLevelChart);
+  form.SaveChartImage(Parts(form).fermiLevelChart);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+// The measured-data pages' charts offer their picture in their own menu too, named as the page names them.
+TEST_F(DesktopTest, LabPageChartsSaveTheirPictureFromTheirMenu) {
+  TMeasurementPage& measurement = *Parts(form).measurementPage;
+  TTransportPage& transport = *Parts(form).transportPage;
+  const struct {
+    QWidget* page;
+    TChartFrame* chart;
+    const char* name;
+  } cases[] = {
+      {measurement.page, measurement.chartView, "測定とフィット.png"},
+      // Named by its value axis, as a chart the page gives no name.
+      {measurement.page, measurement.residualView, "残差 ln.png"},
+      {transport.page, transport.resistivityView, "抵抗率 ρ.png"},
+      {transport.page, transport.hallView, "ホール係数 R_H.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parts(form).pages->setCurrentWidget(c.page);
+    QTest::qWait(20);
+    ASSERT_EQ(c.chart->ContextMenu()->actions(), QList<QAction*>{c.chart->SaveImageAction()});
+    EXPECT_EQ(c.chart->SaveImageAction()->text(), QStringLiteral("画像として保存…"));
+    dialogs.askedWith.clear();
+    dialogs.fileAnswers = {Path("lab.png")};
+    c.chart->SaveImageAction()->trigger();
+    // The first name alone, then in the folder of the picture before.
+    const std::string offered = &c == cases ? c.name : QDir(folder.path()).filePath(c.name).toStdString();
+    EXPECT_EQ(dialogs.askedWith, std::vector<std::string>{offered});
+    const QImage png(QString::fromStdString(Path("lab.png")));
+    EXPECT_GE(png.width(), c.chart->width());
+    EXPECT_GE(png.height(), c.chart->height());
+    EXPECT_TRUE(dialogs.errors.empty());
+    QFile::remove(QString::fromStdString(Path("lab.png")));
+  }
 }
 
 TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
@@ -105,7 +141,7 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
       {Path("taken.png"), "画像を保存できませんでした: 「" + Path("taken.png") + "」はフォルダです."},
       {Path("keep.txt"), "画像を保存できませんでした: ファイル名の拡張子は .png か .svg にしてください."},
   };
-  TChart* chart = form.holeChart;
+  TChart* chart = Parts(form).holeChart;
   const QStringList labels = chart->LeftAxis()->categoriesLabels();
   for (const auto& c : cases) {
     dialogs.errors.clear();
@@ -129,8 +165,8 @@ TEST_F(DesktopTest, FailedPictureWriteShowsOneMessageAndChangesNothing) {
 }
 
 TEST_F(DesktopTest, CtrlCCopiesTheSelectedCellsAsTabSeparatedLines) {
-  form.pages->setCurrentWidget(form.resultsPage);
-  TResultGrid* grid = form.resultGrid;
+  Parts(form).pages->setCurrentWidget(Parts(form).resultsPage);
+  TResultGrid* grid = Parts(form).resultGrid;
   grid->setFocus();
   QTest::qWait(20);
   const TResultGridModel* model = grid->Model();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/main_window.h"
 
@@ -39,7 +40,7 @@ class DetachedChartsTest : public ::testing::Test {
 
   std::vector<TDetached> DetachAll() {
     std::vector<TDetached> all;
-    for (TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
+    for (TChart* chart : {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart}) {
       chart->DetachAction()->trigger();
       TChart* copy = chart->DetachedCharts().back();
       all.push_back(
@@ -50,7 +51,8 @@ class DetachedChartsTest : public ::testing::Test {
              return pixels;
            }});
     }
-    for (TCurveChart* chart : {form.physicsPages->bandChart, form.physicsPages->ionisationChart}) {
+    for (TCurveChart* chart :
+         {Parts(form).physicsPages->bandChart, Parts(form).physicsPages->ionisationChart}) {
       chart->DetachAction()->trigger();
       TCurveChart* copy = chart->DetachedCharts().back();
       all.push_back({chart->objectName().toStdString(), copy, copy->LargeTextAction(), copy->ContextMenu(),
@@ -84,17 +86,18 @@ TEST_F(DetachedChartsTest, AxisNumbersGrowWithTheWindowAndDoubleWithLargeText) {
     EXPECT_LT(d.numberPixels(), 13) << d.name;
   }
   // The charts in the main window keep their look.
-  EXPECT_EQ(form.holeChart->LeftAxis()->labelsFont().pixelSize(), 12);
-  EXPECT_EQ(form.physicsPages->bandChart->LeftAxis()->labelsFont().pixelSize(), 11);
+  EXPECT_EQ(Parts(form).holeChart->LeftAxis()->labelsFont().pixelSize(), 12);
+  EXPECT_EQ(Parts(form).physicsPages->bandChart->LeftAxis()->labelsFont().pixelSize(), 11);
 }
 
 TEST_F(DetachedChartsTest, TheNewPagesLegendsCutNoNameInAWindowOfTheScreensSize) {
   TModel silicon = *FindModelPreset("si");
   silicon.statistics = TStatistics::FermiDirac;
   form.SetModel(silicon);
-  form.donorDensityEdit->setText(QStringLiteral("1e18"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e18"));
   form.updatePreview();
-  for (TCurveChart* chart : {form.physicsPages->bandChart, form.physicsPages->ionisationChart}) {
+  for (TCurveChart* chart :
+       {Parts(form).physicsPages->bandChart, Parts(form).physicsPages->ionisationChart}) {
     TCurveChart* window = chart->OpenDetachedWindow();
     // With "大きな文字" the legend beside the plot is still narrower than the longest names.
     for (const bool large : {false}) {
@@ -122,7 +125,7 @@ TEST_F(DetachedChartsTest, TheNewPagesLegendsCutNoNameInAWindowOfTheScreensSize)
 }
 
 TEST_F(DetachedChartsTest, TheNewPagesChartsHaveTheThreeCommandsAndTheirWindowsFollowThem) {
-  TPhysicsPages& p = *form.physicsPages;
+  TPhysicsPages& p = *Parts(form).physicsPages;
   for (TCurveChart* chart : {p.bandChart, p.ionisationChart}) {
     QStringList texts;
     for (QAction* action : chart->ContextMenu()->actions()) texts.append(action->text());
@@ -141,7 +144,7 @@ TEST_F(DetachedChartsTest, TheNewPagesChartsHaveTheThreeCommandsAndTheirWindowsF
   same(*ionisation, *p.ionisationChart);
 
   // A second calculation and a change of axis reach the windows once control returns to the loop.
-  form.donorDensityEdit->setText("1e18");
+  Parts(form).donorDensityEdit->setText("1e18");
   form.calculate();
   p.bandChart->SwitchAxisAction()->trigger();
   QCoreApplication::processEvents();
@@ -183,11 +186,11 @@ TEST_F(DetachedChartsTest, APictureFromADetachedWindowKeepsItsScale) {
 TEST_F(DetachedChartsTest, ANewPagesPictureNamesItsInputsAndModelUnlessToldNot) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  TPhysicsPages& p = *form.physicsPages;
+  TPhysicsPages& p = *Parts(form).physicsPages;
   TModel silicon = *FindModelPreset("si");
   silicon.statistics = TStatistics::FermiDirac;
   form.SetModel(silicon);
-  form.donorDensityEdit->setText(QStringLiteral("1e19"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e19"));
   form.calculate();
   const auto saved = [&](TCurveChart* chart, const QString& name) {
     const QString file = QDir(folder.path()).filePath(name);
@@ -203,7 +206,7 @@ TEST_F(DetachedChartsTest, ANewPagesPictureNamesItsInputsAndModelUnlessToldNot) 
   };
   const auto bare = [](QString text) { return text.remove(QLatin1Char(' ')); };
   for (TCurveChart* chart : {p.bandChart, p.ionisationChart}) {
-    form.pages->setCurrentWidget(chart->parentWidget());
+    Parts(form).pages->setCurrentWidget(chart->parentWidget());
     QCoreApplication::processEvents();
     const QString title = chart->chart()->title();
     const QMargins margins = chart->chart()->margins();

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/application.h"
-#include "ui/window/display_text.h"
 
 namespace pnj {
 namespace {

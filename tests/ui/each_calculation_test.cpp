@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/ui/both_languages_test.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/window/application.h"
@@ -31,7 +32,7 @@ class EachCalculationTest : public TBothLanguagesTest {
     return form;
   }
   static std::array<TChart*, 3> Charts(TMainWindow& form) {
-    return {form.fermiLevelChart, form.electronChart, form.holeChart};
+    return {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart};
   }
   std::string Path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
 
@@ -75,13 +76,13 @@ TEST_P(EachCalculationTest, FamiliesAndOpenedWorkspacesDrawEachCalculationPlainC
   TScriptedDialogs dialogs;
   std::unique_ptr<TMainWindow> form = Window(dialogs);
   form->calculate();
-  form->donorDensityEdit->setText("1e15");
+  Parts(*form).donorDensityEdit->setText("1e15");
   form->calculate();
   for (TChart* chart : Charts(*form)) ExpectRedLine(*chart, 200);
   // At each x the line visits the first calculation's point, then the second's.
   const auto& kept = form->Workspace().Calculations();
-  EXPECT_EQ(form->holeChart->Series().Points()[0].y, kept[0].calculation.rows.back().holes);
-  EXPECT_EQ(form->holeChart->Series().Points()[1].y, kept[1].calculation.rows.back().holes);
+  EXPECT_EQ(Parts(*form).holeChart->Series().Points()[0].y, kept[0].calculation.rows.back().holes);
+  EXPECT_EQ(Parts(*form).holeChart->Series().Points()[1].y, kept[1].calculation.rows.back().holes);
 
   dialogs.familyAnswers.push_back(TFamily{1, {"1e14", "1e15", "1e16"}});
   form->calculateFamily();
@@ -89,16 +90,16 @@ TEST_P(EachCalculationTest, FamiliesAndOpenedWorkspacesDrawEachCalculationPlainC
   for (TChart* chart : Charts(*form)) ExpectEachCalculation(*chart, form->Workspace(), names, 500);
 
   // The menu entry switches a chart back to the red line, and on again.
-  form->electronChart->ColourByCalculationAction()->trigger();
-  ExpectRedLine(*form->electronChart, 500);
-  ExpectEachCalculation(*form->holeChart, form->Workspace(), names, 500);
-  form->electronChart->ColourByCalculationAction()->trigger();
-  ExpectEachCalculation(*form->electronChart, form->Workspace(), names, 500);
+  Parts(*form).electronChart->ColourByCalculationAction()->trigger();
+  ExpectRedLine(*Parts(*form).electronChart, 500);
+  ExpectEachCalculation(*Parts(*form).holeChart, form->Workspace(), names, 500);
+  Parts(*form).electronChart->ColourByCalculationAction()->trigger();
+  ExpectEachCalculation(*Parts(*form).electronChart, form->Workspace(), names, 500);
   // Calculating changes no chart's view; its points join the red line too.
-  form->fermiLevelChart->ColourByCalculationAction()->trigger();
+  Parts(*form).fermiLevelChart->ColourByCalculationAction()->trigger();
   form->calculate();
-  ExpectRedLine(*form->fermiLevelChart, 600);
-  ExpectEachCalculation(*form->holeChart, form->Workspace(), names, 600);
+  ExpectRedLine(*Parts(*form).fermiLevelChart, 600);
+  ExpectEachCalculation(*Parts(*form).holeChart, form->Workspace(), names, 600);
 
   // Another window opens the workspace as it was: each calculation in its colour, the boxes on the one shown.
   std::vector<int> colours;
@@ -115,7 +116,7 @@ TEST_P(EachCalculationTest, FamiliesAndOpenedWorkspacesDrawEachCalculationPlainC
   std::vector<int> opened;
   for (const TKeptCalculation& k : other->Workspace().Calculations()) opened.push_back(k.colour);
   EXPECT_EQ(opened, colours);
-  EXPECT_EQ(other->donorDensityEdit->text(), "1e14");
+  EXPECT_EQ(Parts(*other).donorDensityEdit->text(), "1e14");
   EXPECT_EQ(other->ResultTable().GetCell(2, 1), form->ResultTable().GetCell(2, 1));
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/curve_chart.h"
@@ -44,10 +45,10 @@ double ResidentMiB() {
 // Shows each page and paints the window and the detached windows at once; the slowest paint in ms.
 double PaintEveryPage(TMainWindow& form, const std::vector<QWidget*>& detached) {
   double slowest = 0;
-  for (int page = 0; page < form.pages->count(); ++page) {
+  for (int page = 0; page < Parts(form).pages->count(); ++page) {
     QElapsedTimer timer;
     timer.start();
-    form.pages->setCurrentIndex(page);
+    Parts(form).pages->setCurrentIndex(page);
     QCoreApplication::processEvents();
     form.repaint();
     slowest = std::max(slowest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
@@ -114,17 +115,18 @@ TEST_P(ExtremeInputs, DrawingStaysBoundedForEveryAcceptedInput) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.SetModel(model);
     std::vector<QWidget*> detached;
-    for (TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart})
+    for (TChart* chart : {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart})
       detached.push_back(chart->OpenDetachedWindow());
-    for (TCurveChart* chart : {form.physicsPages->bandChart, form.physicsPages->ionisationChart})
+    for (TCurveChart* chart :
+         {Parts(form).physicsPages->bandChart, Parts(form).physicsPages->ionisationChart})
       detached.push_back(chart->OpenDetachedWindow());
     PaintEveryPage(form, detached);
     const double before = ResidentMiB();
 
     double slowest = 0;
     for (const auto& extreme : extremes) {
-      QLineEdit* boxes[] = {form.donorDepthEdit, form.donorDensityEdit, form.acceptorDepthEdit,
-                            form.acceptorDensityEdit};
+      QLineEdit* boxes[] = {Parts(form).donorDepthEdit, Parts(form).donorDensityEdit,
+                            Parts(form).acceptorDepthEdit, Parts(form).acceptorDensityEdit};
       const char* defaults[] = {"39", "1e16", "45", "1e11"};
       for (int k = 0; k < 4; ++k)
         boxes[k]->setText(QString::fromUtf8(k == extreme.input ? extreme.text : defaults[k]));

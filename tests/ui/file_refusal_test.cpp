@@ -14,6 +14,7 @@
 #include "tests/results/pipe_watchdog.h"
 #include "tests/results/results_test_support.h"
 #include "tests/ui/build_paths.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/application.h"
@@ -58,7 +59,7 @@ TEST(WindowFileRefusal, DataThatIsNoRegularFileOrTooLargeIsTold) {
                               1,
                               asTransport ? std::optional<TTransportColumns>(transport) : std::nullopt,
                               {}});
-      form.measurementPage->OpenMeasuredData();
+      Parts(form).measurementPage->OpenMeasuredData();
       EXPECT_EQ(dialogs.errors, std::vector<std::string>{c.message});
       EXPECT_FALSE(form.Workspace().Measured());
       EXPECT_FALSE(form.Workspace().Transport());

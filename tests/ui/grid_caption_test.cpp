@@ -8,6 +8,7 @@
 
 #include "core/model.h"
 #include "results/results_file.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/main_window.h"
 
@@ -19,18 +20,19 @@ class GridCaptionTest : public ::testing::Test {
   void SetUp() override {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.pages->setCurrentWidget(form.resultsPage);
+    Parts(form).pages->setCurrentWidget(Parts(form).resultsPage);
   }
 
   std::string Caption() const {
-    return form.resultCaption->isVisible() ? form.resultCaption->Caption().toStdString() : "(hidden)";
+    return Parts(form).resultCaption->isVisible() ? Parts(form).resultCaption->Caption().toStdString()
+                                                  : "(hidden)";
   }
 
   std::string Path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
 
   void Type(const TInputTexts& texts) {
-    QLineEdit* edits[] = {form.donorDepthEdit, form.donorDensityEdit, form.acceptorDepthEdit,
-                          form.acceptorDensityEdit};
+    QLineEdit* edits[] = {Parts(form).donorDepthEdit, Parts(form).donorDensityEdit,
+                          Parts(form).acceptorDepthEdit, Parts(form).acceptorDensityEdit};
     for (std::size_t k = 0; k < texts.size(); ++k) edits[k]->setText(QString::fromStdString(texts[k]));
   }
 
@@ -80,19 +82,20 @@ TEST_F(GridCaptionTest, NamesTheInputsAsTypedAndTheModelOfTheCalculationShown) {
 TEST_F(GridCaptionTest, StandsOnThePageUnderTheGridAndIsCutOnlyWithItsWholeTextOnHover) {
   Type({"39", "1e16", "45", "1e11"});
   form.calculate();
-  QLabel* caption = form.resultCaption;
+  QLabel* caption = Parts(form).resultCaption;
   ASSERT_TRUE(caption->isVisible());
-  EXPECT_EQ(form.resultGrid->geometry(), QRect(8, 8, 433, 353));
-  EXPECT_EQ(caption->parentWidget(), form.resultsPage);
-  EXPECT_TRUE(form.resultsPage->rect().contains(caption->geometry())) << form.resultsPage->size().height();
-  EXPECT_GT(caption->y(), form.resultGrid->geometry().bottom());
+  EXPECT_EQ(Parts(form).resultGrid->geometry(), QRect(8, 8, 433, 353));
+  EXPECT_EQ(caption->parentWidget(), Parts(form).resultsPage);
+  EXPECT_TRUE(Parts(form).resultsPage->rect().contains(caption->geometry()))
+      << Parts(form).resultsPage->size().height();
+  EXPECT_GT(caption->y(), Parts(form).resultGrid->geometry().bottom());
   EXPECT_GE(caption->height(), caption->fontMetrics().height())
-      << caption->fontMetrics().height() << " " << form.resultsPage->width();
+      << caption->fontMetrics().height() << " " << Parts(form).resultsPage->width();
   EXPECT_EQ(caption->text(), caption->toolTip());  // it fits: nothing cut
 
   Type({"39.000000000000000000000", "1.0000000000000000000000e16", "45.000000000000000000", "1e11"});
   form.calculate();
-  const QString whole = form.resultCaption->Caption();
+  const QString whole = Parts(form).resultCaption->Caption();
   EXPECT_EQ(caption->toolTip(), whole);
   EXPECT_TRUE(caption->text().endsWith(QStringLiteral("…"))) << caption->text().toStdString();
   EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width());

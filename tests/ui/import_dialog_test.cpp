@@ -15,6 +15,7 @@
 
 #include "core/transport.h"
 #include "tests/ui/build_paths.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/measured_data_dialog.h"
 #include "ui/pages/transport_fit_window.h"
@@ -121,14 +122,14 @@ TEST(ImportDialogTest, TheLabFileFitsItsSignReversalThroughTheWindow) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.Workspace().SetModel(*FindModelPreset("ge"));
-  form.donorDensityEdit->setText("0");
-  form.acceptorDensityEdit->setText("1e15");
-  form.acceptorDepthEdit->setText("11");
+  Parts(form).donorDensityEdit->setText("0");
+  Parts(form).acceptorDensityEdit->setText("1e15");
+  Parts(form).acceptorDepthEdit->setText("11");
   TMeasuredDataDialog dialog(kLabFile, ReadDataTable(LabText()));
   SetPlate(*dialog.transportBox);
   dialogs.measuredAnswers.push_back(dialog.Choice());
-  form.measurementPage->OpenMeasuredData();
-  TTransportFitWindow* window = form.measurementPage->TransportFit();
+  Parts(form).measurementPage->OpenMeasuredData();
+  TTransportFitWindow* window = Parts(form).measurementPage->TransportFit();
   ASSERT_NE(window, nullptr);
   for (QCheckBox* box : window->freeBoxes) box->setChecked(false);
   for (TTransportParameter p : {TTransportParameter::AcceptorDensity, TTransportParameter::ElectronMobility,

@@ -15,13 +15,14 @@
 #include "tests/results/results_test_support.h"
 #include "tests/ui/build_paths.h"
 #include "tests/ui/lab_report_fixture.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/measurement_page.h"
 #include "ui/pages/transport_fit_window.h"
 #include "ui/report/pdf_text_map.h"
+#include "ui/texts/fit_text.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 
@@ -69,10 +70,10 @@ class LabReportFitTest : public LabReportFixture {
     std::ofstream(name, std::ios::binary) << text;
     dialogs.measuredAnswers.push_back(
         TMeasuredDataChoice{name, {0, 1, weighted ? 2 : -1}, TMeasuredQuantity::HallCoefficient, 1, {}, {}});
-    form->measurementPage->OpenMeasuredData();
+    Parts(*form).measurementPage->OpenMeasuredData();
     for (int k = 0; k < kFitParameterCount; ++k)
-      form->measurementPage->freeBoxes[k]->setChecked(k < 4 && free[k]);
-    form->measurementPage->Fit();
+      Parts(*form).measurementPage->freeBoxes[k]->setChecked(k < 4 && free[k]);
+    Parts(*form).measurementPage->Fit();
   }
   std::string Report(const std::string& name) {
     const std::string file = folder / name;
@@ -84,7 +85,7 @@ class LabReportFitTest : public LabReportFixture {
 TEST_F(LabReportFitTest, ValuesCorrelationsChiSquaredAndDataAsPrinted) {
   Calculate({"40", "5e15", "45", "1e15"});
   Fit(ExampleData(), {true, true, false, true});
-  const TFitResult* fit = form->measurementPage->LastFit();
+  const TFitResult* fit = Parts(*form).measurementPage->LastFit();
   ASSERT_TRUE(fit);
   ASSERT_EQ(fit->status, TFitStatus::Fitted);
   const std::string file = Report("fit.pdf");
@@ -96,7 +97,7 @@ TEST_F(LabReportFitTest, ValuesCorrelationsChiSquaredAndDataAsPrinted) {
   // Each value ± σ and the χ²/dof line as the page shows them, below its lines naming the model; the
   // report says the fixed model's warning as the page does.
   const QStringList modelLines = FitModelLines(form->Workspace().Fit()->model, form->Workspace().Model());
-  const QStringList shown = form->measurementPage->fitLabel->text().split('\n', Qt::SkipEmptyParts);
+  const QStringList shown = Parts(*form).measurementPage->fitLabel->text().split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(shown.size(), modelLines.size() + 4);
   EXPECT_EQ(shown.mid(0, modelLines.size()), modelLines);
   for (const QString& line : modelLines.mid(1))
@@ -160,8 +161,8 @@ TEST_F(LabReportFitTest, AfterKeepingAFitTheReportDescribesTheFittedCalculation)
   form->Workspace().SetModel(*FindModelPreset("si"));
   Calculate({"40", "5e15", "45", "1e15"});
   Fit(ExampleData(), {true, true, false, true});
-  ASSERT_EQ(form->measurementPage->LastFit()->status, TFitStatus::Fitted);
-  form->measurementPage->KeepFit();
+  ASSERT_EQ(Parts(*form).measurementPage->LastFit()->status, TFitStatus::Fitted);
+  Parts(*form).measurementPage->KeepFit();
   const TKeptCalculation& kept = form->Workspace().Calculations().back();
   const std::string text = PdfText(Report("kept.pdf"));
   EXPECT_NE(text.find(kept.texts[0]), std::string::npos) << kept.texts[0];  // the fitted ΔEd1
@@ -181,8 +182,8 @@ TEST_F(LabReportFitTest, TheTransportFitHasItsOwnPart) {
       std::string(test::kSourceDir) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}});
   form->Workspace().SetModel(*FindModelPreset("ge"));
   Calculate({"11", "0", "11", "2e15"});
-  form->measurementPage->OpenMeasuredData();
-  TTransportFitWindow* window = form->measurementPage->TransportFit();
+  Parts(*form).measurementPage->OpenMeasuredData();
+  TTransportFitWindow* window = Parts(*form).measurementPage->TransportFit();
   ASSERT_TRUE(window && window->Data());
   window->Fit();
   ASSERT_EQ(window->LastFit()->status, TTransportFitStatus::Fitted) << window->fitLabel->text().toStdString();
@@ -205,7 +206,7 @@ TEST_F(LabReportFitTest, UndeterminedParametersAreNamedWithTheHintNeverAsNumbers
   }
   Calculate({"40", "5e15", "45", "1e15"});
   Fit(five, {true, true, true, true});
-  const TFitResult* fit = form->measurementPage->LastFit();
+  const TFitResult* fit = Parts(*form).measurementPage->LastFit();
   ASSERT_TRUE(fit);
   ASSERT_EQ(fit->status, TFitStatus::Undetermined);
   const std::string text = PdfText(Report("open.pdf"));
@@ -237,7 +238,7 @@ TEST_F(LabReportFitTest, AnEnglishReportHasNoJapaneseText) {
     form->SetModel(c.preset ? *FindModelPreset(c.preset) : DefaultModel());
     Calculate(c.texts);
     Fit(ExampleData(), {true, true, false, true}, c.weighted);
-    ASSERT_EQ(form->measurementPage->LastFit()->weighted, c.weighted) << c.name;
+    ASSERT_EQ(Parts(*form).measurementPage->LastFit()->weighted, c.weighted) << c.name;
     const std::string text = PdfText(Report(std::string(c.preset ? c.preset : "default") + ".pdf"));
     const TLimitNotes notes = LimitNotes(*form->Workspace().Shown());
     ASSERT_FALSE(notes.all.isEmpty()) << c.name;

@@ -8,6 +8,7 @@
 
 #include "core/calculation.h"
 #include "tests/results/results_test_support.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/window/main_window.h"
@@ -28,8 +29,8 @@ class LabReportFixture : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
   void Calculate(const TInputTexts& texts) {
-    QLineEdit* edits[] = {form->donorDepthEdit, form->donorDensityEdit, form->acceptorDepthEdit,
-                          form->acceptorDensityEdit};
+    QLineEdit* edits[] = {Parts(*form).donorDepthEdit, Parts(*form).donorDensityEdit,
+                          Parts(*form).acceptorDepthEdit, Parts(*form).acceptorDensityEdit};
     for (int i = 0; i < 4; ++i) edits[i]->setText(QString::fromStdString(texts[i]));
     form->calculate();
   }

@@ -17,11 +17,12 @@
 #include "tests/results/results_test_support.h"
 #include "tests/ui/build_paths.h"
 #include "tests/ui/lab_report_fixture.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/pdf_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/report/lab_report.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/application.h"
-#include "ui/window/display_text.h"
 #include "ui/window/main_window.h"
 #include "workspace/workspace_file.h"
 
@@ -56,7 +57,7 @@ TEST_F(LabReportTest, TextHoldsTheInputsTheModelTheCaptionAndEveryTableValue) {
        {"Ef(T)[eV]", "1000/T [1/K]", "1.0e+16", "エネルギー [eV]", "電離率 [%]", "温度 T [K]"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // The regime caption as the band-diagram page shows it.
-  const std::string caption = form->physicsPages->bandCaption->text().toStdString();
+  const std::string caption = Parts(*form).physicsPages->bandCaption->text().toStdString();
   ASSERT_FALSE(caption.empty());
   EXPECT_NE(text.find(caption), std::string::npos) << caption;
   // Every row of the grid, its T, Ef, n and p as the grid prints them, on one line in that order.
@@ -118,7 +119,7 @@ TEST_F(LabReportTest, SpeaksTheWindowsLanguage) {
   const std::string file = folder / "english.pdf";
   const auto failure = form->WriteLabReport(file);
   const std::string text = PdfText(file);
-  const std::string caption = form->physicsPages->bandCaption->text().toStdString();
+  const std::string caption = Parts(*form).physicsPages->bandCaption->text().toStdString();
   form.reset();
   UseWindowLanguage(TLanguage::Japanese, english);
   ASSERT_EQ(failure, std::nullopt);
@@ -147,17 +148,17 @@ TEST_F(LabReportTest, AnEarlyStopIsNotedAndItsRowsListed) {
 }
 
 TEST_F(LabReportTest, MenusAskForTheNameAndAreOffWithoutACalculation) {
-  EXPECT_FALSE(form->resultGrid->SaveReportAction()->isEnabled());
-  EXPECT_FALSE(form->physicsPages->saveReportAction->isEnabled());
+  EXPECT_FALSE(Parts(*form).resultGrid->SaveReportAction()->isEnabled());
+  EXPECT_FALSE(Parts(*form).physicsPages->saveReportAction->isEnabled());
   Calculate({"39", "1e16", "45", "1e11"});
-  EXPECT_TRUE(form->resultGrid->SaveReportAction()->isEnabled());
-  EXPECT_TRUE(form->physicsPages->saveReportAction->isEnabled());
+  EXPECT_TRUE(Parts(*form).resultGrid->SaveReportAction()->isEnabled());
+  EXPECT_TRUE(Parts(*form).physicsPages->saveReportAction->isEnabled());
   const std::string first = folder / "grid.pdf";
   const std::string second = folder / "list.pdf";
   dialogs.fileAnswers = {first, second};
   dialogs.paperAnswers = {TReportPaper::Letter, TReportPaper::A4};
-  form->resultGrid->SaveReportAction()->trigger();
-  form->physicsPages->saveReportAction->trigger();
+  Parts(*form).resultGrid->SaveReportAction()->trigger();
+  Parts(*form).physicsPages->saveReportAction->trigger();
   EXPECT_NE(PdfInfo(first, "Page size").find("(letter)"), std::string::npos);
   EXPECT_NE(PdfInfo(second, "Page size").find("(A4)"), std::string::npos);
   // The second dialog opens with the name and the paper chosen in the first.
@@ -166,8 +167,8 @@ TEST_F(LabReportTest, MenusAskForTheNameAndAreOffWithoutACalculation) {
   const std::vector<TReportPaper> papers{TReportPaper::A4, TReportPaper::Letter};
   EXPECT_EQ(dialogs.reportPapersAskedWith, papers);
   form->clearResults();
-  EXPECT_FALSE(form->resultGrid->SaveReportAction()->isEnabled());
-  EXPECT_FALSE(form->physicsPages->saveReportAction->isEnabled());
+  EXPECT_FALSE(Parts(*form).resultGrid->SaveReportAction()->isEnabled());
+  EXPECT_FALSE(Parts(*form).physicsPages->saveReportAction->isEnabled());
 }
 
 TEST_F(LabReportTest, AFailedWriteLeavesNoPartialFileAndAnExistingOneUntouched) {

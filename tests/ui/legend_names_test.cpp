@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsTextItem>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/views/legend_lines.h"
 #include "ui/window/main_window.h"
@@ -62,12 +63,12 @@ TEST(LegendNames, AreDrawnWholeBesideADetachedChartWithLargeText) {
       silicon.statistics = TStatistics::FermiDirac;
       form.SetModel(silicon);
     }
-    form.donorDensityEdit->setText(QString::fromUtf8(densities[k]));
-    form.donorDepthEdit->setText(k % 2 == 1 ? QStringLiteral("39") : QStringLiteral("45"));
+    Parts(form).donorDensityEdit->setText(QString::fromUtf8(densities[k]));
+    Parts(form).donorDepthEdit->setText(k % 2 == 1 ? QStringLiteral("39") : QStringLiteral("45"));
     form.calculate();
   }
-  form.electronChart->SetColourByCalculation(true);
-  TChart* detached = form.electronChart->OpenDetachedWindow();
+  Parts(form).electronChart->SetColourByCalculation(true);
+  TChart* detached = Parts(form).electronChart->OpenDetachedWindow();
   detached->resize(1600, 1000);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
   std::vector<std::string> names;
@@ -89,12 +90,13 @@ TEST(LegendNames, AListEntryWiderThanItsListWraps) {
   TMainWindow form{dialogs};
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   form.calculate();
-  form.donorDepthEdit->setText(QStringLiteral("39.00000000000000000000000000000000000000000000000000000"));
+  Parts(form).donorDepthEdit->setText(
+      QStringLiteral("39.00000000000000000000000000000000000000000000000000000"));
   form.calculate();
   QTest::qWait(50);
-  QListWidget* list = form.physicsPages->bandList;
+  QListWidget* list = Parts(form).physicsPages->bandList;
   ASSERT_EQ(list->count(), 2);
   const QRect shortEntry = list->visualItemRect(list->item(0));
   const QRect longEntry = list->visualItemRect(list->item(1));

@@ -1,14 +1,15 @@
 // What a calculation draws on the three charts, their labels, detached windows and the locale.
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/main_window_parts.h"
 
 namespace pnj {
 namespace {
 
 TEST_F(MainWindowTest, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) {
   Show();
-  QSignalSpy gridChanges(form.resultGrid->Model(), &QAbstractItemModel::dataChanged);
-  QSignalSpy replaced(form.holeChart->DrawnSeries(), &QXYSeries::pointsReplaced);
-  form.calculateButton->click();
+  QSignalSpy gridChanges(Parts(form).resultGrid->Model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy replaced(Parts(form).holeChart->DrawnSeries(), &QXYSeries::pointsReplaced);
+  Parts(form).calculateButton->click();
 
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.informations.empty());
@@ -20,52 +21,53 @@ TEST_F(MainWindowTest, CalculateFillsTheTableAndOneLineOfHundredPointsPerChart) 
   EXPECT_EQ(gridChanges.count(), 1);
   EXPECT_EQ(replaced.count(), 1);
   // Only the chart on screen is redrawn; the others catch up when their page is shown.
-  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->count(), 0);
-  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 0);
+  EXPECT_EQ(Parts(form).fermiLevelChart->DrawnSeries()->count(), 0);
+  EXPECT_EQ(Parts(form).electronChart->DrawnSeries()->count(), 0);
 
-  for (const TChart* chart : {form.fermiLevelChart, form.electronChart, form.holeChart}) {
+  for (const TChart* chart :
+       {Parts(form).fermiLevelChart, Parts(form).electronChart, Parts(form).holeChart}) {
     const auto& points = chart->Series().Points();
     ASSERT_EQ(points.size(), 100u);
     EXPECT_EQ(points.front().x, 1);
     EXPECT_EQ(points.back().x, 100);
     EXPECT_TRUE(std::is_sorted(points.begin(), points.end(), [](auto& a, auto& b) { return a.x < b.x; }));
   }
-  EXPECT_EQ(form.fermiLevelChart->Series().Points().back().y, 1.0908691406249997);
-  EXPECT_EQ(form.holeChart->Series().Points().back().y, 0);
+  EXPECT_EQ(Parts(form).fermiLevelChart->Series().Points().back().y, 1.0908691406249997);
+  EXPECT_EQ(Parts(form).holeChart->Series().Points().back().y, 0);
 
   // The hole density's 0 at 10 K: the axis starts at 0.1 and the point sits on its bottom end.
-  const QStringList holeLabels = form.holeChart->LeftAxis()->categoriesLabels();
+  const QStringList holeLabels = Parts(form).holeChart->LeftAxis()->categoriesLabels();
   EXPECT_EQ(holeLabels.front(), "1.0e-1");
   EXPECT_EQ(holeLabels.back(), "1.0e+16");
-  EXPECT_EQ(form.holeChart->LeftAxis()->min(), -1);
-  EXPECT_EQ(form.holeChart->DrawnSeries()->points().back(), QPointF(100, -1));
-  form.pages->setCurrentWidget(form.electronPage);
-  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 100);
-  const QStringList electronLabels = form.electronChart->LeftAxis()->categoriesLabels();
+  EXPECT_EQ(Parts(form).holeChart->LeftAxis()->min(), -1);
+  EXPECT_EQ(Parts(form).holeChart->DrawnSeries()->points().back(), QPointF(100, -1));
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
+  EXPECT_EQ(Parts(form).electronChart->DrawnSeries()->count(), 100);
+  const QStringList electronLabels = Parts(form).electronChart->LeftAxis()->categoriesLabels();
   EXPECT_EQ(electronLabels.front(), "1.0e+2");
   EXPECT_EQ(electronLabels.back(), "1.0e+16");
-  form.pages->setCurrentWidget(form.fermiLevelPage);
-  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->count(), 100);
-  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels(),
+  Parts(form).pages->setCurrentWidget(Parts(form).fermiLevelPage);
+  EXPECT_EQ(Parts(form).fermiLevelChart->DrawnSeries()->count(), 100);
+  EXPECT_EQ(Parts(form).fermiLevelChart->LeftAxis()->categoriesLabels(),
             (QStringList{"0.6", "0.7", "0.8", "0.9", "1"}));
-  EXPECT_EQ(form.fermiLevelChart->BottomAxis()->min(), 0);
-  EXPECT_EQ(form.fermiLevelChart->BottomAxis()->max(), 100);
+  EXPECT_EQ(Parts(form).fermiLevelChart->BottomAxis()->min(), 0);
+  EXPECT_EQ(Parts(form).fermiLevelChart->BottomAxis()->max(), 100);
 
   // Drawing the filled charts grows none of them.
   for (int page = 0; page < 4; ++page) {
-    form.pages->setCurrentIndex(page);
+    Parts(form).pages->setCurrentIndex(page);
     QCoreApplication::processEvents();
   }
-  EXPECT_EQ(form.fermiLevelChart->geometry(), QRect(8, 0, 489, 377));
-  EXPECT_EQ(form.electronChart->geometry(), QRect(0, 8, 409, 361));
-  EXPECT_EQ(form.holeChart->geometry(), QRect(8, 8, 401, 361));
+  EXPECT_EQ(Parts(form).fermiLevelChart->geometry(), QRect(8, 0, 489, 377));
+  EXPECT_EQ(Parts(form).electronChart->geometry(), QRect(0, 8, 409, 361));
+  EXPECT_EQ(Parts(form).holeChart->geometry(), QRect(8, 8, 401, 361));
 }
 
 TEST_F(MainWindowTest, EveryPowerOfTenOfTheDefaultCalculationIsLabelledOnScreen) {
   Show();
   form.calculate();
-  for (auto [page, chart] : {std::pair{1, form.electronChart}, std::pair{2, form.holeChart}}) {
-    form.pages->setCurrentIndex(page);
+  for (auto [page, chart] : {std::pair{1, Parts(form).electronChart}, std::pair{2, Parts(form).holeChart}}) {
+    Parts(form).pages->setCurrentIndex(page);
     QTest::qWait(20);
     QStringList shown;
     for (const QGraphicsItem* item : chart->scene()->items()) {
@@ -100,10 +102,10 @@ TEST_F(MainWindowTest, HoleAxisLabelsEveryDecadeThatFitsElseARegularSubset) {
     TMainWindow window(dialogs);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    TChart* chart = window.holeChart;
-    window.donorDepthEdit->setText(c.donorDepth);
-    window.donorDensityEdit->setText(c.donorDensity);
-    window.acceptorDepthEdit->setText(c.acceptorDepth);
+    TChart* chart = Parts(window).holeChart;
+    Parts(window).donorDepthEdit->setText(c.donorDepth);
+    Parts(window).donorDensityEdit->setText(c.donorDensity);
+    Parts(window).acceptorDepthEdit->setText(c.acceptorDepth);
     window.calculate();
     QCoreApplication::processEvents();
     const QRectF plot = chart->chart()->plotArea();
@@ -142,42 +144,42 @@ TEST_F(MainWindowTest, HoleAxisLabelsEveryDecadeThatFitsElseARegularSubset) {
 TEST_F(MainWindowTest, DetachedChartWindowShowsTheSameChartAndFollowsCalculations) {
   Show();
   form.calculate();
-  TChart* detached = form.holeChart->OpenDetachedWindow();
+  TChart* detached = Parts(form).holeChart->OpenDetachedWindow();
   QPointer<TChart> alive(detached);
   ASSERT_TRUE(detached->isWindow());
   EXPECT_EQ(detached->windowTitle().toStdString(), "正孔密度ｐ");
   detached->resize(1600, 1000);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(detached));
   QCoreApplication::processEvents();
-  EXPECT_EQ(detached->DrawnSeries()->points(), form.holeChart->DrawnSeries()->points());
-  EXPECT_EQ(detached->LeftAxis()->categoriesLabels(), form.holeChart->LeftAxis()->categoriesLabels());
+  EXPECT_EQ(detached->DrawnSeries()->points(), Parts(form).holeChart->DrawnSeries()->points());
+  EXPECT_EQ(detached->LeftAxis()->categoriesLabels(), Parts(form).holeChart->LeftAxis()->categoriesLabels());
   QStringList big, small;
   for (const auto* label : detached->LeftMarks().Labels()) big.append(label->toPlainText());
-  for (const auto* label : form.holeChart->LeftMarks().Labels()) small.append(label->toPlainText());
+  for (const auto* label : Parts(form).holeChart->LeftMarks().Labels()) small.append(label->toPlainText());
   EXPECT_EQ(big, small);
-  EXPECT_GT(detached->chart()->plotArea().height(), 2 * form.holeChart->chart()->plotArea().height());
+  EXPECT_GT(detached->chart()->plotArea().height(), 2 * Parts(form).holeChart->chart()->plotArea().height());
 
-  form.donorDensityEdit->setText("1e15");
+  Parts(form).donorDensityEdit->setText("1e15");
   form.calculate();
   EXPECT_EQ(detached->Series().Count(), 200u);
-  EXPECT_EQ(detached->DrawnSeries()->points(), form.holeChart->DrawnSeries()->points());
+  EXPECT_EQ(detached->DrawnSeries()->points(), Parts(form).holeChart->DrawnSeries()->points());
 
   // Closing it leaves the window's chart as it was, and later calculations still work.
   detached->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
-  EXPECT_TRUE(form.holeChart->DetachedCharts().empty());
+  EXPECT_TRUE(Parts(form).holeChart->DetachedCharts().empty());
   form.calculate();
-  EXPECT_EQ(form.holeChart->Series().Count(), 300u);
+  EXPECT_EQ(Parts(form).holeChart->Series().Count(), 300u);
 }
 
 TEST_F(MainWindowTest, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
   form.calculate();
-  const std::vector<TChartPoint> first = form.electronChart->Series().Points();
-  form.donorDensityEdit->setText("1e15");
+  const std::vector<TChartPoint> first = Parts(form).electronChart->Series().Points();
+  Parts(form).donorDensityEdit->setText("1e15");
   form.calculate();
 
-  const auto& both = form.electronChart->Series().Points();
+  const auto& both = Parts(form).electronChart->Series().Points();
   ASSERT_EQ(both.size(), 200u);
   for (std::size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(both[2 * i].x, first[i].x);
@@ -186,25 +188,25 @@ TEST_F(MainWindowTest, SecondCalculationAddsItsPointsAfterTheOldOnesAtEachX) {
   }
   EXPECT_NE(both[1].y, both[0].y);
   Show();
-  form.pages->setCurrentWidget(form.electronPage);
-  EXPECT_EQ(form.electronChart->DrawnSeries()->count(), 200);
+  Parts(form).pages->setCurrentWidget(Parts(form).electronPage);
+  EXPECT_EQ(Parts(form).electronChart->DrawnSeries()->count(), 200);
 }
 
 TEST_F(MainWindowTest, LocaleChangeSetsTheDecimalSymbolAndRelabelsTheCharts) {
   Show();
   form.calculate();  // draws holeChart, on the page shown
-  form.pages->setCurrentWidget(form.fermiLevelPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).fermiLevelPage);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   QEvent change(QEvent::LocaleChange);
   QApplication::sendEvent(&form, &change);
   EXPECT_EQ(form.DecimalSymbol(), ',');
-  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0,6");
-  EXPECT_EQ(form.holeChart->LeftAxis()->categoriesLabels().front(), "1,0e-1");
+  EXPECT_EQ(Parts(form).fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0,6");
+  EXPECT_EQ(Parts(form).holeChart->LeftAxis()->categoriesLabels().front(), "1,0e-1");
 
   QLocale::setDefault(QLocale::c());
   QApplication::sendEvent(&form, &change);
   EXPECT_EQ(form.DecimalSymbol(), '.');
-  EXPECT_EQ(form.fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0.6");
+  EXPECT_EQ(Parts(form).fermiLevelChart->LeftAxis()->categoriesLabels().front(), "0.6");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window's controls, their places, captions, tab order and the grid.
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/main_window_parts.h"
 
 namespace pnj {
 namespace {
@@ -15,20 +16,20 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
     QRect geometry;
     const char* text;
   } fixed[] = {
-      {form.donorDepthEdit, {88, 48, 73, 20}, "39"},
-      {form.donorDensityEdit, {88, 88, 73, 20}, "1e16"},
-      {form.acceptorDepthEdit, {88, 120, 73, 20}, "45"},
-      {form.acceptorDensityEdit, {88, 152, 73, 20}, "1e11"},
-      {form.calculateButton, {32, 192, 121, 41}, "計算"},
-      {form.closeButton, {32, 240, 121, 41}, "閉じる"},
-      {form.saveButton, {32, 288, 121, 41}, "ファイルの保存"},
-      {form.loadButton, {32, 336, 121, 41}, "結果ファイルの表示"},
-      {form.clearButton, {32, 392, 121, 41}, "クリア"},
-      {form.pages, {240, 16, 521, 409}, ""},
-      {form.fermiLevelChart, {8, 0, 489, 377}, ""},
-      {form.electronChart, {0, 8, 409, 361}, ""},
-      {form.holeChart, {8, 8, 401, 361}, ""},
-      {form.resultGrid, {8, 8, 433, 353}, ""},
+      {Parts(form).donorDepthEdit, {88, 48, 73, 20}, "39"},
+      {Parts(form).donorDensityEdit, {88, 88, 73, 20}, "1e16"},
+      {Parts(form).acceptorDepthEdit, {88, 120, 73, 20}, "45"},
+      {Parts(form).acceptorDensityEdit, {88, 152, 73, 20}, "1e11"},
+      {Parts(form).calculateButton, {32, 192, 121, 41}, "計算"},
+      {Parts(form).closeButton, {32, 240, 121, 41}, "閉じる"},
+      {Parts(form).saveButton, {32, 288, 121, 41}, "ファイルの保存"},
+      {Parts(form).loadButton, {32, 336, 121, 41}, "結果ファイルの表示"},
+      {Parts(form).clearButton, {32, 392, 121, 41}, "クリア"},
+      {Parts(form).pages, {240, 16, 521, 409}, ""},
+      {Parts(form).fermiLevelChart, {8, 0, 489, 377}, ""},
+      {Parts(form).electronChart, {0, 8, 409, 361}, ""},
+      {Parts(form).holeChart, {8, 8, 401, 361}, ""},
+      {Parts(form).resultGrid, {8, 8, 433, 353}, ""},
   };
   for (const auto& c : fixed) {
     EXPECT_EQ(c.widget->geometry(), c.geometry) << c.text;
@@ -45,15 +46,15 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
     QRect least;
     const char* caption;
   } labels[] = {
-      {form.titleLabel, {80, 16, 144, 12}, "pn接合半導体の温度依存性"},
-      {form.donorDepthLabel, {0, 56, 81, 12}, "ΔEd1=Ec-Ed1="},
-      {form.donorDepthUnitLabel, {176, 56, 31, 12}, "[meV]"},
-      {form.donorDensityLabel, {56, 96, 26, 12}, "Nd1="},
-      {form.donorDensityUnitLabel, {168, 96, 40, 12}, "[cm^-3]"},
-      {form.acceptorDepthLabel, {0, 128, 81, 12}, "ΔEa1=Ea1-Ev="},
-      {form.acceptorDepthUnitLabel, {176, 128, 31, 12}, "[meV]"},
-      {form.acceptorDensityLabel, {56, 160, 26, 12}, "Na1="},
-      {form.acceptorDensityUnitLabel, {168, 160, 40, 12}, "[cm^-3]"},
+      {Parts(form).titleLabel, {80, 16, 144, 12}, "pn接合半導体の温度依存性"},
+      {Parts(form).donorDepthLabel, {0, 56, 81, 12}, "ΔEd1=Ec-Ed1="},
+      {Parts(form).donorDepthUnitLabel, {176, 56, 31, 12}, "[meV]"},
+      {Parts(form).donorDensityLabel, {56, 96, 26, 12}, "Nd1="},
+      {Parts(form).donorDensityUnitLabel, {168, 96, 40, 12}, "[cm^-3]"},
+      {Parts(form).acceptorDepthLabel, {0, 128, 81, 12}, "ΔEa1=Ea1-Ev="},
+      {Parts(form).acceptorDepthUnitLabel, {176, 128, 31, 12}, "[meV]"},
+      {Parts(form).acceptorDensityLabel, {56, 160, 26, 12}, "Na1="},
+      {Parts(form).acceptorDensityUnitLabel, {168, 160, 40, 12}, "[cm^-3]"},
   };
   for (const auto& c : labels) {
     EXPECT_EQ(c.label->text().toStdString(), c.caption);
@@ -64,19 +65,19 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
 
   const char* pages[] = {"フェルミ準位Ef", "電子密度ｎ", "正孔密度ｐ",     "計算結果",
                          "バンド図",       "電離率",     "測定とフィット", "輸送特性"};
-  ASSERT_EQ(form.pages->count(), 8);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(form.pages->tabText(i).toStdString(), pages[i]);
-  EXPECT_EQ(form.pages->currentWidget(), form.holePage);
-  EXPECT_EQ(form.fermiLevelChart->parentWidget(), form.fermiLevelPage);
-  EXPECT_EQ(form.resultGrid->parentWidget(), form.resultsPage);
+  ASSERT_EQ(Parts(form).pages->count(), 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Parts(form).pages->tabText(i).toStdString(), pages[i]);
+  EXPECT_EQ(Parts(form).pages->currentWidget(), Parts(form).holePage);
+  EXPECT_EQ(Parts(form).fermiLevelChart->parentWidget(), Parts(form).fermiLevelPage);
+  EXPECT_EQ(Parts(form).resultGrid->parentWidget(), Parts(form).resultsPage);
 
   const struct {
     TChart* chart;
     const char* bottom;
     const char* left;
-  } titles[] = {{form.fermiLevelChart, "温度1000/T [1/K]", "Ef(T)[eV]"},
-                {form.electronChart, "1000/T [1/K]", "n(T)[cm^-3]"},
-                {form.holeChart, "1000/T [1/K]", "p(T)[cm^-3]"}};
+  } titles[] = {{Parts(form).fermiLevelChart, "温度1000/T [1/K]", "Ef(T)[eV]"},
+                {Parts(form).electronChart, "1000/T [1/K]", "n(T)[cm^-3]"},
+                {Parts(form).holeChart, "1000/T [1/K]", "p(T)[cm^-3]"}};
   for (const auto& c : titles) {
     EXPECT_EQ(c.chart->chart()->title(), "TChart");
     EXPECT_EQ(c.chart->BottomAxis()->titleText().toStdString(), c.bottom);
@@ -89,11 +90,11 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceWithItsCaption) {
 
   // Resizing moves nothing.
   form.resize(1000, 700);
-  EXPECT_EQ(form.pages->geometry(), QRect(240, 16, 521, 409));
+  EXPECT_EQ(Parts(form).pages->geometry(), QRect(240, 16, 521, 409));
 }
 
 TEST_F(MainWindowTest, GridShowsTheTableWithFixedFirstRowAndColumn) {
-  const TResultGrid* grid = form.resultGrid;
+  const TResultGrid* grid = Parts(form).resultGrid;
   const int widths[] = {64, 109, 113, 121};
   for (int column = 0; column < 4; ++column) EXPECT_EQ(grid->ColWidth(column), widths[column]) << column;
   for (int row : {0, 1, 3, 5, 100}) EXPECT_EQ(grid->RowHeight(row), 24) << row;
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, GridShowsTheTableWithFixedFirstRowAndColumn) {
 
 TEST_F(MainWindowTest, TabOrderAndFocusFollowTheButtonsAndInputs) {
   Show();
-  ASSERT_EQ(QApplication::focusWidget(), form.calculateButton);
+  ASSERT_EQ(QApplication::focusWidget(), Parts(form).calculateButton);
   const auto cycle = [] {
     std::vector<QWidget*> seen;
     for (int i = 0; i < 12; ++i) {
@@ -122,37 +123,38 @@ TEST_F(MainWindowTest, TabOrderAndFocusFollowTheButtonsAndInputs) {
     }
     return seen;
   };
-  QWidget* const tabs = form.pages->tabBar();
+  QWidget* const tabs = Parts(form).pages->tabBar();
   EXPECT_EQ(cycle(),
-            (std::vector<QWidget*>{form.donorDepthEdit, form.donorDensityEdit, form.acceptorDepthEdit,
-                                   form.acceptorDensityEdit, tabs, form.closeButton, form.saveButton,
-                                   form.loadButton, form.clearButton, form.calculateButton,
-                                   form.donorDepthEdit, form.donorDensityEdit}));
+            (std::vector<QWidget*>{Parts(form).donorDepthEdit, Parts(form).donorDensityEdit,
+                                   Parts(form).acceptorDepthEdit, Parts(form).acceptorDensityEdit, tabs,
+                                   Parts(form).closeButton, Parts(form).saveButton, Parts(form).loadButton,
+                                   Parts(form).clearButton, Parts(form).calculateButton,
+                                   Parts(form).donorDepthEdit, Parts(form).donorDensityEdit}));
 
-  form.pages->setCurrentWidget(form.resultsPage);
-  form.calculateButton->setFocus();
+  Parts(form).pages->setCurrentWidget(Parts(form).resultsPage);
+  Parts(form).calculateButton->setFocus();
   const auto withGrid = cycle();
   EXPECT_EQ(withGrid[4], tabs);
-  EXPECT_EQ(withGrid[5], form.resultGrid);
-  EXPECT_EQ(withGrid[6], form.closeButton);
+  EXPECT_EQ(withGrid[5], Parts(form).resultGrid);
+  EXPECT_EQ(withGrid[6], Parts(form).closeButton);
 }
 
 TEST_F(MainWindowTest, EnterOnAFocusedButtonClicksItButNotInAnEditBox) {
-  QTest::keyClick(form.donorDepthEdit, Qt::Key_Return);
+  QTest::keyClick(Parts(form).donorDepthEdit, Qt::Key_Return);
   EXPECT_EQ(FilledDataCells(), 0);
-  QTest::keyClick(form.calculateButton, Qt::Key_Return);
+  QTest::keyClick(Parts(form).calculateButton, Qt::Key_Return);
   EXPECT_EQ(FilledDataCells(), 400);
-  QTest::keyClick(form.clearButton, Qt::Key_Space);
+  QTest::keyClick(Parts(form).clearButton, Qt::Key_Space);
   EXPECT_EQ(Cell(0, 1), " ");
-  QTest::keyClick(form.calculateButton, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClick(Parts(form).calculateButton, Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(Cell(0, 1), " ");
 }
 
 TEST_F(MainWindowTest, GridColumnsWidenByDraggingAndClippedCellsTellTheirText) {
   Show();
   form.calculate();
-  form.pages->setCurrentWidget(form.resultsPage);
-  TResultGrid* grid = form.resultGrid;
+  Parts(form).pages->setCurrentWidget(Parts(form).resultsPage);
+  TResultGrid* grid = Parts(form).resultGrid;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
 
   // Column 2 (n) is 113 wide; its long texts are cut, the temperatures of column 0 are not.

@@ -12,9 +12,10 @@
 #include "core/number_text.h"
 #include "core/transport.h"
 #include "tests/ui/build_paths.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/measured_data_dialog.h"
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -34,7 +35,7 @@ class MeasurementPageTest : public ::testing::Test {
     std::ofstream(name, std::ios::binary) << text;
     dialogs.measuredAnswers.push_back(TMeasuredDataChoice{name, columns, quantity, 1, std::nullopt, {}});
   }
-  TMeasurementPage& Page() { return *form->measurementPage; }
+  TMeasurementPage& Page() { return *Parts(*form).measurementPage; }
 
   QTemporaryDir folder;
   int files = 0;
@@ -43,7 +44,8 @@ class MeasurementPageTest : public ::testing::Test {
 };
 
 TEST_F(MeasurementPageTest, ComesAfterTheIonisationPage) {
-  EXPECT_EQ(form->pages->indexOf(Page().page), form->pages->indexOf(form->physicsPages->ionisationPage) + 1);
+  EXPECT_EQ(Parts(*form).pages->indexOf(Page().page),
+            Parts(*form).pages->indexOf(Parts(*form).physicsPages->ionisationPage) + 1);
 }
 
 TEST_F(MeasurementPageTest, OpensDataAndRefusesABadFileWithoutChangingIt) {
@@ -69,9 +71,9 @@ TEST_F(MeasurementPageTest, FitsShowsResidualsAndKeepsTheFittedCalculation) {
   std::ifstream example(std::string(test::kSourceDir) + "/examples/hall_measurement.csv", std::ios::binary);
   Answer(std::string(std::istreambuf_iterator<char>(example), {}));
   Page().OpenMeasuredData();
-  form->donorDepthEdit->setText("40");
-  form->donorDensityEdit->setText("5e15");
-  form->acceptorDensityEdit->setText("1e15");
+  Parts(*form).donorDepthEdit->setText("40");
+  Parts(*form).donorDensityEdit->setText("5e15");
+  Parts(*form).acceptorDensityEdit->setText("1e15");
   Page().Fit();
   const QString text = Page().fitLabel->text();
   EXPECT_TRUE(text.contains(QString::fromUtf8("ΔEd1 = 44."))) << text.toStdString();
@@ -95,7 +97,7 @@ TEST_F(MeasurementPageTest, FitsShowsResidualsAndKeepsTheFittedCalculation) {
   EXPECT_EQ(last.calculation.input.donorDepthMeV, Page().LastFit()->fitted.donorDepthMeV);
   EXPECT_EQ(std::stod(last.texts[0]), Page().LastFit()->fitted.donorDepthMeV);  // texts read back exactly
   // Its name in the lists shows its values to five significant digits, not those texts.
-  QListWidget* list = form->physicsPages->bandList;
+  QListWidget* list = Parts(*form).physicsPages->bandList;
   const std::string listed = list->item(list->count() - 1)->text().toStdString();
   EXPECT_NE(listed.find("ΔEd1=" + RoundedText(last.calculation.input.donorDepthMeV, 5) +
                         " meV, Nd1=" + RoundedText(last.calculation.input.donorDensity, 5)),
@@ -106,7 +108,7 @@ TEST_F(MeasurementPageTest, FitsShowsResidualsAndKeepsTheFittedCalculation) {
   }
   // Off screen, the page draws the kept calculations once it is shown.
   EXPECT_TRUE(Page().keptCurves.empty());
-  form->pages->setCurrentWidget(Page().page);
+  Parts(*form).pages->setCurrentWidget(Page().page);
   EXPECT_EQ(Page().keptCurves.size(), kept + 1);
 
   // All four free on five points: said undetermined, with no numbers, and nothing to keep.
@@ -130,8 +132,8 @@ TEST_F(MeasurementPageTest, SlopeOverTheBoxesRange) {
             std::to_string(std::pow(t, 0.75) * 1e9 * std::exp(-0.0225 / (8.617e-5 * t))) + "\n";
   Answer(text, {0, 1, -1}, TMeasuredQuantity::Electrons);
   Page().OpenMeasuredData();
-  form->donorDensityEdit->setText("1e18");
-  form->acceptorDensityEdit->setText("0");
+  Parts(*form).donorDensityEdit->setText("1e18");
+  Parts(*form).acceptorDensityEdit->setText("0");
   Page().slopeFromEdit->setText("35");  // 1000/T: 28.6 K
   Page().slopeToEdit->setText("60");    // 16.7 K
   Page().Slope();
@@ -160,9 +162,9 @@ TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
       std::string(test::kSourceDir) + "/tests/cli/transport/ge_plate_rho_rh.txt", {}, {}, 1, columns, {}};
   dialogs.measuredAnswers.push_back(plate);
   form->Workspace().SetModel(*FindModelPreset("ge"));
-  form->donorDensityEdit->setText("0");
-  form->acceptorDensityEdit->setText("2e15");
-  form->acceptorDepthEdit->setText("11");
+  Parts(*form).donorDensityEdit->setText("0");
+  Parts(*form).acceptorDensityEdit->setText("2e15");
+  Parts(*form).acceptorDepthEdit->setText("11");
   Page().OpenMeasuredData();
   TTransportFitWindow* window = Page().TransportFit();
   ASSERT_TRUE(window && window->Data());
@@ -195,8 +197,8 @@ TEST_F(MeasurementPageTest, ReadsTransportAndFitsItInItsOwnWindow) {
   form->Workspace().SetModel(*FindModelPreset("ge"));
   EXPECT_FALSE(window->fitLabel->text().contains(QString::fromUtf8("古くなっています")));
   // "輸送特性" draws the same points and the fitted curves, from the workspace, when it is shown.
-  TTransportPage& page = *form->transportPage;
-  form->pages->setCurrentWidget(page.page);
+  TTransportPage& page = *Parts(*form).transportPage;
+  Parts(*form).pages->setCurrentWidget(page.page);
   EXPECT_EQ(page.measuredResistivity->count(), 24);
   EXPECT_EQ(page.measuredPositiveHall->count() + page.measuredNegativeHall->count(), 24);
   EXPECT_GT(page.measuredNegativeHall->count(), 0);

@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "core/messages.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/series_values.h"
 #include "ui/window/main_window.h"
@@ -27,7 +28,7 @@ class ModelPanelTest : public ::testing::Test {
   void SetUp() override {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.bandModelButton, Qt::LeftButton);
+    QTest::mouseClick(Parts(form).bandModelButton, Qt::LeftButton);
     ASSERT_TRUE(panel.isVisible());
   }
   void Choose(const char* key) {
@@ -43,8 +44,8 @@ class ModelPanelTest : public ::testing::Test {
 
   TScriptedDialogs dialogs;
   TMainWindow form{dialogs};
-  TModelPanel& panel = *form.modelPanel;
-  TPhysicsPages& p = *form.physicsPages;
+  TModelPanel& panel = *Parts(form).modelPanel;
+  TPhysicsPages& p = *Parts(form).physicsPages;
   const TDopingInput input{39, 1e16, 45, 1e11};  // the window's starting texts
   // Chosen, silicon puts its first donor and acceptor in the depth boxes: P and B, 45 meV each.
   const TDopingInput siliconInput{45, 1e16, 45, 1e11};
@@ -78,7 +79,7 @@ TEST_F(ModelPanelTest, ADopantOfSiliconFillsItsDepthBox) {
     const char* element;
     QLineEdit* edit;
     const char* depth;
-  } cases[] = {{"As", form.donorDepthEdit, "54"}, {"In", form.acceptorDepthEdit, "160"}};
+  } cases[] = {{"As", Parts(form).donorDepthEdit, "54"}, {"In", Parts(form).acceptorDepthEdit, "160"}};
   for (const auto& c : cases) {
     const int index = panel.dopantBox->findText(QString::fromUtf8(c.element), Qt::MatchStartsWith);
     ASSERT_GE(index, 1) << c.element;
@@ -87,7 +88,7 @@ TEST_F(ModelPanelTest, ADopantOfSiliconFillsItsDepthBox) {
     EXPECT_EQ(c.edit->text().toStdString(), c.depth) << c.element;
   }
   // Each dopant fills its own box only.
-  EXPECT_EQ(form.donorDepthEdit->text().toStdString(), "54");
+  EXPECT_EQ(Parts(form).donorDepthEdit->text().toStdString(), "54");
   EXPECT_EQ(form.Model(), DefaultModel());
 }
 
@@ -111,7 +112,7 @@ TEST_F(ModelPanelTest, DopantsAreOfferedForTheChosenMaterialOnly) {
     // A dopant of GaAs fills the depth box with GaAs's depth, not silicon's.
     emit panel.dopantBox->activated(1);
     EXPECT_EQ(
-        form.donorDepthEdit->text().toStdString(),
+        Parts(form).donorDepthEdit->text().toStdString(),
         std::string(c.first).substr(std::string(c.first).find(", ") + 2,
                                     std::string(c.first).find(" meV") - std::string(c.first).find(", ") - 2));
   }
@@ -130,7 +131,7 @@ TEST_F(ModelPanelTest, ThePanelOpensBesideTheWindowWhollyOnScreen) {
     panel.hide();
     form.move(c.at);
     QCoreApplication::processEvents();
-    QTest::mouseClick(form.bandModelButton, Qt::LeftButton);
+    QTest::mouseClick(Parts(form).bandModelButton, Qt::LeftButton);
     const QRect shown = panel.frameGeometry();
     EXPECT_TRUE(screen.contains(shown)) << c.name;
     EXPECT_FALSE(shown.intersects(form.frameGeometry()) &&
@@ -158,7 +159,7 @@ TEST_F(ModelPanelTest, AnAppliedModelCarriesIntoTheCalculationsAndTheBandDiagram
   EXPECT_EQ(Ys(p.fermiCurves.back()), FermiLevels(reference));
   // The Ef chart holds its points in increasing 1000/T.
   std::vector<double> chartEf;
-  for (const TChartPoint& point : form.fermiLevelChart->Series().Points())
+  for (const TChartPoint& point : Parts(form).fermiLevelChart->Series().Points())
     chartEf.insert(chartEf.begin(), point.y);
   EXPECT_EQ(chartEf, FermiLevels(reference));
 
@@ -244,14 +245,14 @@ TEST_F(ModelPanelTest, SwitchingTheMaterialSetsTheDepthBoxesToItsDopants) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     Choose(c.key);
-    EXPECT_EQ(form.donorDepthEdit->text(), QString::fromUtf8(c.donor));
-    EXPECT_EQ(form.acceptorDepthEdit->text(), QString::fromUtf8(c.acceptor));
+    EXPECT_EQ(Parts(form).donorDepthEdit->text(), QString::fromUtf8(c.donor));
+    EXPECT_EQ(Parts(form).acceptorDepthEdit->text(), QString::fromUtf8(c.acceptor));
     EXPECT_EQ(panel.dopantNoteLabel->text(), QString::fromUtf8(c.note));
     EXPECT_FALSE(panel.dopantNoteLabel->isHidden());
   }
-  form.donorDepthEdit->setText(QStringLiteral("50"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("50"));
   Choose("default");
-  EXPECT_EQ(form.donorDepthEdit->text(), QStringLiteral("50"));
+  EXPECT_EQ(Parts(form).donorDepthEdit->text(), QStringLiteral("50"));
 }
 
 TEST_F(ModelPanelTest, GoingBackToTheFixedModelDrawsAsBefore) {

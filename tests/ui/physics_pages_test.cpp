@@ -3,8 +3,10 @@
 #include <QtTest/QTest>
 
 #include "core/messages.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "tests/ui/series_values.h"
+#include "ui/pages/physics_page_parts.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -22,16 +24,16 @@ class PhysicsPagesTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
   void SetInput(const TDopingInput& input) {
-    for (auto [edit, value] : {std::pair{form.donorDepthEdit, input.donorDepthMeV},
-                               std::pair{form.donorDensityEdit, input.donorDensity},
-                               std::pair{form.acceptorDepthEdit, input.acceptorDepthMeV},
-                               std::pair{form.acceptorDensityEdit, input.acceptorDensity}})
+    for (auto [edit, value] : {std::pair{Parts(form).donorDepthEdit, input.donorDepthMeV},
+                               std::pair{Parts(form).donorDensityEdit, input.donorDensity},
+                               std::pair{Parts(form).acceptorDepthEdit, input.acceptorDepthMeV},
+                               std::pair{Parts(form).acceptorDensityEdit, input.acceptorDensity}})
       edit->setText(QString::number(value, 'g', 17));
   }
 
   TScriptedDialogs dialogs;
   TMainWindow form{dialogs};
-  TPhysicsPages& p = *form.physicsPages;
+  TPhysicsPages& p = *Parts(form).physicsPages;
 };
 
 TEST_F(PhysicsPagesTest, CalculateDrawsLevelsEiEfAndTheIonisedFractions) {
@@ -143,12 +145,12 @@ TEST_F(PhysicsPagesTest, CaptionAndShadingShowTheRegimesOfTheLatestCalculation) 
 TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   Show();
   form.calculate();
-  form.pages->setCurrentWidget(form.fermiLevelPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).fermiLevelPage);
   QCoreApplication::processEvents();
-  const auto fermiBefore = form.fermiLevelChart->Series().Points();
-  const auto electronBefore = form.electronChart->Series().Points();
-  const auto holeBefore = form.holeChart->Series().Points();
-  const auto drawnBefore = form.fermiLevelChart->DrawnSeries()->points();
+  const auto fermiBefore = Parts(form).fermiLevelChart->Series().Points();
+  const auto electronBefore = Parts(form).electronChart->Series().Points();
+  const auto holeBefore = Parts(form).holeChart->Series().Points();
+  const auto drawnBefore = Parts(form).fermiLevelChart->DrawnSeries()->points();
   std::vector<std::string> cellsBefore;
   for (int row = 0; row < TResultTable::RowCount; ++row) {
     for (int column = 0; column < TResultTable::ColCount; ++column)
@@ -156,10 +158,10 @@ TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   }
   const auto keptFermi = Ys(p.fermiCurves[0]);
 
-  form.donorDensityEdit->setFocus();
-  Retype(form.donorDensityEdit, "1e14");
-  EXPECT_TRUE(form.previewTimer->isActive());
-  EXPECT_EQ(form.previewTimer->interval(), 250);
+  Parts(form).donorDensityEdit->setFocus();
+  Retype(Parts(form).donorDensityEdit, "1e14");
+  EXPECT_TRUE(Parts(form).previewTimer->isActive());
+  EXPECT_EQ(Parts(form).previewTimer->interval(), 250);
   EXPECT_FALSE(p.previewFermiCurve->isVisible());
   form.updatePreview();  // what the timer does when it fires
 
@@ -176,7 +178,7 @@ TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   EXPECT_EQ(p.fermiCurves.size(), 1u);
 
   // A text that does not convert: no dialog, a hint, no preview curve.
-  Retype(form.acceptorDepthEdit, "4x5");
+  Retype(Parts(form).acceptorDepthEdit, "4x5");
   form.updatePreview();
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.informations.empty());
@@ -187,10 +189,10 @@ TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   EXPECT_FALSE(p.previewFermiCurve->isVisible());
 
   // Neither preview touched the three charts, their drawing or the table.
-  EXPECT_EQ(form.fermiLevelChart->DrawnSeries()->points(), drawnBefore);
-  for (auto [chart, before] :
-       {std::pair{form.fermiLevelChart, &fermiBefore}, std::pair{form.electronChart, &electronBefore},
-        std::pair{form.holeChart, &holeBefore}}) {
+  EXPECT_EQ(Parts(form).fermiLevelChart->DrawnSeries()->points(), drawnBefore);
+  for (auto [chart, before] : {std::pair{Parts(form).fermiLevelChart, &fermiBefore},
+                               std::pair{Parts(form).electronChart, &electronBefore},
+                               std::pair{Parts(form).holeChart, &holeBefore}}) {
     const auto& now = chart->Series().Points();
     ASSERT_EQ(now.size(), before->size());
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -205,47 +207,48 @@ TEST_F(PhysicsPagesTest, PreviewFollowsTypingAndLeavesTheKeptResultsAlone) {
   }
 
   // Fixed again, then kept by the calculate command: the preview becomes a kept calculation.
-  Retype(form.acceptorDepthEdit, "45");
+  Retype(Parts(form).acceptorDepthEdit, "45");
   form.updatePreview();
   EXPECT_TRUE(p.bandHint->text().isEmpty());
   EXPECT_TRUE(p.previewFermiCurve->isVisible());
   form.calculate();
-  EXPECT_FALSE(form.previewTimer->isActive());
+  EXPECT_FALSE(Parts(form).previewTimer->isActive());
   EXPECT_FALSE(p.previewFermiCurve->isVisible());
   ASSERT_EQ(p.fermiCurves.size(), 2u);
   EXPECT_EQ(p.fermiCurves[1]->at(0).y(), expected.rows[0].fermiLevel);
-  EXPECT_EQ(form.fermiLevelChart->Series().Count(), 200u);
+  EXPECT_EQ(Parts(form).fermiLevelChart->Series().Count(), 200u);
 }
 
-TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesUpToADozenRows) {
+TEST_F(PhysicsPagesTest, TheListOfCalculationsGrowsWithItsEntriesAsFarAsTheChartCanSpare) {
   Show();
-  form.pages->setCurrentWidget(p.bandPage);
+  Parts(form).pages->setCurrentWidget(p.bandPage);
   const QRect chartAtFirst = p.bandChart->geometry();
   const QRect listAtFirst = p.bandList->geometry();
   for (int kept = 1; kept <= 14; ++kept) {
     SCOPED_TRACE(kept);
-    form.donorDensityEdit->setText(QStringLiteral("%1e15").arg(kept));
+    Parts(form).donorDensityEdit->setText(QStringLiteral("%1e15").arg(kept));
     form.calculate();
     for (auto [chart, list] :
          {std::pair{p.bandChart, p.bandList}, std::pair{p.ionisationChart, p.ionisationList}}) {
-      const int rows = std::min(kept, 12);
-      // Every entry up to a dozen in sight; the chart gives up the height, the list's foot stays.
+      const int rows = std::min(kept, 5);
+      // The first entries in sight; the chart gives up the height it can spare, the list's foot stays.
       EXPECT_GE(list->contentsRect().height(), rows * list->sizeHintForRow(0));
       EXPECT_EQ(list->geometry().bottom(), listAtFirst.bottom());
       EXPECT_LE(chart->geometry().bottom(), list->geometry().top());
-      if (kept <= 3) {
+      EXPECT_GE(chart->height(), LeastChartHeight(*chart));
+      if (kept <= 2) {
         EXPECT_EQ(chart->geometry(), chartAtFirst);
         EXPECT_EQ(list->geometry(), listAtFirst);
       }
     }
   }
-  // Past a dozen the newest entry is in sight: at once on the page on screen, on the other once shown.
+  // Past the most the newest entry is in sight: at once on the page on screen, on the other once shown.
   const auto newestInSight = [](QListWidget* list) {
     QCoreApplication::processEvents();
     return list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1)));
   };
   EXPECT_TRUE(newestInSight(p.bandList));
-  form.pages->setCurrentWidget(p.ionisationPage);
+  Parts(form).pages->setCurrentWidget(p.ionisationPage);
   EXPECT_TRUE(newestInSight(p.ionisationList));
   p.removeAllAction->trigger();
   EXPECT_EQ(p.bandChart->geometry(), chartAtFirst);
@@ -312,10 +315,10 @@ TEST_F(PhysicsPagesTest, LimitsOfTheModelAreNamedUnderTheCharts) {
   SetInput({39, 0, 45, 0});
   form.SetModel(DefaultModel());
   form.calculate();
-  Retype(form.donorDensityEdit, "1e16 cm-3");
+  Retype(Parts(form).donorDensityEdit, "1e16 cm-3");
   form.updatePreview();
   EXPECT_EQ(p.bandHint->styleSheet(), QStringLiteral("color: #b00000;"));
-  Retype(form.donorDensityEdit, "0");
+  Retype(Parts(form).donorDensityEdit, "0");
   form.updatePreview();
   EXPECT_EQ(p.bandHint->toolTip().toStdString().rfind("固定モデルの許容誤差のため", 0), 0u);
 }

@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/charts/picture_name.h"
 
 namespace pnj {
@@ -43,10 +44,10 @@ TEST_F(MainWindowTest, APictureCaptionTakesAFifthOfTheHeightAtMostAndLeavesThePl
   Show();
   // Twelve calculations: a caption of twelve inputs.
   for (int k = 0; k < 12; ++k) {
-    form.donorDensityEdit->setText(QStringLiteral("%1e15").arg(k + 1));
+    Parts(form).donorDensityEdit->setText(QStringLiteral("%1e15").arg(k + 1));
     form.calculate();
   }
-  TCurveChart* band = form.physicsPages->bandChart->OpenDetachedWindow();
+  TCurveChart* band = Parts(form).physicsPages->bandChart->OpenDetachedWindow();
   for (const QSize size : {QSize(420, 300), QSize(900, 640), QSize(300, 200)}) {
     for (const bool large : {false, true}) {
       band->resize(size);

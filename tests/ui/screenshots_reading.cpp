@@ -10,9 +10,11 @@
 
 #include <cstdio>
 
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/picture_name.h"
+#include "ui/pages/page_tools.h"
 #include "ui/pages/result_grid.h"
 #include "ui/window/main_window.h"
 
@@ -41,7 +43,7 @@ int SaveReadingShots(const QString& folder) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
   // The empty calculation list on the band page.
-  form.pages->setCurrentWidget(form.physicsPages->bandPage);
+  Parts(form).pages->setCurrentWidget(Parts(form).physicsPages->bandPage);
   QTest::qWait(50);
   form.grab().save(prefix + QStringLiteral("empty-list.png"));
 
@@ -62,11 +64,11 @@ int SaveReadingShots(const QString& folder) {
   TModel gaas = *FindModelPreset("gaas");
   gaas.statistics = TStatistics::FermiDirac;
   form.SetModel(gaas);
-  form.donorDepthEdit->setText(QStringLiteral("5.8"));
-  form.donorDensityEdit->setText(QStringLiteral("1e19"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("5.8"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e19"));
   form.calculate();
-  TPhysicsPages& p = *form.physicsPages;
-  form.pages->setCurrentWidget(p.bandPage);
+  TPhysicsPages& p = *Parts(form).physicsPages;
+  Parts(form).pages->setCurrentWidget(p.bandPage);
   QTest::qWait(100);
   QToolTip::showText(p.bandCaption->mapToGlobal(QPoint(100, 18)), p.bandCaption->toolTip(), p.bandCaption);
   SaveScreen(form, prefix + QStringLiteral("caption-tooltip.png"));
@@ -81,32 +83,32 @@ int SaveReadingShots(const QString& folder) {
     si.show();
     if (!QTest::qWaitForWindowExposed(&si)) return 1;
     si.SetModel(*FindModelPreset("si"));
-    si.donorDepthEdit->setText(QStringLiteral("45"));
-    si.donorDensityEdit->setText(QStringLiteral("1e19"));
+    Parts(si).donorDepthEdit->setText(QStringLiteral("45"));
+    Parts(si).donorDensityEdit->setText(QStringLiteral("1e19"));
     si.calculate();
-    si.pages->setCurrentWidget(si.physicsPages->bandPage);
+    Parts(si).pages->setCurrentWidget(Parts(si).physicsPages->bandPage);
     QTest::qWait(50);
-    TCurveChart* band = si.physicsPages->bandChart;
+    TCurveChart* band = Parts(si).physicsPages->bandChart;
     band->Readout()->ShowAt(band->mapFromScene(band->chart()->mapToScene(
-        band->chart()->mapToPosition(QPointF(400, 1.1), si.physicsPages->conductionLine))));
+        band->chart()->mapToPosition(QPointF(400, 1.1), Parts(si).physicsPages->conductionLine))));
     QTest::qWait(50);
     si.grab().save(prefix + QStringLiteral("readout-degenerate.png"));
     // A stale hint: a bad number, then a good calculation before the preview had its turn.
-    si.donorDensityEdit->setText(QStringLiteral("1,5e16"));
+    Parts(si).donorDensityEdit->setText(QStringLiteral("1,5e16"));
     si.updatePreview();
     QTest::qWait(50);
     si.grab().save(prefix + QStringLiteral("hint-bad-number.png"));
-    si.donorDensityEdit->setText(QStringLiteral("1e16"));
+    Parts(si).donorDensityEdit->setText(QStringLiteral("1e16"));
     si.calculate();
     QTest::qWait(50);
     si.grab().save(prefix + QStringLiteral("hint-after-good-calculation.png"));
   }
 
   // Wheel zoom on the electron and hole charts, and the band diagram.
-  for (auto [chart, name] : {std::pair{static_cast<QChartView*>(form.electronChart), "zoom-chart2"},
-                             std::pair{static_cast<QChartView*>(form.holeChart), "zoom-chart3"},
+  for (auto [chart, name] : {std::pair{static_cast<QChartView*>(Parts(form).electronChart), "zoom-chart2"},
+                             std::pair{static_cast<QChartView*>(Parts(form).holeChart), "zoom-chart3"},
                              std::pair{static_cast<QChartView*>(p.bandChart), "zoom-band"}}) {
-    form.pages->setCurrentWidget(chart->parentWidget());
+    Parts(form).pages->setCurrentWidget(chart->parentWidget());
     QTest::qWait(50);
     const QPointF at = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea().center()));
     Wheel(chart, at, 3);
@@ -124,9 +126,9 @@ int SaveReadingShots(const QString& folder) {
     plain.show();
     if (!QTest::qWaitForWindowExposed(&plain)) return 1;
     plain.calculate();
-    plain.pages->setCurrentWidget(plain.electronPage);
+    Parts(plain).pages->setCurrentWidget(Parts(plain).electronPage);
     QTest::qWait(50);
-    TChart* chart = plain.electronChart;
+    TChart* chart = Parts(plain).electronChart;
     const QPointF onCurve =
         chart->chart()->mapToPosition(QPointF(5, 16), chart->DrawnSeries()) + chart->DrawnLineShift();
     const QPointF at = chart->mapFromScene(chart->chart()->mapToScene(onCurve));
@@ -142,10 +144,10 @@ int SaveReadingShots(const QString& folder) {
     twelve.show();
     if (!QTest::qWaitForWindowExposed(&twelve)) return 1;
     for (int k = 0; k < 12; ++k) {
-      twelve.donorDensityEdit->setText(QStringLiteral("%1e15").arg(k + 1));
+      Parts(twelve).donorDensityEdit->setText(QStringLiteral("%1e15").arg(k + 1));
       twelve.calculate();
     }
-    TCurveChart* band = twelve.physicsPages->bandChart->OpenDetachedWindow();
+    TCurveChart* band = Parts(twelve).physicsPages->bandChart->OpenDetachedWindow();
     band->resize(520, 360);
     band->LargeTextAction()->trigger();
     if (!QTest::qWaitForWindowExposed(band)) return 1;
@@ -155,7 +157,7 @@ int SaveReadingShots(const QString& folder) {
     band->HidePictureCaption();
     std::printf("picture name offered: %s.png\n", PictureFileStem(*band).toUtf8().constData());
     std::printf("picture name offered: %s.png\n",
-                PictureFileStem(*twelve.electronChart).toUtf8().constData());
+                PictureFileStem(*Parts(twelve).electronChart).toUtf8().constData());
     band->close();
   }
 
@@ -165,17 +167,30 @@ int SaveReadingShots(const QString& folder) {
     TMainWindow grid(gridDialogs);
     grid.show();
     if (!QTest::qWaitForWindowExposed(&grid)) return 1;
-    grid.pages->setCurrentWidget(grid.resultsPage);
-    QMenu* menu = grid.resultGrid->findChild<QMenu*>();
+    Parts(grid).pages->setCurrentWidget(Parts(grid).resultsPage);
+    QMenu* menu = Parts(grid).resultGrid->findChild<QMenu*>();
     if (menu != nullptr) {
       menu->popup(grid.mapToGlobal(QPoint(300, 100)));
       QTest::qWait(100);
-      const QRect entry = menu->actionGeometry(grid.resultGrid->SaveReportAction());
-      QToolTip::showText(menu->mapToGlobal(entry.center()), grid.resultGrid->SaveReportAction()->toolTip(),
-                         menu);
+      const QRect entry = menu->actionGeometry(Parts(grid).resultGrid->SaveReportAction());
+      QToolTip::showText(menu->mapToGlobal(entry.center()),
+                         Parts(grid).resultGrid->SaveReportAction()->toolTip(), menu);
       SaveScreen(grid, prefix + QStringLiteral("greyed-report-tooltip.png"));
       QToolTip::hideText();
       menu->hide();
+    }
+    // The band diagram's tool row before any calculation, the greyed save button hovered.
+    Parts(grid).pages->setCurrentWidget(Parts(grid).physicsPages->bandPage);
+    QTest::qWait(50);
+    if (const auto* tools = Parts(grid).physicsPages->bandPage->findChild<TPageTools*>()) {
+      QToolButton* save = tools->Button(Parts(grid).physicsPages->saveWorkspaceAction);
+      // Tooltips wake only in the active window.
+      grid.activateWindow();
+      if (!QTest::qWaitForWindowActive(&grid)) std::printf("window not active: no tooltip on hover\n");
+      QTest::mouseMove(save);
+      QTest::qWait(1500);
+      SaveScreen(grid, prefix + QStringLiteral("greyed-tool-tooltip.png"));
+      QToolTip::hideText();
     }
   }
   return 0;

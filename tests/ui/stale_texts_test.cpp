@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/pages/list_placeholder.h"
 #include "ui/pages/result_grid.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 TEST_F(MainWindowTest, AnInputHintGoesOnceAGoodCalculationIsKept) {
   Show();
-  TPhysicsPages& p = *form.physicsPages;
-  form.donorDensityEdit->setText(QStringLiteral("1,5e16"));
+  TPhysicsPages& p = *Parts(form).physicsPages;
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1,5e16"));
   form.updatePreview();
   ASSERT_NE(p.bandHint->text().toStdString().find("1,5e16"), std::string::npos);
   // Corrected and calculated before the preview had its turn.
-  form.donorDensityEdit->setText(QStringLiteral("1e16"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e16"));
   form.calculate();
   for (const QLabel* hint : {p.bandHint, p.ionisationHint})
     EXPECT_EQ(hint->text().toStdString().find("1,5e16"), std::string::npos) << hint->text().toStdString();
@@ -28,11 +29,11 @@ TEST_F(MainWindowTest, TheDegenerateMarkIsReadOutAsTheBandEdgeItLiesOn) {
   Show();
   TModel silicon = *FindModelPreset("si");
   form.SetModel(silicon);
-  form.donorDensityEdit->setText(QStringLiteral("1e19"));
-  form.donorDepthEdit->setText(QStringLiteral("45"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e19"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("45"));
   form.calculate();
-  TCurveChart* band = form.physicsPages->bandChart;
-  ASSERT_FALSE(form.physicsPages->degenerateMarks.empty());
+  TCurveChart* band = Parts(form).physicsPages->bandChart;
+  ASSERT_FALSE(Parts(form).physicsPages->degenerateMarks.empty());
   const std::vector<QString> names = band->ListedNames();
   EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Ec（縮退）")), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), QStringLiteral("縮退")), names.end());
@@ -40,8 +41,8 @@ TEST_F(MainWindowTest, TheDegenerateMarkIsReadOutAsTheBandEdgeItLiesOn) {
 
 TEST_F(MainWindowTest, AGreyedReportEntrySaysWhyAndAnEnabledOneSaysNothingMore) {
   Show();
-  QAction* report = form.resultGrid->SaveReportAction();
-  QAction* csv = form.resultGrid->SaveCsvAction();
+  QAction* report = Parts(form).resultGrid->SaveReportAction();
+  QAction* csv = Parts(form).resultGrid->SaveCsvAction();
   EXPECT_FALSE(report->isEnabled());
   EXPECT_NE(report->toolTip(), report->text());
   EXPECT_NE(report->toolTip().toStdString().find("計算"), std::string::npos);
@@ -50,11 +51,13 @@ TEST_F(MainWindowTest, AGreyedReportEntrySaysWhyAndAnEnabledOneSaysNothingMore) 
   form.calculate();
   EXPECT_TRUE(report->isEnabled());
   EXPECT_EQ(report->toolTip(), report->text());
-  EXPECT_EQ(form.physicsPages->saveReportAction->toolTip(), form.physicsPages->saveReportAction->text());
+  EXPECT_EQ(Parts(form).physicsPages->saveReportAction->toolTip(),
+            Parts(form).physicsPages->saveReportAction->text());
   // A table read from a results file has no calculation to report.
   form.clearResults();
   EXPECT_FALSE(report->isEnabled());
-  EXPECT_NE(form.physicsPages->saveReportAction->toolTip(), form.physicsPages->saveReportAction->text());
+  EXPECT_NE(Parts(form).physicsPages->saveReportAction->toolTip(),
+            Parts(form).physicsPages->saveReportAction->text());
 }
 
 // Pixels of the list's viewport that are not its background.
@@ -69,8 +72,8 @@ int InkedPixels(QListWidget* list) {
 
 TEST_F(MainWindowTest, AnEmptyCalculationListSaysWhatItsMenuOffers) {
   Show();
-  TPhysicsPages& p = *form.physicsPages;
-  form.pages->setCurrentWidget(p.bandPage);
+  TPhysicsPages& p = *Parts(form).physicsPages;
+  Parts(form).pages->setCurrentWidget(p.bandPage);
   QCoreApplication::processEvents();
   const auto* placeholder = p.bandList->findChild<TListPlaceholder*>();
   ASSERT_NE(placeholder, nullptr);

@@ -15,10 +15,11 @@
 #include "cli/transport_export.h"
 #include "core/number_text.h"
 #include "tests/ui/build_paths.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
-#include "ui/pages/fit_text.h"
-#include "ui/pages/transport_fit_text.h"
 #include "ui/pages/window_placement.h"
+#include "ui/texts/fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 #include "ui/window/application.h"
 #include "ui/window/main_window.h"
 
@@ -52,9 +53,9 @@ class TransportFitWindowTest : public ::testing::Test {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->Workspace().SetModel(*FindModelPreset("ge"));
-    form->donorDensityEdit->setText("0");
-    form->acceptorDensityEdit->setText("2e15");
-    form->acceptorDepthEdit->setText("11");
+    Parts(*form).donorDensityEdit->setText("0");
+    Parts(*form).acceptorDensityEdit->setText("2e15");
+    Parts(*form).acceptorDepthEdit->setText("11");
   }
   void TearDown() override {
     form.reset();
@@ -62,13 +63,15 @@ class TransportFitWindowTest : public ::testing::Test {
   }
   // The window the measurement page made for the workspace's transport data.
   TTransportFitWindow& Window() {
-    TTransportFitWindow* window = form->measurementPage->TransportFit();
+    TTransportFitWindow* window = Parts(*form).measurementPage->TransportFit();
     if (window == nullptr) throw std::logic_error("no transport fit window");
     return *window;
   }
   TInputTexts Texts() const {
-    return {form->donorDepthEdit->text().toStdString(), form->donorDensityEdit->text().toStdString(),
-            form->acceptorDepthEdit->text().toStdString(), form->acceptorDensityEdit->text().toStdString()};
+    return {Parts(*form).donorDepthEdit->text().toStdString(),
+            Parts(*form).donorDensityEdit->text().toStdString(),
+            Parts(*form).acceptorDepthEdit->text().toStdString(),
+            Parts(*form).acceptorDensityEdit->text().toStdString()};
   }
   TParsedInput Parsed() const { return ParseDopingInput(Texts(), '.'); }
   TDopingInput Input() const { return Parsed().input; }
@@ -81,7 +84,7 @@ class TransportFitWindowTest : public ::testing::Test {
 // Data put in the workspace (as opening a workspace file does) bring the window up; its fit lives in the
 // workspace, so a second window on it shows the same, and other data drop it from both.
 TEST_F(TransportFitWindowTest, ShowsTheWorkspacesDataAndFitAndKeepsNoCopy) {
-  EXPECT_EQ(form->measurementPage->TransportFit(), nullptr);
+  EXPECT_EQ(Parts(*form).measurementPage->TransportFit(), nullptr);
   form->Workspace().SetTransport(Plate());
   TTransportFitWindow& window = Window();
   EXPECT_TRUE(window.window->isVisible());
@@ -105,8 +108,8 @@ TEST_F(TransportFitWindowTest, ShowsTheWorkspacesDataAndFitAndKeepsNoCopy) {
   EXPECT_GT(window.fittedResistivity->count(), 50);
   EXPECT_TRUE(window.keepButton->isEnabled());
   // "輸送特性" draws the fitted curves when shown.
-  form->pages->setCurrentWidget(form->transportPage->page);
-  EXPECT_EQ(form->transportPage->curves.size(), 3u);  // ρ and R_H on both sides of the reversal
+  Parts(*form).pages->setCurrentWidget(Parts(*form).transportPage->page);
+  EXPECT_EQ(Parts(*form).transportPage->curves.size(), 3u);  // ρ and R_H on both sides of the reversal
 
   TTransportData fewer = Plate();
   fewer.points.resize(20);
@@ -116,7 +119,7 @@ TEST_F(TransportFitWindowTest, ShowsTheWorkspacesDataAndFitAndKeepsNoCopy) {
     EXPECT_EQ(shown->fittedResistivity->count(), 0);
     EXPECT_FALSE(shown->keepButton->isEnabled());
   }
-  EXPECT_TRUE(form->transportPage->curves.empty());
+  EXPECT_TRUE(Parts(*form).transportPage->curves.empty());
 }
 
 // The window's workspace commands carry the transport data: saved, dropped, and opened again they are
@@ -162,8 +165,8 @@ TEST_F(TransportFitWindowTest, KeepsTheFittedModelAsACalculation) {
             FindModelPreset("ge")->material.bandGapAtZero);
   EXPECT_EQ(kept.back().texts[3], ShortestText(fit.result.fitted.acceptorDensity));
   EXPECT_EQ(kept.back().calculation.rows.size(), fit.fitted->rows.size());
-  form->pages->setCurrentWidget(form->transportPage->page);
-  EXPECT_EQ(form->transportPage->curves.size(), 6u);  // the kept one's three beside the fit's three
+  Parts(*form).pages->setCurrentWidget(Parts(*form).transportPage->page);
+  EXPECT_EQ(Parts(*form).transportPage->curves.size(), 6u);  // the kept one's three beside the fit's three
   EXPECT_EQ(form->Workspace().Model(), *FindModelPreset("ge"));  // the window's model stays
 }
 
@@ -181,7 +184,7 @@ TEST_F(TransportFitWindowTest, SlopeGivesTheCommandLinesNumbers) {
   } cases[] = {{"2e15", "400", "440", false}, {"1e12", "440", "380", true}, {"1e12", "290", "330", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.acceptors) + " " + c.from + ".." + c.to);
-    form->acceptorDensityEdit->setText(c.acceptors);
+    Parts(*form).acceptorDensityEdit->setText(c.acceptors);
     window.slopeFromEdit->setText(c.from);
     window.slopeToEdit->setText(c.to);
     window.slopeButton->click();
@@ -216,10 +219,10 @@ TEST_F(TransportFitWindowTest, SlopeGivesTheCommandLinesNumbers) {
       << window.slopeLabel->text().toStdString();
   EXPECT_TRUE(window.slopeLabel->text().startsWith("ln(σ T^−3/2): E_A = "));
   // Without a fit the slope needs the window's input: one that is no number is said.
-  form->acceptorDensityEdit->setText("2e1x");
+  Parts(*form).acceptorDensityEdit->setText("2e1x");
   window.slopeButton->click();
   EXPECT_EQ(window.slopeLabel->text(), QString("The inputs are not numbers"));
-  form->acceptorDensityEdit->setText("1e12");
+  Parts(*form).acceptorDensityEdit->setText("1e12");
   // Boxes that are no range, and a range with too few points.
   for (const auto& [from, to, expected] :
        {std::tuple{"", "330", "Give the temperature range as two positive numbers (K)"},
@@ -276,7 +279,7 @@ TEST(TransportFitText, DataLineCountsEachQuantity) {
 
 // Closed, it comes back from its page; it opens beside the main window and wholly on the screen.
 TEST_F(TransportFitWindowTest, OpensBesideTheWindowOnScreenAndComesBackFromItsPage) {
-  QPushButton* button = form->measurementPage->transportButton;
+  QPushButton* button = Parts(*form).measurementPage->transportButton;
   EXPECT_FALSE(button->isEnabled());
   form->Workspace().SetTransport(Plate());
   QWidget* window = Window().window;

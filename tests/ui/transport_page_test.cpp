@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/transport.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/pages/mobility_notes.h"
@@ -24,9 +25,9 @@ class TransportPageTest : public ::testing::Test {
     form = std::make_unique<TMainWindow>(dialogs);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->pages->setCurrentWidget(Page().page);
+    Parts(*form).pages->setCurrentWidget(Page().page);
   }
-  TTransportPage& Page() { return *form->transportPage; }
+  TTransportPage& Page() { return *Parts(*form).transportPage; }
   // A fit whose calculation is the one given: the page draws it and names its reversal.
   void SetFitted(const TCalculation& calculation) {
     TWorkspaceTransportFit fit;
@@ -45,7 +46,8 @@ class TransportPageTest : public ::testing::Test {
 };
 
 TEST_F(TransportPageTest, ComesAfterTheMeasurementPage) {
-  EXPECT_EQ(form->pages->indexOf(Page().page), form->pages->indexOf(form->measurementPage->page) + 1);
+  EXPECT_EQ(Parts(*form).pages->indexOf(Page().page),
+            Parts(*form).pages->indexOf(Parts(*form).measurementPage->page) + 1);
 }
 
 TEST_F(TransportPageTest, DrawsEachKeptCalculationInItsColourAndNamesTheSignReversal) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/transport.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/screenshots_reading.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/dialogs/family_dialog.h"
@@ -34,20 +35,20 @@ int main(int argc, char* argv[]) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   form.grab().save(folder + QStringLiteral("/0-start.png"));
-  form.pages->setCurrentIndex(0);
+  Parts(form).pages->setCurrentIndex(0);
   QTest::qWait(50);
   form.grab().save(folder + QStringLiteral("/0-start-chart1.png"));
 
   form.calculate();
-  for (int page = 0; page < form.pages->count(); ++page) {
-    form.pages->setCurrentIndex(page);
+  for (int page = 0; page < Parts(form).pages->count(); ++page) {
+    Parts(form).pages->setCurrentIndex(page);
     QTest::qWait(50);
     form.grab().save(folder + QStringLiteral("/%1-page%2.png").arg(page + 1).arg(page + 1));
   }
   // The context menus of a chart and of the band diagram, and the page list.
-  for (auto [menu, name] : {std::pair{form.fermiLevelChart->ContextMenu(), "menu-chart"},
-                            std::pair{form.physicsPages->bandChart->ContextMenu(), "menu-band"},
-                            std::pair{form.pageMenu->menu(), "menu-pages"}}) {
+  for (auto [menu, name] : {std::pair{Parts(form).fermiLevelChart->ContextMenu(), "menu-chart"},
+                            std::pair{Parts(form).physicsPages->bandChart->ContextMenu(), "menu-band"},
+                            std::pair{Parts(form).pageMenu->menu(), "menu-pages"}}) {
     menu->popup(QPoint(100, 100));
     QTest::qWait(50);
     menu->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
@@ -64,17 +65,17 @@ int main(int argc, char* argv[]) {
     pnj::TMainWindow window(dialogs);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    window.donorDepthEdit->setText(QString::fromUtf8(c.donorDepth));
-    window.donorDensityEdit->setText(QString::fromUtf8(c.donorDensity));
-    window.acceptorDepthEdit->setText(QString::fromUtf8(c.acceptorDepth));
+    Parts(window).donorDepthEdit->setText(QString::fromUtf8(c.donorDepth));
+    Parts(window).donorDensityEdit->setText(QString::fromUtf8(c.donorDensity));
+    Parts(window).acceptorDepthEdit->setText(QString::fromUtf8(c.acceptorDepth));
     window.calculate();
     QTest::qWait(50);
-    window.holeChart->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(c.name)));
+    Parts(window).holeChart->grab().save(folder + QStringLiteral("/%1.png").arg(QLatin1String(c.name)));
   }
 
   // The hole chart in its own window, maximised.
-  form.pages->setCurrentWidget(form.holePage);
-  pnj::TChart* detached = form.holeChart->OpenDetachedWindow();
+  Parts(form).pages->setCurrentWidget(Parts(form).holePage);
+  pnj::TChart* detached = Parts(form).holeChart->OpenDetachedWindow();
   detached->showMaximized();
   // Xvfb has no window manager to maximise it: give it the screen as a maximised window gets it.
   detached->setGeometry(detached->screen()->availableGeometry());
@@ -85,36 +86,38 @@ int main(int argc, char* argv[]) {
   // The band diagram and the ionised fractions, for the default input and then with Nd1 = 1e14 kept
   // beside it, and that input's preview alone.
   const auto grabPhysicsPages = [&](const QString& name) {
-    for (QWidget* page : {form.physicsPages->bandPage, form.physicsPages->ionisationPage}) {
-      form.pages->setCurrentWidget(page);
+    for (QWidget* page : {Parts(form).physicsPages->bandPage, Parts(form).physicsPages->ionisationPage}) {
+      Parts(form).pages->setCurrentWidget(page);
       QTest::qWait(50);
-      form.grab().save(
-          folder + QStringLiteral("/%1-%2.png").arg(name, form.pages->tabText(form.pages->currentIndex())));
+      form.grab().save(folder +
+                       QStringLiteral("/%1-%2.png")
+                           .arg(name, Parts(form).pages->tabText(Parts(form).pages->currentIndex())));
     }
   };
   grabPhysicsPages(QStringLiteral("5-default"));
-  form.donorDensityEdit->setText(QStringLiteral("1e14"));
+  Parts(form).donorDensityEdit->setText(QStringLiteral("1e14"));
   form.updatePreview();
   grabPhysicsPages(QStringLiteral("6-preview-nd1e14"));
   form.calculate();
   grabPhysicsPages(QStringLiteral("7-kept-nd1e14"));
   pnj::TScriptedDialogs freshDialogs;
   pnj::TMainWindow fresh(freshDialogs);
-  fresh.donorDensityEdit->setText(QStringLiteral("1e14"));
+  Parts(fresh).donorDensityEdit->setText(QStringLiteral("1e14"));
   fresh.show();
   if (!QTest::qWaitForWindowExposed(&fresh)) return 1;
   fresh.calculate();
-  for (QWidget* page : {fresh.physicsPages->bandPage, fresh.physicsPages->ionisationPage}) {
-    fresh.pages->setCurrentWidget(page);
+  for (QWidget* page : {Parts(fresh).physicsPages->bandPage, Parts(fresh).physicsPages->ionisationPage}) {
+    Parts(fresh).pages->setCurrentWidget(page);
     QTest::qWait(50);
-    fresh.grab().save(folder + QStringLiteral("/8-only-nd1e14-%1.png").arg(fresh.pages->currentIndex()));
+    fresh.grab().save(folder +
+                      QStringLiteral("/8-only-nd1e14-%1.png").arg(Parts(fresh).pages->currentIndex()));
   }
   // The readout over the band diagram at 300 K.
-  fresh.pages->setCurrentWidget(fresh.physicsPages->bandPage);
-  pnj::TCurveChart* band = fresh.physicsPages->bandChart;
+  Parts(fresh).pages->setCurrentWidget(Parts(fresh).physicsPages->bandPage);
+  pnj::TCurveChart* band = Parts(fresh).physicsPages->bandChart;
   QChart* c = band->chart();
   band->Readout()->ShowAt(band->mapFromScene(
-      c->mapToScene(c->mapToPosition(QPointF(300, 0.6), fresh.physicsPages->conductionLine))));
+      c->mapToScene(c->mapToPosition(QPointF(300, 0.6), Parts(fresh).physicsPages->conductionLine))));
   QTest::qWait(50);
   fresh.grab().save(folder + QStringLiteral("/9-readout.png"));
 
@@ -123,9 +126,9 @@ int main(int argc, char* argv[]) {
   pnj::TMainWindow si(siDialogs);
   si.show();
   if (!QTest::qWaitForWindowExposed(&si)) return 1;
-  si.pages->setCurrentWidget(si.physicsPages->bandPage);
+  Parts(si).pages->setCurrentWidget(Parts(si).physicsPages->bandPage);
   si.showModelPanel();
-  pnj::TModelPanel* panel = si.modelPanel;
+  pnj::TModelPanel* panel = Parts(si).modelPanel;
   const int silicon = panel->presetBox->findData(QStringLiteral("si"));
   panel->presetBox->setCurrentIndex(silicon);
   emit panel->presetBox->activated(silicon);
@@ -152,7 +155,7 @@ int main(int argc, char* argv[]) {
   pnj::TMainWindow family(familyDialogs);
   family.show();
   if (!QTest::qWaitForWindowExposed(&family)) return 1;
-  family.donorDensityEdit->setText(QStringLiteral("1e14"));
+  Parts(family).donorDensityEdit->setText(QStringLiteral("1e14"));
   pnj::TFamilyDialog dialog({"39", "1e14", "45", "1e11"}, '.');
   dialog.rangeButton->click();
   dialog.endEdit->setText(QStringLiteral("1e18"));
@@ -164,30 +167,30 @@ int main(int argc, char* argv[]) {
   if (!dialog.Family()) return 1;
   familyDialogs.familyAnswers.push_back(dialog.Family());
   family.calculateFamily();
-  for (QWidget* page : {family.physicsPages->bandPage, family.physicsPages->ionisationPage}) {
-    family.pages->setCurrentWidget(page);
+  for (QWidget* page : {Parts(family).physicsPages->bandPage, Parts(family).physicsPages->ionisationPage}) {
+    Parts(family).pages->setCurrentWidget(page);
     QTest::qWait(50);
-    family.grab().save(folder + QStringLiteral("/11-family-%1.png").arg(family.pages->currentIndex()));
+    family.grab().save(folder + QStringLiteral("/11-family-%1.png").arg(Parts(family).pages->currentIndex()));
   }
   // The three charts after the family: one curve per calculation, with the legend.
-  for (QWidget* page : {family.fermiLevelPage, family.electronPage, family.holePage}) {
-    family.pages->setCurrentWidget(page);
+  for (QWidget* page : {Parts(family).fermiLevelPage, Parts(family).electronPage, Parts(family).holePage}) {
+    Parts(family).pages->setCurrentWidget(page);
     QTest::qWait(50);
     family.grab().save(folder +
-                       QStringLiteral("/11-family-chart%1.png").arg(family.pages->currentIndex() + 1));
+                       QStringLiteral("/11-family-chart%1.png").arg(Parts(family).pages->currentIndex() + 1));
   }
-  family.pages->setCurrentWidget(family.electronPage);
+  Parts(family).pages->setCurrentWidget(Parts(family).electronPage);
 
   // The workspace: the family above, then Nd1 = 1e15 under silicon (each calculation's edges drawn in
   // its colour), the detached electron chart drawn per calculation, and both after removing 1e16.
-  family.donorDensityEdit->setText(QStringLiteral("1e15"));
+  Parts(family).donorDensityEdit->setText(QStringLiteral("1e15"));
   family.SetModel(*pnj::FindModelPreset("si"));
   family.calculate();
-  pnj::TChart* detachedFamily = family.electronChart->OpenDetachedWindow();
+  pnj::TChart* detachedFamily = Parts(family).electronChart->OpenDetachedWindow();
   detachedFamily->resize(900, 600);
   if (!QTest::qWaitForWindowExposed(detachedFamily)) return 1;
   const auto grabWorkspace = [&](const QString& name) {
-    family.pages->setCurrentWidget(family.physicsPages->bandPage);
+    Parts(family).pages->setCurrentWidget(Parts(family).physicsPages->bandPage);
     QTest::qWait(50);
     family.grab().save(folder + QStringLiteral("/12-%1-band.png").arg(name));
     QTest::qWait(50);
@@ -206,31 +209,31 @@ int main(int argc, char* argv[]) {
     gaas.move(40, 40);
     gaas.show();
     if (!QTest::qWaitForWindowExposed(&gaas)) return 1;
-    gaas.pages->setCurrentWidget(gaas.physicsPages->bandPage);
+    Parts(gaas).pages->setCurrentWidget(Parts(gaas).physicsPages->bandPage);
     gaas.showModelPanel();
-    pnj::TModelPanel* gaasPanel = gaas.modelPanel;
+    pnj::TModelPanel* gaasPanel = Parts(gaas).modelPanel;
     const int arsenide = gaasPanel->presetBox->findData(QStringLiteral("gaas"));
     gaasPanel->presetBox->setCurrentIndex(arsenide);
     emit gaasPanel->presetBox->activated(arsenide);
     gaasPanel->statisticsBox->setCurrentIndex(1);
-    gaas.donorDensityEdit->setText(QStringLiteral("1e19"));
+    Parts(gaas).donorDensityEdit->setText(QStringLiteral("1e19"));
     gaas.calculate();
     QTest::qWait(300);
     gaas.grab().save(folder + QStringLiteral("/12-gaas-fd-1e19-band.png"));
     gaas.screen()->grabWindow(0).save(folder + QStringLiteral("/12-model-panel-beside.png"));
     gaasPanel->hide();
-    gaas.donorDensityEdit->setText(QStringLiteral("1e16 cm-3"));
+    Parts(gaas).donorDensityEdit->setText(QStringLiteral("1e16 cm-3"));
     QTest::qWait(300);
     gaas.grab().save(folder + QStringLiteral("/13-input-hint.png"));
-    gaas.donorDensityEdit->setText(QStringLiteral("1e19"));
-    gaas.pages->setCurrentWidget(gaas.resultsPage);
+    Parts(gaas).donorDensityEdit->setText(QStringLiteral("1e19"));
+    Parts(gaas).pages->setCurrentWidget(Parts(gaas).resultsPage);
     QTest::qWait(50);
     gaas.grab().save(folder + QStringLiteral("/14-grid-clipped.png"));
     // The readout over the band diagram at 300 K.
-    gaas.pages->setCurrentWidget(gaas.physicsPages->bandPage);
-    pnj::TCurveChart* gaasBand = gaas.physicsPages->bandChart;
+    Parts(gaas).pages->setCurrentWidget(Parts(gaas).physicsPages->bandPage);
+    pnj::TCurveChart* gaasBand = Parts(gaas).physicsPages->bandChart;
     gaasBand->Readout()->ShowAt(gaasBand->mapFromScene(gaasBand->chart()->mapToScene(
-        gaasBand->chart()->mapToPosition(QPointF(300, 0.6), gaas.physicsPages->conductionLine))));
+        gaasBand->chart()->mapToPosition(QPointF(300, 0.6), Parts(gaas).physicsPages->conductionLine))));
     QTest::qWait(50);
     gaas.grab().save(folder + QStringLiteral("/14-readout-gaas.png"));
     const struct {
@@ -238,11 +241,11 @@ int main(int argc, char* argv[]) {
       QAction* largeText;
       const char* name;
     } detachedCharts[] = {
-        {gaas.fermiLevelChart->OpenDetachedWindow(), nullptr, "chart1"},
-        {gaas.electronChart->OpenDetachedWindow(), nullptr, "chart2"},
-        {gaas.holeChart->OpenDetachedWindow(), nullptr, "chart3"},
-        {gaas.physicsPages->bandChart->OpenDetachedWindow(), nullptr, "band"},
-        {gaas.physicsPages->ionisationChart->OpenDetachedWindow(), nullptr, "ionisation"},
+        {Parts(gaas).fermiLevelChart->OpenDetachedWindow(), nullptr, "chart1"},
+        {Parts(gaas).electronChart->OpenDetachedWindow(), nullptr, "chart2"},
+        {Parts(gaas).holeChart->OpenDetachedWindow(), nullptr, "chart3"},
+        {Parts(gaas).physicsPages->bandChart->OpenDetachedWindow(), nullptr, "band"},
+        {Parts(gaas).physicsPages->ionisationChart->OpenDetachedWindow(), nullptr, "ionisation"},
     };
     for (const auto& d : detachedCharts) {
       auto* chart = qobject_cast<pnj::TChart*>(d.view);
@@ -271,24 +274,24 @@ int main(int argc, char* argv[]) {
   pnj::TMainWindow lab(labDialogs);
   lab.show();
   if (!QTest::qWaitForWindowExposed(&lab)) return 1;
-  lab.donorDepthEdit->setText(QStringLiteral("40"));
-  lab.donorDensityEdit->setText(QStringLiteral("5e15"));
-  lab.acceptorDensityEdit->setText(QStringLiteral("1e15"));
-  lab.pages->setCurrentWidget(lab.measurementPage->page);
-  lab.measurementPage->OpenMeasuredData();
+  Parts(lab).donorDepthEdit->setText(QStringLiteral("40"));
+  Parts(lab).donorDensityEdit->setText(QStringLiteral("5e15"));
+  Parts(lab).acceptorDensityEdit->setText(QStringLiteral("1e15"));
+  Parts(lab).pages->setCurrentWidget(Parts(lab).measurementPage->page);
+  Parts(lab).measurementPage->OpenMeasuredData();
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-measured.png"));
-  lab.measurementPage->Fit();
-  lab.measurementPage->slopeFromEdit->setText(QStringLiteral("10"));
-  lab.measurementPage->slopeToEdit->setText(QStringLiteral("14.3"));
-  lab.measurementPage->Slope();
+  Parts(lab).measurementPage->Fit();
+  Parts(lab).measurementPage->slopeFromEdit->setText(QStringLiteral("10"));
+  Parts(lab).measurementPage->slopeToEdit->setText(QStringLiteral("14.3"));
+  Parts(lab).measurementPage->Slope();
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-fitted.png"));
-  lab.measurementPage->KeepFit();
+  Parts(lab).measurementPage->KeepFit();
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-fitted-kept.png"));
   // The kept fit named by its values to five significant digits in the band diagram's list.
-  lab.pages->setCurrentWidget(lab.physicsPages->bandPage);
+  Parts(lab).pages->setCurrentWidget(Parts(lab).physicsPages->bandPage);
   QTest::qWait(50);
   lab.grab().save(folder + QStringLiteral("/13-fitted-kept-band.png"));
   // "輸送フィット": a p-type germanium plate measured as voltages in °C, fitted with Na1, Eg(0), μn and μp
@@ -308,11 +311,11 @@ int main(int argc, char* argv[]) {
       transportColumns,
       pnj::TTransportReadOptions{pnj::TTemperatureUnit::Celsius, {1e-3, 10e-3, 20e-3, 30e-3, 0.25}}});
   lab.Workspace().SetModel(*pnj::FindModelPreset("ge"));
-  lab.donorDensityEdit->setText(QStringLiteral("0"));
-  lab.acceptorDensityEdit->setText(QStringLiteral("2e15"));
-  lab.acceptorDepthEdit->setText(QStringLiteral("11"));
-  lab.measurementPage->OpenMeasuredData();
-  if (pnj::TTransportFitWindow* fit = lab.measurementPage->TransportFit()) {
+  Parts(lab).donorDensityEdit->setText(QStringLiteral("0"));
+  Parts(lab).acceptorDensityEdit->setText(QStringLiteral("2e15"));
+  Parts(lab).acceptorDepthEdit->setText(QStringLiteral("11"));
+  Parts(lab).measurementPage->OpenMeasuredData();
+  if (pnj::TTransportFitWindow* fit = Parts(lab).measurementPage->TransportFit()) {
     fit->window->resize(760, 520);
     if (!QTest::qWaitForWindowExposed(fit->window)) return 1;
     fit->Fit();
@@ -323,13 +326,13 @@ int main(int argc, char* argv[]) {
     fit->window->grab().save(folder + QStringLiteral("/16-transport-fit.png"));
     // Closed, then brought back from its page: beside the main window, on the screen.
     fit->window->close();
-    lab.pages->setCurrentWidget(lab.measurementPage->page);
+    Parts(lab).pages->setCurrentWidget(Parts(lab).measurementPage->page);
     QTest::qWait(50);
     lab.grab().save(folder + QStringLiteral("/16-measurement-page-transport-button.png"));
-    lab.measurementPage->transportButton->click();
+    Parts(lab).measurementPage->transportButton->click();
     QTest::qWait(200);
     lab.screen()->grabWindow(0).save(folder + QStringLiteral("/16-transport-fit-beside.png"));
-    lab.pages->setCurrentWidget(lab.transportPage->page);
+    Parts(lab).pages->setCurrentWidget(Parts(lab).transportPage->page);
     QTest::qWait(200);
     lab.grab().save(folder + QStringLiteral("/16-transport-page.png"));
   }
@@ -341,7 +344,7 @@ int main(int argc, char* argv[]) {
   pnj::TMainWindow transport(transportDialogs);
   transport.show();
   if (!QTest::qWaitForWindowExposed(&transport)) return 1;
-  transport.pages->setCurrentWidget(transport.transportPage->page);
+  Parts(transport).pages->setCurrentWidget(Parts(transport).transportPage->page);
   const pnj::TModel ge = *pnj::FindModelPreset("ge");
   const pnj::TCalculation plate = pnj::Calculate({12, 0, 10.8, 2e15}, ge);
   transport.Workspace().Keep({"12", "1e15", "10.8", "0"}, pnj::Calculate({12, 1e15, 10.8, 0}, ge));
@@ -364,7 +367,7 @@ int main(int argc, char* argv[]) {
   transport.Workspace().SetTransportFit(plateFit);
   QTest::qWait(50);
   transport.grab().save(folder + QStringLiteral("/16-transport-measured.png"));
-  transport.transportPage->inverseBox->setChecked(true);
+  Parts(transport).transportPage->inverseBox->setChecked(true);
   QTest::qWait(50);
   transport.grab().save(folder + QStringLiteral("/16-transport-measured-inverse.png"));
   // Four kept calculations of two models: the band readout in blocks, the grid with its caption, and
@@ -381,22 +384,22 @@ int main(int argc, char* argv[]) {
         silicon.statistics = pnj::TStatistics::FermiDirac;
         four.SetModel(silicon);
       }
-      four.donorDensityEdit->setText(QString::fromUtf8(densities[k]));
-      four.donorDepthEdit->setText(k % 2 == 1 ? QStringLiteral("39") : QStringLiteral("45"));
+      Parts(four).donorDensityEdit->setText(QString::fromUtf8(densities[k]));
+      Parts(four).donorDepthEdit->setText(k % 2 == 1 ? QStringLiteral("39") : QStringLiteral("45"));
       four.calculate();
     }
-    four.pages->setCurrentWidget(four.physicsPages->bandPage);
+    Parts(four).pages->setCurrentWidget(Parts(four).physicsPages->bandPage);
     QTest::qWait(50);
-    pnj::TCurveChart* band = four.physicsPages->bandChart;
+    pnj::TCurveChart* band = Parts(four).physicsPages->bandChart;
     band->Readout()->ShowAt(band->mapFromScene(band->chart()->mapToScene(
-        band->chart()->mapToPosition(QPointF(300, 0.6), four.physicsPages->conductionLine))));
+        band->chart()->mapToPosition(QPointF(300, 0.6), Parts(four).physicsPages->conductionLine))));
     QTest::qWait(50);
     four.grab().save(folder + QStringLiteral("/16-readout-four.png"));
-    four.pages->setCurrentWidget(four.resultsPage);
+    Parts(four).pages->setCurrentWidget(Parts(four).resultsPage);
     QTest::qWait(50);
     four.grab().save(folder + QStringLiteral("/16-grid-caption.png"));
-    four.electronChart->SetColourByCalculation(true);
-    pnj::TChart* detachedFour = four.electronChart->OpenDetachedWindow();
+    Parts(four).electronChart->SetColourByCalculation(true);
+    pnj::TChart* detachedFour = Parts(four).electronChart->OpenDetachedWindow();
     detachedFour->setGeometry(detachedFour->screen()->availableGeometry());
     if (!QTest::qWaitForWindowExposed(detachedFour)) return 1;
     detachedFour->LargeTextAction()->trigger();
@@ -428,16 +431,16 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&saved)) return 1;
     savedDialogs.familyAnswers.push_back(pnj::TFamily{1, {"1e14", "1e15", "1e16", "1e17"}});
     saved.calculateFamily();
-    saved.physicsPages->PrepareCalculationMenu(0);
-    saved.physicsPages->removeCalculationAction->trigger();
-    saved.donorDensityEdit->setText(QStringLiteral("3e15"));
+    Parts(saved).physicsPages->PrepareCalculationMenu(0);
+    Parts(saved).physicsPages->removeCalculationAction->trigger();
+    Parts(saved).donorDensityEdit->setText(QStringLiteral("3e15"));
     saved.calculate();
     const auto& kept = saved.Workspace().Calculations();
     saved.Workspace().SetShown(kept[0].calculation, kept[0].texts);
     const QString path = folder + QStringLiteral("/19-lesson.json");
     savedDialogs.fileAnswers = {path.toStdString()};
     saved.saveWorkspace();
-    saved.pages->setCurrentWidget(saved.electronPage);
+    Parts(saved).pages->setCurrentWidget(Parts(saved).electronPage);
     QTest::qWait(50);
     saved.grab().save(folder + QStringLiteral("/19-before-saving.png"));
     pnj::TScriptedDialogs openedDialogs;
@@ -446,11 +449,12 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&opened)) return 1;
     openedDialogs.fileAnswers = {path.toStdString()};
     opened.openWorkspace();
-    for (QWidget* page : {opened.fermiLevelPage, opened.electronPage, opened.holePage, opened.resultsPage}) {
-      opened.pages->setCurrentWidget(page);
+    for (QWidget* page : {Parts(opened).fermiLevelPage, Parts(opened).electronPage, Parts(opened).holePage,
+                          Parts(opened).resultsPage}) {
+      Parts(opened).pages->setCurrentWidget(page);
       QTest::qWait(50);
       opened.grab().save(folder +
-                         QStringLiteral("/19-reopened-%1.png").arg(opened.pages->currentIndex() + 1));
+                         QStringLiteral("/19-reopened-%1.png").arg(Parts(opened).pages->currentIndex() + 1));
     }
     // A plain calculation in a fresh window: the red line, no legend.
     pnj::TScriptedDialogs plainDialogs;
@@ -458,9 +462,9 @@ int main(int argc, char* argv[]) {
     plain.show();
     if (!QTest::qWaitForWindowExposed(&plain)) return 1;
     plain.calculate();
-    plain.donorDensityEdit->setText(QStringLiteral("1e15"));
+    Parts(plain).donorDensityEdit->setText(QStringLiteral("1e15"));
     plain.calculate();
-    plain.pages->setCurrentWidget(plain.electronPage);
+    Parts(plain).pages->setCurrentWidget(Parts(plain).electronPage);
     QTest::qWait(50);
     plain.grab().save(folder + QStringLiteral("/19-plain-red-line.png"));
   }

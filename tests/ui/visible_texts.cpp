@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include <cstdio>
@@ -17,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/ui/main_window_parts.h"
 #include "ui/dialogs/family_dialog.h"
 #include "ui/dialogs/measured_data_dialog.h"
+#include "ui/pages/page_tools.h"
 #include "ui/pages/transport_fit_window.h"
 #include "ui/window/application.h"
 
@@ -56,40 +59,41 @@ void AddReadoutNames(TTexts& texts, const std::string& where, TCurveChart* chart
 TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   TTexts texts;
   for (auto [where, label] :
-       {std::pair{"title", form.titleLabel}, std::pair{"donor depth", form.donorDepthLabel},
-        std::pair{"donor depth unit", form.donorDepthUnitLabel},
-        std::pair{"donor density", form.donorDensityLabel},
-        std::pair{"donor density unit", form.donorDensityUnitLabel},
-        std::pair{"acceptor depth", form.acceptorDepthLabel},
-        std::pair{"acceptor depth unit", form.acceptorDepthUnitLabel},
-        std::pair{"acceptor density", form.acceptorDensityLabel},
-        std::pair{"acceptor density unit", form.acceptorDensityUnitLabel}})
+       {std::pair{"title", Parts(form).titleLabel}, std::pair{"donor depth", Parts(form).donorDepthLabel},
+        std::pair{"donor depth unit", Parts(form).donorDepthUnitLabel},
+        std::pair{"donor density", Parts(form).donorDensityLabel},
+        std::pair{"donor density unit", Parts(form).donorDensityUnitLabel},
+        std::pair{"acceptor depth", Parts(form).acceptorDepthLabel},
+        std::pair{"acceptor depth unit", Parts(form).acceptorDepthUnitLabel},
+        std::pair{"acceptor density", Parts(form).acceptorDensityLabel},
+        std::pair{"acceptor density unit", Parts(form).acceptorDensityUnitLabel}})
     Add(texts, where, label->text());
   for (auto [where, button] :
-       {std::pair{"calculate", form.calculateButton}, std::pair{"close", form.closeButton},
-        std::pair{"save", form.saveButton}, std::pair{"load", form.loadButton},
-        std::pair{"clear", form.clearButton}, std::pair{"band model", form.bandModelButton},
-        std::pair{"ionisation model", form.ionisationModelButton},
-        std::pair{"band family", form.bandFamilyButton},
-        std::pair{"ionisation family", form.ionisationFamilyButton}})
+       {std::pair{"calculate", Parts(form).calculateButton}, std::pair{"close", Parts(form).closeButton},
+        std::pair{"save", Parts(form).saveButton}, std::pair{"load", Parts(form).loadButton},
+        std::pair{"clear", Parts(form).clearButton}, std::pair{"band model", Parts(form).bandModelButton},
+        std::pair{"ionisation model", Parts(form).ionisationModelButton},
+        std::pair{"band family", Parts(form).bandFamilyButton},
+        std::pair{"ionisation family", Parts(form).ionisationFamilyButton}})
     Add(texts, where, button->text());
-  for (int i = 0; i < form.pages->count(); ++i)
-    Add(texts, "tab " + std::to_string(i), form.pages->tabText(i));
+  for (int i = 0; i < Parts(form).pages->count(); ++i)
+    Add(texts, "tab " + std::to_string(i), Parts(form).pages->tabText(i));
   for (auto [where, chart] :
-       {std::pair{"Ef chart", form.fermiLevelChart}, std::pair{"n chart", form.electronChart},
-        std::pair{"p chart", form.holeChart}}) {
+       {std::pair{"Ef chart", Parts(form).fermiLevelChart}, std::pair{"n chart", Parts(form).electronChart},
+        std::pair{"p chart", Parts(form).holeChart}}) {
     const std::string name = where;
     Add(texts, name + " title", chart->chart()->title());
     Add(texts, name + " bottom axis", chart->BottomAxis()->titleText());
     Add(texts, name + " left axis", chart->LeftAxis()->titleText());
     for (QAction* action : chart->ContextMenu()->actions()) Add(texts, name + " menu", action->text());
   }
-  for (QAction* action : form.resultGrid->ContextMenu()->actions()) Add(texts, "grid menu", action->text());
-  for (int column = 0; column < form.resultGrid->Model()->columnCount(); ++column)
+  for (QAction* action : Parts(form).resultGrid->ContextMenu()->actions())
+    Add(texts, "grid menu", action->text());
+  for (int column = 0; column < Parts(form).resultGrid->Model()->columnCount(); ++column)
     Add(texts, "grid header",
-        form.resultGrid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        Parts(form).resultGrid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
 
-  TPhysicsPages& p = *form.physicsPages;
+  TPhysicsPages& p = *Parts(form).physicsPages;
   for (auto [where, chart] :
        {std::pair{"band chart", p.bandChart}, std::pair{"ionisation chart", p.ionisationChart}}) {
     const std::string name = where;
@@ -104,24 +108,24 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   Add(texts, "regimes, preview", p.bandCaption->text());
   AddReadoutNames(texts, "band readout, preview", p.bandChart, p.conductionLine);
 
-  form.donorDepthEdit->setText(QStringLiteral("abc"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("abc"));
   form.updatePreview();
   Add(texts, "hint, invalid input", p.bandHint->text());
-  Add(texts, "input hint", form.inputHintLabel->text());
+  Add(texts, "input hint", Parts(form).inputHintLabel->text());
   form.calculate();
   Add(texts, "error, invalid input",
       QString::fromStdString(dialogs.errors.empty() ? "" : dialogs.errors.back()));
-  form.donorDepthEdit->setText(QStringLiteral("39"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("39"));
 
   form.calculate();
   AddLegend(texts, "band legend", p.bandChart);
   AddLegend(texts, "ionisation legend", p.ionisationChart);
   Add(texts, "ionisation regimes", p.ionisationCaption->text());
   AddReadoutNames(texts, "ionisation readout", p.ionisationChart, p.donorCurves.back());
-  Add(texts, "grid caption", form.resultCaption->Caption());
+  Add(texts, "grid caption", Parts(form).resultCaption->Caption());
 
   form.showModelPanel();
-  TModelPanel& panel = *form.modelPanel;
+  TModelPanel& panel = *Parts(form).modelPanel;
   Add(texts, "model panel", panel.windowTitle());
   auto* form_ = panel.findChild<QFormLayout*>();
   for (int row = 0; row < form_->rowCount(); ++row) {
@@ -158,7 +162,7 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   Add(texts, "ionisation list, user-defined", p.ionisationList->item(p.ionisationList->count() - 1)->text());
 
   for (auto [where, menu] :
-       {std::pair{"p chart window menu", form.holeChart->OpenDetachedWindow()->ContextMenu()},
+       {std::pair{"p chart window menu", Parts(form).holeChart->OpenDetachedWindow()->ContextMenu()},
         std::pair{"band chart window menu", p.bandChart->OpenDetachedWindow()->ContextMenu()}})
     Add(texts, where, menu->actions().back()->text());
   p.bandChart->SwitchAxisAction()->trigger();
@@ -190,7 +194,7 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
       QString::fromStdString(dialogs.errors.empty() ? "" : dialogs.errors.back())
           .replace(folder.path(), "DIR"));
   form.SetModel(DefaultModel());
-  form.donorDepthEdit->setText(QStringLiteral("5000"));
+  Parts(form).donorDepthEdit->setText(QStringLiteral("5000"));
   form.calculate();
   Add(texts, "range errors", lastMessage(dialogs.errors));
 
@@ -214,7 +218,7 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
 
   // The measurement page: its controls, what a fit and a slope say that cannot be had, and the
   // column dialog.
-  TMeasurementPage& m = *form.measurementPage;
+  TMeasurementPage& m = *Parts(form).measurementPage;
   for (QAbstractButton* button :
        std::initializer_list<QAbstractButton*>{m.openButton, m.fitButton, m.keepButton, m.slopeButton})
     Add(texts, "measurement button", button->text());
@@ -268,8 +272,8 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
 
   // The transport page: its axes, the check box, the line styles' note, and the caption without and
   // with a sign reversal (the lab's p-type Ge plate).
-  TTransportPage& t = *form.transportPage;
-  form.pages->setCurrentWidget(t.page);
+  TTransportPage& t = *Parts(form).transportPage;
+  Parts(form).pages->setCurrentWidget(t.page);
   Add(texts, "transport bottom axis", t.hallBottom->titleText());
   Add(texts, "transport rho axis", t.resistivityLeft->titleText());
   Add(texts, "transport hall axis", t.hallLeft->titleText());
@@ -281,6 +285,16 @@ TTexts VisibleTexts(TMainWindow& form, TScriptedDialogs& dialogs) {
   Add(texts, "transport caption", t.caption->text());
   form.Workspace().Keep({"12", "0", "10.8", "2e15"}, Calculate({12, 0, 10.8, 2e15}, *FindModelPreset("ge")));
   Add(texts, "transport caption, reversal", t.caption->text());
+
+  // The tool row as the transport page shows it, its charts to picture, and why saving the workspace is
+  // greyed once there is nothing to save.
+  const auto* tools = t.page->findChild<TPageTools*>();
+  Add(texts, "page tools", tools->WorkspaceLabel()->text());
+  for (const QToolButton* button : tools->Buttons()) Add(texts, "page tools button", button->text());
+  for (const QAction* entry : t.saveImageAction->menu<QMenu*>()->actions())
+    Add(texts, "page tools picture", entry->text());
+  form.Workspace().RemoveAll();
+  Add(texts, "page tools, nothing to save", tools->Button(p.saveWorkspaceAction)->toolTip());
   return texts;
 }
 

@@ -250,6 +250,16 @@ inline constexpr TExpectedText kExpected[] = {
      "以外の温度では移動度は外挿",
      "R_H changes sign at 388.2 K (115.0 °C)\noutside the mobility model's range, 100 to 300 K\nmobilities "
      "extrapolated outside 100 to 300 K"},
+    {"page tools", "ワークスペース:", "Workspace:"},
+    {"page tools button", "開く…", "Open…"},
+    {"page tools button", "保存…", "Save…"},
+    {"page tools button", "PDF レポート…", "PDF report…"},
+    {"page tools button", "画像…", "Picture…"},
+    {"page tools button", "測定データを開く…", "Open measured data…"},
+    {"page tools picture", "抵抗率 ρ…", "Resistivity ρ…"},
+    {"page tools picture", "ホール係数 R_H…", "Hall coefficient R_H…"},
+    {"page tools, nothing to save", "保存する計算がありません: 先に計算してください",
+     "No calculation to save: calculate first"},
 };
 
 }  // namespace pnj

@@ -2,10 +2,8 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
-#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsLayout>
 #include <QtWidgets/QRubberBand>
@@ -68,7 +66,8 @@ constexpr double kSeriesZ = 4;
 
 }  // namespace
 
-TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent) : QChartView(parent) {
+TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* parent)
+    : TChartFrame(LabelFont().pixelSize(), parent) {
   setFocusPolicy(Qt::NoFocus);
   QChart* c = chart();
   c->setTitle(QStringLiteral("TChart"));
@@ -106,20 +105,15 @@ TChart::TChart(const TAxisSettings& bottom, const TAxisSettings& left, QWidget* 
   rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
   rubberBand_->hide();
 
-  contextMenu_ = new QMenu(this);
-  saveImageAction_ = contextMenu_->addAction(tr("画像として保存…"));
-  resetZoomAction_ = contextMenu_->addAction(tr("ズームを元に戻す"));
-  detachAction_ = contextMenu_->addAction(tr("別ウィンドウで表示"));
-  colourByCalculationAction_ = contextMenu_->addAction(tr("計算ごとに色分け"));
+  AddSaveImageAction(tr("画像として保存…"));
+  resetZoomAction_ = ContextMenu()->addAction(tr("ズームを元に戻す"));
+  AddDetachAction(tr("別ウィンドウで表示"));
+  colourByCalculationAction_ = ContextMenu()->addAction(tr("計算ごとに色分け"));
   colourByCalculationAction_->setCheckable(true);
   connect(colourByCalculationAction_, &QAction::toggled, this,
           [this](bool on) { SetColourByCalculation(on); });
-  connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
-  connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
   connect(resetZoomAction_, &QAction::triggered, this, [this] { ResetZoom(); });
-  copyDataAction_ = contextMenu_->addAction(tr("データをコピー"));
-  connect(copyDataAction_, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
+  AddCopyDataAction(tr("データをコピー"));
 
   ApplyAutomaticRange(bottom_, {});
   ApplyAutomaticRange(left_, {});
@@ -187,20 +181,12 @@ void TChart::showEvent(QShowEvent* event) {
 }
 
 void TChart::resizeEvent(QResizeEvent* event) {
-  QChartView::resizeEvent(event);
-  FitTextToWindow();
+  TChartFrame::resizeEvent(event);
   FitLegendNames();
   FitDepth();
 }
 
-void TChart::FitTextToWindow() {
-  if (largeTextAction_ == nullptr) return;
-  SetTextScale(DetachedTextScale(height(), LabelFont().pixelSize(), largeTextAction_->isChecked()));
-}
-
-void TChart::SetTextScale(double scale) {
-  if (scale == textScale_) return;
-  textScale_ = scale;
+void TChart::ApplyTextScale(double scale) {
   const auto scaled = [scale](QFont font) {
     font.setPixelSize(ScaledPixelSize(font.pixelSize(), scale));
     return font;

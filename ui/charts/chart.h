@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/charts/chart_frame.h"
 #include "ui/charts/chart_marks.h"
 #include "ui/charts/chart_walls.h"
 #include "ui/views/axis_labels.h"
@@ -52,8 +53,9 @@ struct TAxisSettings {
 // A logarithmic axis is drawn as log10 of the values on a linear axis with labels of our own.
 // Mouse: left drag down-right zooms into the rectangle, left drag up or left undoes the zoom,
 // right drag scrolls, the wheel zooms about the cursor, a double click undoes the zoom, a right click
-// without a drag opens the context menu (save as picture, undo the zoom). While zoomed or scrolled, new points do not change the ranges.
-class TChart : public QChartView {
+// without a drag opens the context menu (save as picture, undo the zoom). While zoomed or scrolled, new
+// points do not change the ranges.
+class TChart : public TChartFrame {
   Q_OBJECT
 
  public:
@@ -88,15 +90,11 @@ class TChart : public QChartView {
   QPointF DrawnLineShift() const;
   void ResetZoom();
 
-  QMenu* ContextMenu() const { return contextMenu_; }
-  QAction* SaveImageAction() const { return saveImageAction_; }
   QAction* ResetZoomAction() const { return resetZoomAction_; }
-  QAction* DetachAction() const { return detachAction_; }
   QAction* ColourByCalculationAction() const { return colourByCalculationAction_; }
-  QAction* CopyDataAction() const { return copyDataAction_; }
   // "データをコピー": the points as two tab-separated columns under the axis titles, in the
   // window's decimal symbol; while drawn per calculation, one value column per calculation.
-  std::string DataText() const;
+  std::string DataText() const override;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
   // windowTitle(). It gets every point this chart gets, draws the same kept calculations and follows
@@ -104,11 +102,7 @@ class TChart : public QChartView {
   TChart* OpenDetachedWindow();
   // The detached windows still open.
   std::vector<TChart*> DetachedCharts() const;
-  // A detached window's "大きな文字": doubles its text, lines and marks again; none in the main window.
-  QAction* LargeTextAction() const { return largeTextAction_; }
-  // How much larger than in the main window the text, lines and marks are drawn (1 there).
-  double TextScale() const { return textScale_; }
-  void SetTextScale(double scale);
+  // A detached window's "大きな文字" (the frame's) doubles its text, lines and marks again.
 
   const TChartSeries& Series() const { return series_; }
   QLineSeries* DrawnSeries() const { return drawn_; }
@@ -121,11 +115,9 @@ class TChart : public QChartView {
   // The line's item, moved to the middle of the 3D frame's depth.
   QGraphicsItem* LineItem() const { return lineItem_; }
 
- signals:
-  // "画像として保存…" was chosen; the window asks for the file name.
-  void SaveImageRequested(TChart* shown);
-
  protected:
+  void OpenDetached() override { OpenDetachedWindow(); }
+  void ApplyTextScale(double scale) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -176,24 +168,15 @@ class TChart : public QChartView {
   TMouseNavigation navigation_;
   QRubberBand* rubberBand_ = nullptr;
 
-  QMenu* contextMenu_ = nullptr;
-  QAction* saveImageAction_ = nullptr;
   QAction* resetZoomAction_ = nullptr;
-  QAction* detachAction_ = nullptr;
   QAction* colourByCalculationAction_ = nullptr;
   TCalculationCurveSource calculationSource_;
   // The series drawn per kept calculation while the option is on, in the source's order.
   std::vector<std::pair<std::uint64_t, QLineSeries*>> calculationSeries_;
   bool colourByCalculation_ = false;
-  QAction* copyDataAction_ = nullptr;
-  std::vector<QPointer<TChart>> detached_;
   std::unique_ptr<TChartWalls> walls_;
   QGraphicsItem* lineItem_ = nullptr;
   QGraphicsItem* titleItem_ = nullptr;
-  QAction* largeTextAction_ = nullptr;
-  double textScale_ = 1;
-  // A detached window's text follows its height.
-  void FitTextToWindow();
 };
 
 }  // namespace pnj

@@ -47,34 +47,22 @@ std::vector<QLineSeries*> TChart::CalculationSeries() const {
 }
 
 TChart* TChart::OpenDetachedWindow() {
-  // A child window: it goes with the main window, yet is shown, sized and closed on its own.
   auto* copy = new TChart(bottom_.settings, left_.settings, this);
-  copy->setWindowFlags(Qt::Window);
-  copy->setAttribute(Qt::WA_DeleteOnClose);
-  copy->setWindowTitle(windowTitle());
-  copy->setObjectName(objectName());
-  copy->setFocusPolicy(Qt::StrongFocus);
+  copy->BecomeWindowOf(*this);
   copy->SetNumberSymbols(decimalSymbol_, thousandsSeparator_);
   // The same points in the same order; later ones reach it through AddPlotPoint.
   copy->series_ = series_;
   copy->dirty_ = true;
   copy->SetCalculationSource(calculationSource_);
   copy->SetColourByCalculation(colourByCalculation_);
-  connect(copy, &TChart::SaveImageRequested, this, &TChart::SaveImageRequested);
-  detached_.emplace_back(copy);
-  copy->largeTextAction_ = copy->contextMenu_->addAction(tr("大きな文字"));
-  copy->largeTextAction_->setCheckable(true);
-  connect(copy->largeTextAction_, &QAction::toggled, copy, [copy] { copy->FitTextToWindow(); });
-  copy->resize(800, 600);
-  copy->FitTextToWindow();
-  copy->show();
+  copy->AddLargeTextAction(tr("大きな文字"));
+  ShowDetached(copy);
   return copy;
 }
 
 std::vector<TChart*> TChart::DetachedCharts() const {
   std::vector<TChart*> open;
-  for (const QPointer<TChart>& copy : detached_)
-    if (!copy.isNull()) open.push_back(copy.data());
+  for (TChartFrame* copy : DetachedFrames()) open.push_back(static_cast<TChart*>(copy));
   return open;
 }
 
@@ -105,9 +93,9 @@ void TChart::RebuildCalculationCurves() {
     }
     QLineSeries* series = calculationSeries_[i].second;
     if (series->name() != curve.name) series->setName(curve.name);
-    if (series->pen().color() != curve.colour || series->pen().widthF() != 1.5 * textScale_) {
+    if (series->pen().color() != curve.colour || series->pen().widthF() != 1.5 * TextScale()) {
       QPen pen(curve.colour);
-      pen.setWidthF(1.5 * textScale_);
+      pen.setWidthF(1.5 * TextScale());
       series->setPen(pen);
     }
     // A calculation comes in increasing T, so decreasing 1000/T; the line wants increasing x.
@@ -134,9 +122,10 @@ void TChart::FitLegendNames() {
   const QFontMetricsF metrics(legend->font());
   const double width = 0.25 * this->width();
   for (const auto& [id, series] : calculationSeries_) {
-    const std::vector<std::string> lines = LegendLines(
-        series->name().toStdString(), width,
-        [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); });
+    const std::vector<std::string> lines =
+        LegendLines(series->name().toStdString(), width, [&metrics](const std::string& text) {
+          return metrics.horizontalAdvance(QString::fromStdString(text));
+        });
     QStringList escaped;
     for (const std::string& line : lines) escaped.append(QString::fromStdString(line).toHtmlEscaped());
     const QString label = escaped.join(QStringLiteral("<br>"));

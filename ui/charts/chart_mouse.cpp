@@ -6,7 +6,7 @@
 
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_zoom.h"
-#include "ui/pages/menu_reason.h"
+#include "ui/texts/menu_reason.h"
 
 #include <cmath>
 
@@ -33,8 +33,8 @@ TPixel PixelOf(const QMouseEvent& event) {
 void TChart::OpenContextMenu(const QPoint& globalPosition) {
   EnableWithReason(resetZoomAction_, userRange_,
                    tr("ズームしていません: ホイールか左ドラッグでズームし、ダブルクリックで戻します"));
-  contextMenu_->setToolTipsVisible(true);
-  contextMenu_->popup(globalPosition);
+  ContextMenu()->setToolTipsVisible(true);
+  ContextMenu()->popup(globalPosition);
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent* event) {

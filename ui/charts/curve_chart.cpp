@@ -3,10 +3,8 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
-#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QGraphicsLayout>
 
 #include <algorithm>
@@ -45,7 +43,11 @@ QFont PageFont(int pixelSize) {
 
 TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bool switchable,
                          QWidget* parent)
-    : QChartView(parent), bottom_(bottom), top_(top), leftTitle_(leftTitle), switchable_(switchable) {
+    : TChartFrame(kLabelPixels, parent),
+      bottom_(bottom),
+      top_(top),
+      leftTitle_(leftTitle),
+      switchable_(switchable) {
   setFocusPolicy(Qt::NoFocus);
   QChart* c = chart();
   c->setBackgroundRoundness(0);
@@ -95,22 +97,17 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
     shades_[i] = area;
   }
 
-  contextMenu_ = new QMenu(this);
   if (switchable) {
-    switchAxisAction_ = contextMenu_->addAction(tr("横軸を 1000/T に切り替え"));
+    switchAxisAction_ = ContextMenu()->addAction(tr("横軸を 1000/T に切り替え"));
     connect(switchAxisAction_, &QAction::triggered, this, [this] {
       SetAxis(axis_ == TTemperatureAxis::Temperature ? TTemperatureAxis::InverseTemperature
                                                      : TTemperatureAxis::Temperature);
     });
   }
-  copyDataAction_ = contextMenu_->addAction(tr("データをコピー"));
-  connect(copyDataAction_, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DataText())); });
-  saveImageAction_ = contextMenu_->addAction(tr("画像として保存…"));
-  connect(saveImageAction_, &QAction::triggered, this, [this] { emit SaveImageRequested(this); });
-  detachAction_ = contextMenu_->addAction(tr("別ウィンドウで表示"));
-  connect(detachAction_, &QAction::triggered, this, [this] { OpenDetachedWindow(); });
-  pictureCaptionAction_ = contextMenu_->addAction(tr("画像に入力とモデルを記入"));
+  AddCopyDataAction(tr("データをコピー"));
+  AddSaveImageAction(tr("画像として保存…"));
+  AddDetachAction(tr("別ウィンドウで表示"));
+  pictureCaptionAction_ = ContextMenu()->addAction(tr("画像に入力とモデルを記入"));
   pictureCaptionAction_->setCheckable(true);
   pictureCaptionAction_->setChecked(true);
   followTimer_.setSingleShot(true);
@@ -122,7 +119,7 @@ TCurveChart::TCurveChart(const QString& leftTitle, double bottom, double top, bo
   for (QValueAxis* a : {bottomAxis_, leftAxis_})
     connect(a, &QValueAxis::rangeChanged, this, [this] { FitTicks(); });
   TChartZoom::Attach(this, TTickFitting::Never);
-  readout_ = new TCursorReadout(this, shades_[0], [this](double x) { return ReadoutAt(x); });
+  SetReadout(shades_[0], [this](double x) { return ReadoutAt(x); });
 }
 
 QLineSeries* TCurveChart::AddCurve(const QString& name, const QPen& pen) {
@@ -375,11 +372,6 @@ void TCurveChart::FitTicks() {
     const QString format = QStringLiteral("%.%1f").arg(ticks.decimals);
     if (axis->labelFormat() != format) axis->setLabelFormat(format);
   }
-}
-
-void TCurveChart::contextMenuEvent(QContextMenuEvent* event) {
-  if (!contextMenu_->isEmpty()) contextMenu_->popup(event->globalPos());
-  event->accept();
 }
 
 }  // namespace pnj

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/charts/chart_frame.h"
 #include "ui/charts/cursor_readout.h"
 #include "ui/views/cursor_values.h"
 #include "ui/views/page_curves.h"
@@ -28,7 +29,7 @@ constexpr double kHighestChartTemperature = 1000;
 // A chart of several named curves against temperature, on fixed ranges, with the temperature
 // ranges of the regimes shaded behind them. The curves are kept against T; the bottom axis shows T
 // (0 to 1000 K) or, when switchable and switched from the context menu, 1000/T (0 to 100).
-class TCurveChart : public QChartView {
+class TCurveChart : public TChartFrame {
   Q_OBJECT
 
  public:
@@ -65,11 +66,7 @@ class TCurveChart : public QChartView {
 
   QValueAxis* BottomAxis() const { return bottomAxis_; }
   QValueAxis* LeftAxis() const { return leftAxis_; }
-  QMenu* ContextMenu() const { return contextMenu_; }
   QAction* SwitchAxisAction() const { return switchAxisAction_; }
-  QAction* CopyDataAction() const { return copyDataAction_; }
-  QAction* SaveImageAction() const { return saveImageAction_; }
-  QAction* DetachAction() const { return detachAction_; }
   // "画像に入力とモデルを記入", on from the start: a saved picture carries PictureCaption() as its title.
   QAction* PictureCaptionAction() const { return pictureCaptionAction_; }
   // The inputs and model of the curves drawn, one line for a picture; empty for none.
@@ -81,11 +78,8 @@ class TCurveChart : public QChartView {
   void HidePictureCaption();
   // The caption drawn while a picture is saved; none otherwise.
   QGraphicsTextItem* PictureCaptionItem() const { return pictureCaptionItem_; }
-  // A detached window's "大きな文字"; none on a page.
-  QAction* LargeTextAction() const { return largeTextAction_; }
   // "データをコピー": T, then one column per curve the legend lists, under the legend names.
-  std::string DataText() const;
-  TCursorReadout* Readout() const { return readout_; }
+  std::string DataText() const override;
 
   // "別ウィンドウで表示": the same chart in a resizable window of its own, titled with this chart's
   // windowTitle(). It draws what this chart draws and follows every later change of it (the curves,
@@ -94,16 +88,10 @@ class TCurveChart : public QChartView {
   std::vector<TCurveChart*> DetachedCharts() const;
   // Brings the detached windows up to date now rather than once control returns to the event loop.
   void SyncDetached();
-  // How much larger than on the page the text, lines and marks are drawn (1 there).
-  double TextScale() const { return textScale_; }
-  void SetTextScale(double scale);
-
- signals:
-  // "画像として保存…" was chosen; the window asks for the file name.
-  void SaveImageRequested(QChartView* shown);
 
  protected:
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  void OpenDetached() override { OpenDetachedWindow(); }
+  void ApplyTextScale(double scale) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -145,16 +133,12 @@ class TCurveChart : public QChartView {
   std::array<QAreaSeries*, 3> shades_{};
   std::vector<TRegimeBand> bands_;
   std::vector<TCurveEntry> curves_;
-  QMenu* contextMenu_;
   QAction* switchAxisAction_ = nullptr;
-  QAction* copyDataAction_ = nullptr;
-  TCursorReadout* readout_ = nullptr;
 
   // Draws what source draws, at this chart's text scale.
   void Follow(const TCurveChart& source);
   // A change a detached window has to follow, carried out once per turn of the event loop.
   void Changed();
-  void FitTextToWindow();
   QPen Scaled(QPen pen) const;
   // The value axis spans the fixed range and every curve drawn, energies above Ec and below Ev too.
   void FitValueRange();
@@ -168,15 +152,10 @@ class TCurveChart : public QChartView {
 
   QString leftTitle_;
   bool switchable_ = false;
-  double textScale_ = 1;
-  QAction* saveImageAction_ = nullptr;
-  QAction* detachAction_ = nullptr;
-  QAction* largeTextAction_ = nullptr;
   QAction* pictureCaptionAction_ = nullptr;
   QString pictureCaption_;
   QGraphicsTextItem* pictureCaptionItem_ = nullptr;
   QMargins marginsBeforePicture_;
-  std::vector<QPointer<TCurveChart>> detached_;
   QTimer followTimer_;
 };
 

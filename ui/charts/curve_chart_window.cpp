@@ -14,42 +14,30 @@
 namespace pnj {
 
 TCurveChart* TCurveChart::OpenDetachedWindow() {
-  // A child window: it goes with the main window, yet is shown, sized and closed on its own.
   auto* copy = new TCurveChart(leftTitle_, bottom_, top_, switchable_, this);
-  copy->setWindowFlags(Qt::Window);
-  copy->setAttribute(Qt::WA_DeleteOnClose);
-  copy->setWindowTitle(windowTitle());
-  copy->setObjectName(objectName());
-  copy->setFocusPolicy(Qt::StrongFocus);
+  copy->BecomeWindowOf(*this);
   // The page's own commands (removing calculations, undo) work from the window too.
-  const std::vector<QAction*> own = {switchAxisAction_, copyDataAction_, saveImageAction_, detachAction_,
+  const std::vector<QAction*> own = {switchAxisAction_, CopyDataAction(), SaveImageAction(), DetachAction(),
                                      pictureCaptionAction_};
-  for (QAction* action : contextMenu_->actions()) {
-    if (std::find(own.begin(), own.end(), action) == own.end()) copy->contextMenu_->addAction(action);
+  for (QAction* action : ContextMenu()->actions()) {
+    if (std::find(own.begin(), own.end(), action) == own.end()) copy->ContextMenu()->addAction(action);
   }
-  copy->contextMenu_->removeAction(copy->detachAction_);
-  copy->largeTextAction_ = copy->contextMenu_->addAction(tr("大きな文字"));
-  copy->largeTextAction_->setCheckable(true);
-  connect(copy->largeTextAction_, &QAction::toggled, copy, [copy] { copy->FitTextToWindow(); });
-  connect(copy, &TCurveChart::SaveImageRequested, this, &TCurveChart::SaveImageRequested);
+  copy->ContextMenu()->removeAction(copy->DetachAction());
+  copy->AddLargeTextAction(tr("大きな文字"));
   copy->Follow(*this);
-  detached_.emplace_back(copy);
-  copy->resize(800, 600);
-  copy->FitTextToWindow();
-  copy->show();
+  ShowDetached(copy);
   return copy;
 }
 
 std::vector<TCurveChart*> TCurveChart::DetachedCharts() const {
   std::vector<TCurveChart*> open;
-  for (const QPointer<TCurveChart>& copy : detached_)
-    if (!copy.isNull()) open.push_back(copy.data());
+  for (TChartFrame* copy : DetachedFrames()) open.push_back(static_cast<TCurveChart*>(copy));
   return open;
 }
 
 void TCurveChart::FitLegend() {
   // The pages keep their legend under the plot.
-  if (largeTextAction_ == nullptr) return;
+  if (LargeTextAction() == nullptr) return;
   QLegend* legend = chart()->legend();
   const QFontMetricsF metrics(legend->font());
   // Each entry: its mark, the gaps around it and its name. The legend hides the marks it has no
@@ -114,7 +102,7 @@ void TCurveChart::ShowPictureCaption() {
   // Wrapped to the width, in at most a fifth of the height: smaller type first, then the end cut.
   const double room = chart()->size().height() / 5;
   const auto tooTall = [&] { return pictureCaptionItem_->boundingRect().height() > room; };
-  int pixels = ScaledPixelSize(kTitlePixels, textScale_);
+  int pixels = ScaledPixelSize(kTitlePixels, TextScale());
   pictureCaptionItem_->setFont(PageFont(pixels));
   while (tooTall() && pixels > kSmallestCaptionPixels) pictureCaptionItem_->setFont(PageFont(--pixels));
   QString shown = pictureCaption_;
@@ -139,13 +127,11 @@ void TCurveChart::HidePictureCaption() {
 }
 
 QPen TCurveChart::Scaled(QPen pen) const {
-  if (textScale_ != 1) pen.setWidthF(std::max(1.0, pen.widthF()) * textScale_);
+  if (TextScale() != 1) pen.setWidthF(std::max(1.0, pen.widthF()) * TextScale());
   return pen;
 }
 
-void TCurveChart::SetTextScale(double scale) {
-  if (scale == textScale_) return;
-  textScale_ = scale;
+void TCurveChart::ApplyTextScale(double scale) {
   for (QValueAxis* a : {bottomAxis_, leftAxis_}) {
     a->setTitleFont(PageFont(ScaledPixelSize(kTitlePixels, scale)));
     a->setLabelsFont(PageFont(ScaledPixelSize(kLabelPixels, scale)));
@@ -157,14 +143,8 @@ void TCurveChart::SetTextScale(double scale) {
   FitLegend();
 }
 
-void TCurveChart::FitTextToWindow() {
-  if (largeTextAction_ == nullptr) return;
-  SetTextScale(DetachedTextScale(height(), kLabelPixels, largeTextAction_->isChecked()));
-}
-
 void TCurveChart::resizeEvent(QResizeEvent* event) {
-  QChartView::resizeEvent(event);
-  FitTextToWindow();
+  TChartFrame::resizeEvent(event);
   FitLegend();
 }
 

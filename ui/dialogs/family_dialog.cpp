@@ -12,7 +12,7 @@
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 

@@ -13,7 +13,7 @@
 #include "ui/dialogs/column_name.h"
 #include "ui/dialogs/row_reading.h"
 #include "ui/dialogs/unit_box.h"
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {

@@ -15,21 +15,10 @@
 #include "lab/data_table.h"
 #include "lab/density_data.h"
 #include "lab/transport_data.h"
+#include "ui/dialogs/measured_data_choice.h"
 #include "ui/dialogs/transport_columns_box.h"
 
 namespace pnj {
-
-// What the column dialog chose for one file.
-struct TMeasuredDataChoice {
-  std::string fileName;
-  TDataColumns columns;
-  TMeasuredQuantity quantity = TMeasuredQuantity::Electrons;
-  double hallFactor = 1;
-  // Set when the table is read as transport (ρ, R_H) instead of one density.
-  std::optional<TTransportColumns> transport;
-  TTransportReadOptions transportRead;
-  TUnitChoices units{};  // the units of T and the quantity, as the dialog shows them
-};
 
 // Every setting of the dialog as it was accepted, for the next file: its header decides whether the
 // columns apply again (the same layout) or are guessed anew.

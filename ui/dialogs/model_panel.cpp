@@ -15,7 +15,7 @@
 #include "core/messages.h"
 #include "core/mobility.h"
 #include "core/number_text.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {

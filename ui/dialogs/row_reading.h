@@ -4,7 +4,7 @@
 
 #include "lab/data_reading.h"
 #include "lab/data_table.h"
-#include "ui/dialogs/measured_data_dialog.h"
+#include "ui/dialogs/measured_data_choice.h"
 
 // How the column dialog's choice reads the table: the whole of it (what was understood, or why it is
 // refused) and each preview row ("T = 299.15 K, R_H = 7260 cm³/C", the point it leaves out, its error), in

@@ -10,7 +10,7 @@
 
 #include "results/safe_file.h"
 #include "ui/dialogs/family_dialog.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 

@@ -1,7 +1,7 @@
 #include "ui/pages/grid_caption.h"
 
 #include "core/calculation_names.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 

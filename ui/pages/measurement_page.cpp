@@ -8,16 +8,16 @@
 #include <QtCore/QFile>
 #include <QtGui/QScreen>
 #include <QtWidgets/QTabBar>
-#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/lab_commands.h"
 #include "lab/data_table.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/page_chart.h"
-#include "ui/window/display_text.h"
+#include "ui/pages/page_tools.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {
@@ -46,8 +46,10 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   leftAxis = new QValueAxis();
   leftAxis->setTitleText(QCoreApplication::translate("pnj::TMeasurementPage", "log10 n [cm^-3]"));
   QChart* chart = MakePageChart(bottomAxis, leftAxis);
-  chartView = new QChartView(chart, page);
-  chartView->setGeometry(0, 0, 330, 262);
+  chartView = MakePageChartView(chart, page);
+  // Under the tool row, which the window adds.
+  chartView->setGeometry(0, kToolRowHeight, 330, 262 - kToolRowHeight);
+  chartView->setWindowTitle(pages->tabText(pages->indexOf(page)));  // names its picture
   measuredPoints = new QScatterSeries();
   measuredPoints->setMarkerSize(6);
   measuredPoints->setColor(Qt::black);
@@ -64,7 +66,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   residualLeft->setLabelFormat("%.1f");
   residualLeft->setTickCount(3);
   QChart* residualChart = MakePageChart(residualBottom, residualLeft);
-  residualView = new QChartView(residualChart, page);
+  residualView = MakePageChartView(residualChart, page);
   residualView->setGeometry(0, 262, 330, 116);
   // Round ticks without spare decimals ("0, 10, 20", not "0.1, 13.1, 26.2").
   for (QChartView* view : {chartView, residualView}) TChartZoom::Attach(view, TTickFitting::Always);
@@ -76,11 +78,13 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   QObject::connect(bottomAxis, &QValueAxis::rangeChanged, residualBottom,
                    [residualBottom](qreal low, qreal high) { residualBottom->setRange(low, high); });
 
-  int y = 2;
-  openButton =
-      new QPushButton(QCoreApplication::translate("pnj::TMeasurementPage", "測定データを開く…"), page);
-  openButton->setGeometry(336, y, 170, 22);
-  y += 26;
+  openAction = new QAction(QCoreApplication::translate("pnj::TMeasurementPage", "測定データを開く…"), page);
+  openButton = new QToolButton(page);
+  openButton->setDefaultAction(openAction);
+  openButton->setGeometry(MeasuredDataPlace(*openButton));
+  saveImageAction =
+      new QAction(QCoreApplication::translate("pnj::TMeasurementPage", "画像として保存…"), page);
+  int y = kToolRowHeight + 2;
   const char* names[kFitParameterCount] = {"ΔEd1", "Nd1", "ΔEa1", "Na1", "r_H"};
   for (int k = 0; k < kFitParameterCount; ++k) {
     freeBoxes[k] = new QCheckBox(QString::fromUtf8(names[k]), page);
@@ -130,7 +134,7 @@ TMeasurementPage::TMeasurementPage(QTabWidget* pages, QWidget* after, TWorkspace
   slopeLabel->setWordWrap(true);
   slopeLabel->setFont(small);
 
-  QObject::connect(openButton, &QPushButton::clicked, page, [this] { OpenMeasuredData(); });
+  QObject::connect(openAction, &QAction::triggered, page, [this] { OpenMeasuredData(); });
   QObject::connect(fitButton, &QPushButton::clicked, page, [this] { Fit(); });
   QObject::connect(keepButton, &QPushButton::clicked, page, [this] { KeepFit(); });
   QObject::connect(slopeButton, &QPushButton::clicked, page, [this] { Slope(); });

@@ -4,11 +4,13 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <array>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "core/calculation.h"
 #include "lab/activation_slope.h"
 #include "lab/density_fit.h"
+#include "ui/charts/chart_frame.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/transport_fit_window.h"
 #include "workspace/workspace.h"
@@ -46,8 +49,8 @@ class TMeasurementPage {
   void Slope();
 
   QWidget* page;
-  QChartView* chartView;
-  QChartView* residualView;
+  TChartFrame* chartView;
+  TChartFrame* residualView;
   QScatterSeries* measuredPoints;
   QLineSeries* fittedCurve;
   QScatterSeries* residualPoints;
@@ -55,7 +58,12 @@ class TMeasurementPage {
   std::vector<QLineSeries*> keptCurves;
   QValueAxis* bottomAxis;
   QValueAxis* leftAxis;
-  QPushButton* openButton;
+  // "測定データを開く…" (OpenMeasuredData), at the right end of the page's tool row; the other pages' rows
+  // have a button of their own for it.
+  QAction* openAction;
+  QToolButton* openButton;
+  // "画像として保存…" of the measured points' chart (the window carries it out).
+  QAction* saveImageAction;
   std::array<QCheckBox*, kFitParameterCount> freeBoxes;
   QPushButton* fitButton;
   QLabel* fitLabel;

@@ -1,6 +1,7 @@
 #include "ui/pages/physics_page_parts.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
@@ -14,7 +15,7 @@ TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   pages->addTab(page, QCoreApplication::translate("pnj::TPhysicsPages", title));
   auto* caption = new TElidedLabel(page);
   caption->setFont(PageFont(12));
-  caption->setGeometry(8, 2, 500, 18);
+  caption->setGeometry(kCaptionPlace);
   chart->setParent(page);
   chart->setGeometry(kChartPlace);
   auto* list = new QListWidget(page);
@@ -38,6 +39,11 @@ TPageParts MakePage(QTabWidget* pages, const char* title, TCurveChart* chart) {
   hint->setStyleSheet(QStringLiteral("color: #b00000;"));
   hint->setGeometry(8, 358, 320, 18);
   return {page, caption, chart, list, hint};
+}
+
+int LeastChartHeight(const TCurveChart& chart) {
+  const QValueAxis* left = chart.LeftAxis();
+  return kChartFrame + QFontMetrics(left->titleFont()).horizontalAdvance(left->titleText());
 }
 
 QIcon LineSample(const QPen& pen) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/calculation_commands.h"
 #include "core/messages.h"
 #include "core/model_limits.h"
 #include "core/regimes.h"
@@ -14,15 +15,15 @@
 #include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_page_parts.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/menu_reason.h"
 
 namespace pnj {
 namespace {
 
 // Energy from a little below Ev to a little above Ec.
 constexpr double kEnergyMargin = 0.1;
-constexpr int kFewestRows = 3;
-constexpr int kMostRows = 12;
+constexpr int kFewestRows = 2;
 
 QString PhysicsPagesTr(const char* source) {
   return QCoreApplication::translate("pnj::TPhysicsPages", source);
@@ -114,10 +115,12 @@ TPhysicsPages::TPhysicsPages(QTabWidget* pages, TWorkspace& workspace) : workspa
   saveReportAction =
       calculationMenu->addAction(QCoreApplication::translate("pnj::TPhysicsPages", "レポートを PDF で保存…"));
   QObject::connect(removeCalculationAction, &QAction::triggered, calculationMenu, [this] {
-    if (menuRow_ >= 0) workspace_.Remove(static_cast<std::size_t>(menuRow_));
+    if (menuRow_ >= 0) RemoveCalculationCommand(workspace_, static_cast<std::size_t>(menuRow_));
   });
-  QObject::connect(removeAllAction, &QAction::triggered, calculationMenu, [this] { workspace_.RemoveAll(); });
-  QObject::connect(undoAction, &QAction::triggered, calculationMenu, [this] { workspace_.Undo(); });
+  QObject::connect(removeAllAction, &QAction::triggered, calculationMenu,
+                   [this] { RemoveAllCalculationsCommand(workspace_); });
+  QObject::connect(undoAction, &QAction::triggered, calculationMenu,
+                   [this] { UndoRemovalCommand(workspace_); });
   for (QListWidget* list : {bandList, ionisationList}) {
     QObject::connect(list, &QWidget::customContextMenuRequested, list, [this, list](const QPoint& at) {
       PrepareCalculationMenu(list->indexAt(at).row());
@@ -156,7 +159,7 @@ void TPhysicsPages::PrepareCalculationMenu(int row) {
   removeCalculationAction->setEnabled(menuRow_ >= 0);
   removeAllAction->setEnabled(!shown_.empty());
   undoAction->setEnabled(workspace_.CanUndo());
-  saveWorkspaceAction->setEnabled(!shown_.empty());
+  EnableWithReason(saveWorkspaceAction, !shown_.empty(), NoWorkspaceReason());
 }
 
 QLineSeries* TPhysicsPages::AddKept(TCurveChart* chart, const QString& name, const QPen& pen,
@@ -218,9 +221,11 @@ void TPhysicsPages::Sync() {
 }
 
 void TPhysicsPages::FitLists() {
-  const int rows = std::clamp(static_cast<int>(shown_.size()), kFewestRows, kMostRows);
   for (auto [chart, list] : {std::pair{bandChart, bandList}, std::pair{ionisationChart, ionisationList}}) {
     const int row = list->count() > 0 ? list->sizeHintForRow(0) : QFontMetrics(list->font()).height();
+    const int most =
+        kFewestRows + std::max(0, kChartPlace.height() - LeastChartHeight(*chart)) / std::max(row, 1);
+    const int rows = std::clamp(static_cast<int>(shown_.size()), kFewestRows, most);
     const int extra = std::max(0, (rows - kFewestRows) * row);
     const QRect place = kListPlace.adjusted(0, -extra, 0, 0);
     if (list->geometry() == place) continue;

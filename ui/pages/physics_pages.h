@@ -111,7 +111,7 @@ class TPhysicsPages {
   void ShowHint(const QString& hint);
   // The degenerate marks and the notes of the calculation the caption describes; none for nullptr.
   void ShowLimits(const TCalculation* calculation, const TLimitNotes& limits);
-  // The lists grow with their entries, three rows to a dozen, into the chart above them.
+  // The lists grow with their entries from two rows into the chart above them, as far as it can spare.
   void FitLists();
   // The newest entry in sight in each list, now for a list on screen, else when its page is shown.
   void ScrollToNewest();

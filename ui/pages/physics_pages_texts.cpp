@@ -8,7 +8,7 @@
 #include "ui/charts/curve_chart.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/pages/physics_pages.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj {
 void TPhysicsPages::ShowNames(const std::vector<std::string>& distinguishing) {

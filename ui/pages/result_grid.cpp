@@ -106,7 +106,8 @@ Qt::ItemFlags TResultGridModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TResultGridModel::Refresh() {
+void TResultGridModel::Refresh(const TResultTable& table) {
+  table_ = table;
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
   emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }

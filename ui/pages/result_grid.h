@@ -12,7 +12,8 @@
 namespace pnj {
 
 // The data cells of a TResultTable (rows 1..100, columns 1..3) for a view, read only. Row 0 and
-// column 0, the grid's fixed cells, are the header texts of the two directions.
+// column 0, the grid's fixed cells, are the header texts of the two directions. It holds the table it was
+// last given, so the grid shows what the last change it was told of left.
 class TResultGridModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -27,11 +28,11 @@ class TResultGridModel : public QAbstractTableModel {
 
   // The text of grid cell (column, row) of the full 4 x 101 grid, fixed cells included.
   QString CellText(int column, int row) const;
-  // One notice for everything a command changed in the table.
-  void Refresh();
+  // Takes the table a command left, with one notice for everything it changed.
+  void Refresh(const TResultTable& table);
 
  private:
-  const TResultTable& table_;
+  TResultTable table_;
 };
 
 // The fixed row and column: button-face cells with the same grid lines and text inset as the rest.

@@ -16,24 +16,21 @@
 #include "app/lab_commands.h"
 #include "core/transport.h"
 #include "lab/data_table.h"
-#include "ui/pages/fit_text.h"
-#include "ui/pages/transport_fit_text.h"
-#include "ui/window/display_text.h"
+#include "ui/pages/page_chart.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 
 namespace pnj {
 namespace {
 
-QChartView* MakeView(QWidget* parent, const QString& bottom, const QString& left, QScatterSeries* points,
-                     QLineSeries* curve) {
-  auto* chart = new QChart();
-  chart->legend()->hide();
-  chart->setMargins(QMargins(2, 2, 2, 2));
+TChartFrame* MakeView(QWidget* parent, const QString& bottom, const QString& left, QScatterSeries* points,
+                      QLineSeries* curve) {
   auto* x = new QValueAxis();
   x->setTitleText(bottom);
   auto* y = new QValueAxis();
   y->setTitleText(left);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+  QChart* chart = MakePageChart(x, y);
   points->setMarkerSize(6);
   points->setColor(Qt::black);
   // The theme's white border would erase the curve under each point.
@@ -44,7 +41,8 @@ QChartView* MakeView(QWidget* parent, const QString& bottom, const QString& left
     series->attachAxis(x);
     series->attachAxis(y);
   }
-  auto* view = new QChartView(chart, parent);
+  // The window's own charts offer no menu: the main window's pages draw the same data.
+  auto* view = new TChartFrame(chart, parent);
   view->setMinimumSize(330, 220);
   // Round ticks without spare decimals however the points fall ("10000000", not "10000000.0").
   TChartZoom::Attach(view, TTickFitting::Always);

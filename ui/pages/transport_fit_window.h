@@ -16,6 +16,7 @@
 #include "core/calculation.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
+#include "ui/charts/chart_frame.h"
 #include "ui/dialogs/measured_data_dialog.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "workspace/workspace.h"
@@ -46,8 +47,8 @@ class TTransportFitWindow {
   const TTransportFitResult* LastFit() const;
 
   QWidget* window;
-  QChartView* resistivityView;
-  QChartView* hallView;
+  TChartFrame* resistivityView;
+  TChartFrame* hallView;
   QScatterSeries* measuredResistivity;
   QScatterSeries* measuredHall;
   QLineSeries* fittedResistivity;

@@ -4,20 +4,26 @@
 
 #include <QtCharts/QChart>
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QGraphicsLayout>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "core/mobility_limits.h"
 #include "core/transport.h"
 #include "ui/charts/calculation_colours.h"
 #include "ui/pages/mobility_notes.h"
 #include "ui/pages/page_chart.h"
+#include "ui/pages/page_tools.h"
 #include "ui/views/transport_curves.h"
 
 namespace pnj {
 namespace {
+
+constexpr int kTransportChartHeight = 152;
 
 void AttachToEveryAxis(QChart* chart, QAbstractSeries* series) {
   chart->addSeries(series);
@@ -76,13 +82,25 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
   resistivityBottom = new QValueAxis();
   resistivityLeft = new QValueAxis();
   resistivityLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 ρ [Ω cm]"));
-  resistivityView = new QChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
-  resistivityView->setGeometry(0, 0, 510, 164);
+  resistivityView = MakePageChartView(MakePageChart(resistivityBottom, resistivityLeft), page);
+  // Under the tool row, which the window adds; the two share what is left above the check box.
+  resistivityView->setGeometry(0, kToolRowHeight, 510, kTransportChartHeight);
   hallBottom = new QValueAxis();
   hallLeft = new QValueAxis();
   hallLeft->setTitleText(QCoreApplication::translate("pnj::TTransportPage", "log10 |R_H| [cm³/C]"));
-  hallView = new QChartView(MakePageChart(hallBottom, hallLeft), page);
-  hallView->setGeometry(0, 164, 510, 164);
+  hallView = MakePageChartView(MakePageChart(hallBottom, hallLeft), page);
+  hallView->setGeometry(0, kToolRowHeight + kTransportChartHeight, 510, kTransportChartHeight);
+  auto* pictures = new QMenu(page);
+  saveImageAction = new QAction(QCoreApplication::translate("pnj::TTransportPage", "画像として保存…"), page);
+  saveImageAction->setMenu(pictures);
+  for (auto [view, action, name] :
+       {std::tuple{resistivityView, &resistivityImageAction,
+                   QT_TRANSLATE_NOOP("pnj::TTransportPage", "抵抗率 ρ")},
+        std::tuple{hallView, &hallImageAction, QT_TRANSLATE_NOOP("pnj::TTransportPage", "ホール係数 R_H")}}) {
+    const QString title = QCoreApplication::translate("pnj::TTransportPage", name);
+    view->setWindowTitle(title);  // names its picture
+    *action = pictures->addAction(title + QStringLiteral("…"));
+  }
   for (QChartView* view : {resistivityView, hallView}) TChartZoom::Attach(view, TTickFitting::AfterZoom);
   // Two charts share the page's height: smaller axis texts leave the titles whole.
   for (QValueAxis* axis : {resistivityBottom, resistivityLeft, hallBottom, hallLeft}) {
@@ -93,6 +111,9 @@ TTransportPage::TTransportPage(QTabWidget* pages, QWidget* after, TWorkspace& wo
     axis->setTitleFont(title);
     axis->setLabelsFont(labels);
   }
+  // Nor does the room the tool row takes cut them: the plots reach to the views' edges.
+  for (QChartView* view : {resistivityView, hallView})
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
   measuredResistivity = Markers(resistivityView->chart(), Qt::black);
   measuredPositiveHall = Markers(hallView->chart(), Qt::black);
   // Hollow: the curve shows through the ring.

@@ -4,6 +4,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/calculation.h"
+#include "ui/charts/chart_frame.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -29,8 +31,8 @@ class TTransportPage {
   TTransportPage& operator=(const TTransportPage&) = delete;
 
   QWidget* page;
-  QChartView* resistivityView;
-  QChartView* hallView;
+  TChartFrame* resistivityView;
+  TChartFrame* hallView;
   QValueAxis* resistivityBottom;
   QValueAxis* resistivityLeft;
   QValueAxis* hallBottom;
@@ -42,6 +44,11 @@ class TTransportPage {
   QScatterSeries* measuredResistivity;
   QScatterSeries* measuredPositiveHall;
   QScatterSeries* measuredNegativeHall;
+  // "画像として保存…" of the page's tool row: a menu of the two charts, "抵抗率 ρ…" and "ホール係数 R_H…"
+  // (the window carries them out).
+  QAction* saveImageAction;
+  QAction* resistivityImageAction;
+  QAction* hallImageAction;
 
  private:
   void Sync();

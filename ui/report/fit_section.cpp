@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "ui/pages/fit_text.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 namespace {

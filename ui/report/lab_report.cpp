@@ -13,7 +13,7 @@
 #include "results/safe_file.h"
 #include "ui/pages/limit_notes.h"
 #include "ui/report/pdf_text_map.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 #ifndef PNJ_VERSION
 #define PNJ_VERSION ""

@@ -4,9 +4,9 @@
 
 #include "core/mobility_limits.h"
 #include "core/transport.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/mobility_notes.h"
-#include "ui/pages/transport_fit_text.h"
+#include "ui/texts/fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 
 namespace pnj {
 namespace {

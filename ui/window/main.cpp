@@ -12,8 +12,8 @@
 
 #include "core/messages.h"
 #include "ui/dialogs/user_dialogs.h"
-#include "ui/report/headless_report.h"
 #include "ui/window/application.h"
+#include "ui/window/headless_report.h"
 #include "ui/window/main_window.h"
 
 // One command-line option, --report, writes the lab report without a window; otherwise QApplication

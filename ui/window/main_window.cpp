@@ -3,16 +3,18 @@
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 
+#include <iterator>
 #include <optional>
 #include <tuple>
 
 #include "app/file_commands.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "ui/charts/calculation_colours.h"
-#include "ui/pages/menu_reason.h"
+#include "ui/pages/page_tools.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/menu_reason.h"
 #include "ui/window/application.h"
-#include "ui/window/display_text.h"
+#include "ui/window/title_fit.h"
 
 namespace pnj {
 namespace {
@@ -21,6 +23,8 @@ constexpr int kWindowLeft = 186;
 constexpr int kWindowTop = 146;
 constexpr int kOuterWidth = 780;
 constexpr int kOuterHeight = 480;
+// The least room between the title's text and the tab control.
+constexpr int kTitleGap = 8;
 
 // Labels size themselves to their text: the sizes given are those of the original font, and a
 // wider or taller text in ours grows the label instead of being cut.
@@ -123,6 +127,7 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   pages = new QTabWidget(this);
   pages->setTabPosition(QTabWidget::North);
   pages->setGeometry(240, 16, 521, 409);
+  FitTitle(titleLabel, pages->x() - kTitleGap);
   fermiLevelPage = MakePage(pages, tr("フェルミ準位Ef"));
   electronPage = MakePage(pages, tr("電子密度ｎ"));
   holePage = MakePage(pages, tr("正孔密度ｐ"));
@@ -142,11 +147,11 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
                              std::pair{holeChart, "Chart3"}}) {
     chart->setObjectName(QString::fromUtf8(name));
     chart->setWindowTitle(pages->tabText(pages->indexOf(chart->parentWidget())));  // for its own window
-    connect(chart, &TChart::SaveImageRequested, this, [this](TChart* shown) { SaveChartImage(shown); });
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   }
-  fermiLevelChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::fermiLevel); });
-  electronChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::electrons); });
-  holeChart->SetCalculationSource([this] { return CalculationCurves(&TResultRow::holes); });
+  calculationCharts_ =
+      std::make_unique<TCalculationCharts>(workspace_, std::array{fermiLevelChart, electronChart, holeChart});
   workspace_.Subscribe([this](TWorkspaceChange change) { ShowWorkspaceChange(change); });
   resultGrid = new TResultGrid(workspace_.Table(), resultsPage);
   resultGrid->setGeometry(8, 8, 433, 353);
@@ -161,14 +166,18 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
        {std::pair{physicsPages->bandChart, "Chart4"}, std::pair{physicsPages->ionisationChart, "Chart5"}}) {
     chart->setObjectName(QString::fromUtf8(name));
     chart->setWindowTitle(pages->tabText(pages->indexOf(chart->parentWidget())));
-    connect(chart, &TCurveChart::SaveImageRequested, this,
-            [this](QChartView* shown) { SaveChartImage(shown); });
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   }
   measurementPageOwner_ = std::make_unique<TMeasurementPage>(pages, physicsPages->ionisationPage, workspace_,
                                                              dialogs_, [this] { return InputTexts(); });
   measurementPage = measurementPageOwner_.get();
   transportPageOwner_ = std::make_unique<TTransportPage>(pages, measurementPage->page, workspace_);
   transportPage = transportPageOwner_.get();
+  for (TChartFrame* chart : {measurementPage->chartView, measurementPage->residualView,
+                             transportPage->resistivityView, transportPage->hallView})
+    connect(chart, &TChartFrame::SaveImageRequested, this,
+            [this](TChartFrame* shown) { SaveChartImage(shown); });
   pageMenu = new TPageMenu(pages, 4);
   modelPanel = new TModelPanel(
       [this](const TModel& model) { SetModel(model); },
@@ -190,11 +199,17 @@ TMainWindow::TMainWindow(IUserDialogs& dialogs, QWidget* parent) : QWidget(paren
   connect(physicsPages->saveWorkspaceAction, &QAction::triggered, this, [this] { saveWorkspace(); });
   connect(physicsPages->openWorkspaceAction, &QAction::triggered, this, [this] { openWorkspace(); });
   connect(physicsPages->saveReportAction, &QAction::triggered, this, [this] { saveLabReport(); });
+  for (auto [action, view] :
+       {std::pair{measurementPage->saveImageAction, measurementPage->chartView},
+        std::pair{transportPage->resistivityImageAction, transportPage->resistivityView},
+        std::pair{transportPage->hallImageAction, transportPage->hallView}})
+    connect(action, &QAction::triggered, this, [this, view] { SaveChartImage(view); });
+  AddPageTools(*physicsPages, *measurementPage, *transportPage);
   EnableFileActions();
   pages->setCurrentWidget(holePage);
-  fermiLevelReadout = AddReadout(fermiLevelChart, "Ef");
-  electronReadout = AddReadout(electronChart, "n");
-  holeReadout = AddReadout(holeChart, "p");
+  fermiLevelReadout = fermiLevelChart->Readout();
+  electronReadout = electronChart->Readout();
+  holeReadout = holeChart->Readout();
 
   previewTimer = new QTimer(this);
   previewTimer->setSingleShot(true);
@@ -236,10 +251,21 @@ void TMainWindow::closeWindow() {
 }
 
 void TMainWindow::ShowChanges() {
-  resultGrid->Model()->Refresh();
+  resultGrid->Model()->Refresh(workspace_.Table());
   const std::optional<TCalculation>& shown = workspace_.Shown();
   resultCaption->SetCaption(shown ? GridCaptionText(ShownInputTexts(workspace_), shown->model) : QString());
   EnableFileActions();
+  if (!shown) return;
+  // The boxes hold the inputs of the calculation shown (a family's last, an opened workspace's), and that
+  // calculation replaces any preview still waiting.
+  if (const TInputTexts& texts = workspace_.ShownTexts(); texts != TInputTexts{}) {
+    QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
+    for (std::size_t k = 0; k < std::size(edits); ++k) {
+      const QString text = QString::fromStdString(texts[k]);
+      if (edits[k]->text() != text) edits[k]->setText(text);
+    }
+  }
+  previewTimer->stop();
 }
 
 void TMainWindow::EnableFileActions() {

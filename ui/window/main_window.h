@@ -28,6 +28,7 @@
 #include "ui/pages/physics_pages.h"
 #include "ui/pages/result_grid.h"
 #include "ui/pages/transport_page.h"
+#include "ui/window/calculation_charts.h"
 #include "workspace/workspace.h"
 
 namespace pnj {
@@ -48,11 +49,67 @@ struct TFileDialogState {
   std::string fileName;
 };
 
+// The window's widgets and the names its file dialogs last confirmed. They are the window's own: other code
+// works through its commands and the workspace, whose notifications every view follows; tests reach them
+// through TMainWindowTestAccess.
+struct TMainWindowParts {
+  QLabel* titleLabel = nullptr;
+  QLabel* donorDepthLabel = nullptr;
+  QLineEdit* donorDepthEdit = nullptr;
+  QLabel* donorDepthUnitLabel = nullptr;
+  QLabel* donorDensityLabel = nullptr;
+  QLineEdit* donorDensityEdit = nullptr;
+  QLabel* donorDensityUnitLabel = nullptr;
+  QLabel* acceptorDepthLabel = nullptr;
+  QLineEdit* acceptorDepthEdit = nullptr;
+  QLabel* acceptorDepthUnitLabel = nullptr;
+  QLabel* acceptorDensityLabel = nullptr;
+  QLineEdit* acceptorDensityEdit = nullptr;
+  QLabel* acceptorDensityUnitLabel = nullptr;
+  TButton* calculateButton = nullptr;
+  TButton* closeButton = nullptr;
+  TButton* saveButton = nullptr;
+  TButton* loadButton = nullptr;
+  TButton* clearButton = nullptr;
+  // The input hint, in the left column under the buttons, on every page; empty while the input is valid.
+  QLabel* inputHintLabel = nullptr;
+  QTabWidget* pages = nullptr;
+  QWidget* fermiLevelPage = nullptr;
+  QWidget* electronPage = nullptr;
+  QWidget* holePage = nullptr;
+  QWidget* resultsPage = nullptr;
+  TChart* fermiLevelChart = nullptr;
+  TChart* electronChart = nullptr;
+  TChart* holeChart = nullptr;
+  TResultGrid* resultGrid = nullptr;
+  TGridCaption* resultCaption = nullptr;  // the line naming the calculation the grid shows
+  TPhysicsPages* physicsPages = nullptr;
+  TMeasurementPage* measurementPage = nullptr;  // "測定とフィット"
+  TTransportPage* transportPage = nullptr;      // "輸送特性"
+  TPageMenu* pageMenu = nullptr;                // "ページ ▾": every page
+  TModelPanel* modelPanel = nullptr;
+  TButton* bandModelButton = nullptr;
+  TButton* ionisationModelButton = nullptr;
+  TButton* bandFamilyButton = nullptr;
+  TButton* ionisationFamilyButton = nullptr;
+  QTimer* previewTimer = nullptr;
+  TCursorReadout* fermiLevelReadout = nullptr;
+  TCursorReadout* electronReadout = nullptr;
+  TCursorReadout* holeReadout = nullptr;
+  TFileDialogState openDialog;
+  TFileDialogState saveDialog;
+  TFileDialogState csvDialog;
+  TFileDialogState workspaceDialog;
+  TFileDialogState reportDialog;
+  TReportPaper reportPaper = TReportPaper::A4;  // the paper last chosen for a report
+};
+
 // The main window: four inputs, five commands, three charts and the result grid on four pages, then
 // the band diagram and the ionised fractions on two more.
 // Every control sits at a fixed place; nothing moves when the window is resized.
-class TMainWindow : public QWidget {
+class TMainWindow : public QWidget, private TMainWindowParts {
   Q_OBJECT
+  friend struct TMainWindowTestAccess;
 
  public:
   explicit TMainWindow(IUserDialogs& dialogs, QWidget* parent = nullptr);
@@ -113,87 +170,31 @@ class TMainWindow : public QWidget {
   std::optional<std::string> WriteLabReport(const std::string& fileName,
                                             TReportPaper paper = TReportPaper::A4);
 
-  QLabel* titleLabel;
-  QLabel* donorDepthLabel;
-  QLineEdit* donorDepthEdit;
-  QLabel* donorDepthUnitLabel;
-  QLabel* donorDensityLabel;
-  QLineEdit* donorDensityEdit;
-  QLabel* donorDensityUnitLabel;
-  QLabel* acceptorDepthLabel;
-  QLineEdit* acceptorDepthEdit;
-  QLabel* acceptorDepthUnitLabel;
-  QLabel* acceptorDensityLabel;
-  QLineEdit* acceptorDensityEdit;
-  QLabel* acceptorDensityUnitLabel;
-  TButton* calculateButton;
-  TButton* closeButton;
-  TButton* saveButton;
-  TButton* loadButton;
-  TButton* clearButton;
-  // The input hint, in the left column under the buttons, on every page; empty while the input is valid.
-  QLabel* inputHintLabel;
-  QTabWidget* pages;
-  QWidget* fermiLevelPage;
-  QWidget* electronPage;
-  QWidget* holePage;
-  QWidget* resultsPage;
-  TChart* fermiLevelChart;
-  TChart* electronChart;
-  TChart* holeChart;
-  TResultGrid* resultGrid;
-  TGridCaption* resultCaption = nullptr;  // the line naming the calculation the grid shows
-  TPhysicsPages* physicsPages = nullptr;
-  TMeasurementPage* measurementPage = nullptr;  // "測定とフィット"
-  TTransportPage* transportPage = nullptr;      // "輸送特性"
-  TPageMenu* pageMenu = nullptr;                // "ページ ▾": every page
-  TModelPanel* modelPanel = nullptr;
-  TButton* bandModelButton;
-  TButton* ionisationModelButton;
-  TButton* bandFamilyButton;
-  TButton* ionisationFamilyButton;
-  QTimer* previewTimer;
-  TCursorReadout* fermiLevelReadout;
-  TCursorReadout* electronReadout;
-  TCursorReadout* holeReadout;
-  TFileDialogState openDialog;
-  TFileDialogState saveDialog;
-  TFileDialogState csvDialog;
-  TFileDialogState workspaceDialog;
-  TFileDialogState reportDialog;
-  TReportPaper reportPaper = TReportPaper::A4;  // the paper last chosen for a report
-
  protected:
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
-  // The curves per calculation of one chart: the workspace's calculations, named by what differs.
-  std::vector<TCalculationCurveData> CalculationCurves(double TResultRow::*quantity) const;
   void ShowWorkspaceChange(TWorkspaceChange change);
   // Tells what a command reports: its error, then the range errors, the unconverged temperatures and
   // the solver error that ended its last calculation.
   void ShowRunReport(const TRunReport& report);
-  // The three charts take the points the red line's history gained since they last looked.
-  void PlotNewPoints();
   // A results file command's failure: an open failure as information, any other as an error.
   void ShowFileError(const std::optional<TError>& error);
+  // The grid, its caption and commands, and the input boxes take what the grid now shows.
   void ShowChanges();
   void ShowErrorDisplay(const QString& message);
   void ReadRegionalSettings();
   void FitOuterSize();
   TInputTexts InputTexts() const;
-  TCursorReadout* AddReadout(TChart* chart, const char* name);
-  // The readout of a chart drawn per calculation: each kept calculation's value at the nearest x.
-  std::optional<TReadoutAt> CalculationReadout(const TChart& chart, const char* name, double x) const;
   void EnableFileActions();
 
   IUserDialogs& dialogs_;
   TWorkspace workspace_;
-  std::size_t plottedShown_ = 0;  // how much of the red line's history the three charts hold
   char decimalSymbol_ = '.';
   bool outerSizeFitted_ = false;
   std::string lastImageFileName_;  // the last chart picture written, empty until one was
+  std::unique_ptr<TCalculationCharts> calculationCharts_;
   std::unique_ptr<TPhysicsPages> physicsPagesOwner_;
   std::unique_ptr<TMeasurementPage> measurementPageOwner_;
   std::unique_ptr<TTransportPage> transportPageOwner_;

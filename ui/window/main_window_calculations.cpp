@@ -1,14 +1,9 @@
-// The window's calculations: the calculate command, families, the preview, the model and the readouts,
-// each kept in the workspace and plotted on the three charts.
+// The window's calculations: the calculate command, families, the preview and the model, each kept in the
+// workspace, which every view follows.
 #include <optional>
-#include <set>
-#include <string_view>
 
 #include "app/calculation_commands.h"
-#include "core/number_text.h"
-#include "ui/charts/calculation_colours.h"
-#include "ui/views/cursor_values.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -19,14 +14,7 @@ TInputTexts TMainWindow::InputTexts() const {
 }
 
 void TMainWindow::calculate() {
-  const TRunReport report = CalculateCommand(workspace_, InputTexts());
-  if (report.error) {
-    ShowErrorDisplay(DisplayText(*report.error));
-    return;
-  }
-  // The calculation kept replaces any preview of the same texts still waiting.
-  previewTimer->stop();
-  ShowRunReport(report);
+  ShowRunReport(CalculateCommand(workspace_, InputTexts()));
 }
 
 void TMainWindow::calculateFamily() {
@@ -38,17 +26,12 @@ void TMainWindow::calculateFamily() {
     if (report.error) ShowErrorDisplay(DisplayText(*report.error));
     return;
   }
-  previewTimer->stop();
-  // The boxes show the input of the calculation the grid shows.
-  QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
-  edits[family->input]->setText(QString::fromStdString(workspace_.ShownTexts()[family->input]));
-  previewTimer->stop();
   ShowEachCalculation();
   ShowRunReport(report);
 }
 
 void TMainWindow::ShowEachCalculation() {
-  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->SetColourByCalculation(true);
+  calculationCharts_->ShowEachCalculation();
 }
 
 void TMainWindow::ShowRunReport(const TRunReport& report) {
@@ -62,33 +45,8 @@ void TMainWindow::ShowRunReport(const TRunReport& report) {
   if (report.endedBy) ShowErrorDisplay(DisplayText(*report.endedBy));
 }
 
-std::vector<TCalculationCurveData> TMainWindow::CalculationCurves(double TResultRow::*quantity) const {
-  const std::vector<TKeptCalculation>& kept = workspace_.Calculations();
-  std::vector<TCalculationName> names;
-  names.reserve(kept.size());
-  for (const TKeptCalculation& k : kept)
-    names.push_back({k.NameTexts(), ModelDisplayLabel(k.calculation.model).toStdString()});
-  // The charts' legends name only what tells their calculations apart.
-  const std::vector<std::string> legend =
-      DistinguishingCaptions(names, MaterialDisplayName(DefaultModel().material).toStdString());
-  std::vector<TCalculationCurveData> curves;
-  curves.reserve(kept.size());
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    TCalculationCurveData curve{
-        kept[i].id, QString::fromStdString(legend[i]), CalculationColour(kept[i].colour), {}};
-    curve.points.reserve(kept[i].calculation.rows.size());
-    for (const TResultRow& row : kept[i].calculation.rows) curve.points.push_back({row.x, row.*quantity});
-    curves.push_back(std::move(curve));
-  }
-  return curves;
-}
-
 void TMainWindow::ShowWorkspaceChange(TWorkspaceChange change) {
   switch (change) {
-    case TWorkspaceChange::Calculations:
-      PlotNewPoints();
-      for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->RefreshCalculationCurves();
-      break;
     case TWorkspaceChange::Shown:
       ShowChanges();
       break;
@@ -96,23 +54,13 @@ void TMainWindow::ShowWorkspaceChange(TWorkspaceChange change) {
       // The preview shows the input under the model now chosen.
       previewTimer->start();
       break;
-    case TWorkspaceChange::Measured:  // the measurement page follows these itself
+    case TWorkspaceChange::Calculations:  // the charts and pages follow these themselves
+    case TWorkspaceChange::Measured:
     case TWorkspaceChange::Fit:
     case TWorkspaceChange::Transport:
     case TWorkspaceChange::TransportFit:
       break;
   }
-}
-
-void TMainWindow::PlotNewPoints() {
-  const std::vector<TPlottedPoint>& plotted = workspace_.Plotted();
-  for (; plottedShown_ < plotted.size(); ++plottedShown_) {
-    const TPlottedPoint& point = plotted[plottedShown_];
-    fermiLevelChart->AddPlotPoint(point.x, point.fermiLevel);
-    electronChart->AddPlotPoint(point.x, point.electrons);
-    holeChart->AddPlotPoint(point.x, point.holes);
-  }
-  for (TChart* chart : {fermiLevelChart, electronChart, holeChart}) chart->FlushWhenShown();
 }
 
 void TMainWindow::updatePreview() {
@@ -154,62 +102,6 @@ void TMainWindow::SetModel(const TModel& model) {
 void TMainWindow::showModelPanel() {
   modelPanel->Fill(Model());
   modelPanel->ShowBeside(*this);
-}
-
-namespace {
-
-// Ef in eV; n and p in cm⁻³.
-TReadoutUnit ReadoutUnitOf(const char* name) {
-  return std::string_view(name) == "Ef" ? TReadoutUnit::ElectronVolt : TReadoutUnit::PerCubicCentimetre;
-}
-
-}  // namespace
-
-std::optional<TReadoutAt> TMainWindow::CalculationReadout(const TChart& chart, const char* name,
-                                                          double x) const {
-  const std::vector<TCalculationCurveData> curves = chart.CalculationCurves();
-  std::vector<double> xs;
-  for (const TCalculationCurveData& curve : curves)
-    for (const TChartPoint& p : curve.points) xs.push_back(p.x);
-  const auto nearest = NearestIndex(xs, x);
-  if (!nearest) return std::nullopt;
-  const double at = xs[*nearest];
-  // One block per kept calculation at this x, under its legend name; at most the last four.
-  std::vector<TReadoutValue> values;
-  for (const TCalculationCurveData& curve : curves) {
-    for (const TChartPoint& p : curve.points) {
-      if (p.x != at) continue;
-      values.push_back({name, p.y, ReadoutUnitOf(name), curve.name.toStdString()});
-      break;
-    }
-  }
-  constexpr std::size_t kMostValues = 4;
-  if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);
-  return TReadoutAt{at, QString::fromStdString(ReadoutText(1000.0 / at, values, decimalSymbol_))};
-}
-
-TCursorReadout* TMainWindow::AddReadout(TChart* chart, const char* name) {
-  auto* readout = new TCursorReadout(
-      chart, chart->DrawnSeries(), [this, chart, name](double x) -> std::optional<TReadoutAt> {
-        if (chart->ColourByCalculation()) return CalculationReadout(*chart, name, x);
-        const auto& points = chart->Series().Points();
-        std::vector<double> xs;
-        xs.reserve(points.size());
-        for (const TChartPoint& p : points) xs.push_back(p.x);
-        const auto nearest = NearestIndex(xs, x);
-        if (!nearest) return std::nullopt;
-        const double at = xs[*nearest];
-        // One value per calculation drawn at this x, the latest last; at most the last four.
-        std::vector<TReadoutValue> values;
-        for (const TChartPoint& p : points) {
-          if (p.x == at) values.push_back({name, p.y, ReadoutUnitOf(name), {}});
-        }
-        constexpr std::size_t kMostValues = 4;
-        if (values.size() > kMostValues) values.erase(values.begin(), values.end() - kMostValues);
-        return TReadoutAt{at, QString::fromStdString(ReadoutText(1000.0 / at, values, decimalSymbol_))};
-      });
-  readout->SetLineShift([chart] { return chart->DrawnLineShift(); });
-  return readout;
 }
 
 }  // namespace pnj

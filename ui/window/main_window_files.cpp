@@ -2,13 +2,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-#include <iterator>
 #include <optional>
 
 #include "app/file_commands.h"
 #include "ui/charts/chart_image.h"
 #include "ui/charts/picture_name.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 #include "ui/window/main_window.h"
 
 namespace pnj {
@@ -26,14 +25,7 @@ void TMainWindow::openWorkspace() {
   if (!name) return;
   workspaceDialog.fileName = *name;
   const TRunReport report = OpenWorkspaceCommand(workspace_, *name);
-  if (!report.error && report.made > 0) {
-    // The boxes hold the inputs of the calculation the grid now shows.
-    QLineEdit* const edits[] = {donorDepthEdit, donorDensityEdit, acceptorDepthEdit, acceptorDensityEdit};
-    for (std::size_t k = 0; k < std::size(edits); ++k)
-      edits[k]->setText(QString::fromStdString(workspace_.ShownTexts()[k]));
-    ShowEachCalculation();
-  }
-  if (!report.error) previewTimer->stop();
+  if (!report.error && report.made > 0) ShowEachCalculation();
   ShowRunReport(report);
 }
 

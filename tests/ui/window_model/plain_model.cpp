@@ -5,7 +5,7 @@
 #include <iterator>
 #include <set>
 
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj::window_model {
 

@@ -1,4 +1,5 @@
 #include "tests/ui/window_model/sequence.h"
+#include "tests/ui/main_window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TSequence::TStep TSequence::NextStep() {
   if (kind < 63) return LoadStep();
   if (kind < 68) {
     return {"clear", [this] {
-              Command(&TMainWindow::clearResults, window_->clearButton);
+              Command(&TMainWindow::clearResults, Parts(*window_).clearButton);
               model_.Clear();
             }};
   }
@@ -88,14 +89,14 @@ void TSequence::NewWindow() {
 }
 
 std::array<QLineEdit*, 4> TSequence::Edits() const {
-  return {window_->donorDepthEdit, window_->donorDensityEdit, window_->acceptorDepthEdit,
-          window_->acceptorDensityEdit};
+  return {Parts(*window_).donorDepthEdit, Parts(*window_).donorDensityEdit, Parts(*window_).acceptorDepthEdit,
+          Parts(*window_).acceptorDensityEdit};
 }
 std::array<TChart*, 3> TSequence::Charts() const {
-  return {window_->fermiLevelChart, window_->electronChart, window_->holeChart};
+  return {Parts(*window_).fermiLevelChart, Parts(*window_).electronChart, Parts(*window_).holeChart};
 }
 std::array<QWidget*, 3> TSequence::Pages() const {
-  return {window_->fermiLevelPage, window_->electronPage, window_->holePage};
+  return {Parts(*window_).fermiLevelPage, Parts(*window_).electronPage, Parts(*window_).holePage};
 }
 TAxisRanges TSequence::Ranges(const TChart* chart) {
   return {chart->BottomAxis()->min(), chart->BottomAxis()->max(), chart->LeftAxis()->min(),

@@ -9,7 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "ui/window/display_text.h"
+#include "tests/ui/main_window_parts.h"
+#include "ui/texts/display_text.h"
 
 namespace pnj::window_model {
 
@@ -21,20 +22,21 @@ void TSequence::Check() {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(edits[i]->text().toStdString(), model_.inputs[i]) << kEditNames[i] << " changed by itself";
 
-  const TResultTable& table = window_->ResultTable();
+  // The grid as it shows the cells: it takes them when the workspace tells it of a change.
+  const TResultGridModel& grid = *Parts(*window_).resultGrid->Model();
   int wrongCells = 0;
   std::string firstWrong;
   for (int row = 0; row <= kDataRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const std::string& expected = row == 0 ? kHeader[column] : model_.cells[column][row];
-      const std::string& actual = table.GetCell(column, row);
+      const std::string actual = grid.CellText(column, row).toStdString();
       if (actual != expected && ++wrongCells <= 3) {
         firstWrong += "\n  cell (" + std::to_string(column) + ", " + std::to_string(row) + ") is " +
                       Shortened(actual) + ", the model says " + Shortened(expected);
       }
     }
   }
-  EXPECT_EQ(wrongCells, 0) << "cells that differ from the model; the first:" << firstWrong;
+  EXPECT_EQ(wrongCells, 0) << "grid cells that differ from the model; the first:" << firstWrong;
 
   for (int chart = 0; chart < 3; ++chart) CheckChart(chart);
   CheckViews();
@@ -90,11 +92,17 @@ void TSequence::CheckViews() {
   }
 
   // The grid's caption and its report command follow what the grid shows.
-  EXPECT_EQ(!window_->resultCaption->Caption().isEmpty(), model_.showsCalculation) << "the grid's caption";
-  EXPECT_EQ(window_->resultGrid->SaveReportAction()->isEnabled(), model_.showsCalculation)
+  EXPECT_EQ(!Parts(*window_).resultCaption->Caption().isEmpty(), model_.showsCalculation)
+      << "the grid's caption";
+  EXPECT_EQ(Parts(*window_).resultGrid->SaveReportAction()->isEnabled(), model_.showsCalculation)
       << "the grid's report command";
+  bool holdsData = model_.showsCalculation;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 1; row <= kDataRows; ++row)
+      holdsData = holdsData || model_.cells[column][row].find_first_not_of(' ') != std::string::npos;
+  EXPECT_EQ(Parts(*window_).resultGrid->SaveCsvAction()->isEnabled(), holdsData) << "the grid's CSV command";
 
-  TPhysicsPages& pages = *window_->physicsPages;
+  TPhysicsPages& pages = *Parts(*window_).physicsPages;
   ASSERT_EQ(pages.fermiCurves.size(), kept.size()) << "band diagram's Ef curves";
   for (std::size_t i = 0; i < kept.size(); ++i) {
     std::vector<double> levels;

@@ -1,3 +1,4 @@
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/window_model/sequence.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ void TSequence::SetInput(int edit, const std::string& text, bool typed) {
 
 TSequence::TStep TSequence::CalculateStep() {
   return {"calculate", [this] {
-            Command(&TMainWindow::calculate, window_->calculateButton);
+            Command(&TMainWindow::calculate, Parts(*window_).calculateButton);
             model_.Calculate();
           }};
 }
@@ -108,7 +109,7 @@ TSequence::TStep TSequence::SaveStep() {
   const TTarget target = targets[Pick(2) ? 1 + Pick(2) : Pick(std::size(targets))];
   return {std::string("save to ") + target.label, [this, target] {
             if (target.path) dialogs_.fileAnswers.push_back(*target.path);
-            Command(&TMainWindow::saveResults, window_->saveButton);
+            Command(&TMainWindow::saveResults, Parts(*window_).saveButton);
             model_.dialogs.push_back(AskedEntry("save", model_.saveName));
             if (!target.path) return;
             model_.saveName = *target.path;
@@ -171,7 +172,7 @@ TSequence::TStep TSequence::LoadStep() {
               model_.files[name] = *bytes;
             }
             if (!name.empty()) dialogs_.fileAnswers.push_back(Path(name));
-            Command(&TMainWindow::loadResults, window_->loadButton);
+            Command(&TMainWindow::loadResults, Parts(*window_).loadButton);
             model_.dialogs.push_back(AskedEntry("open", model_.openName));
             if (name.empty()) return;
             model_.openName = Path(name);
@@ -226,7 +227,7 @@ TSequence::TStep TSequence::CloseStep() {
   const bool fresh = Pick(3) == 0;
   return {fresh ? "close, then a new window" : "close, then show the window again", [this, fresh] {
             closeCounter_.closes = 0;
-            Command(&TMainWindow::closeWindow, window_->closeButton);
+            Command(&TMainWindow::closeWindow, Parts(*window_).closeButton);
             EXPECT_EQ(closeCounter_.closes, 1) << "close events";
             EXPECT_FALSE(window_->isVisible()) << "still shown after closing";
             if (fresh) {

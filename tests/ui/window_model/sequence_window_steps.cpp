@@ -1,3 +1,4 @@
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/window_model/sequence.h"
 
 #include <QtCore/QCoreApplication>
@@ -25,7 +26,7 @@ TSequence::TStep TSequence::ChartStep() {
 }
 
 void TSequence::ChartGesture(int index, int gesture, int dx, int dy, int sx, int sy) {
-  window_->pages->setCurrentWidget(Pages()[index]);
+  Parts(*window_).pages->setCurrentWidget(Pages()[index]);
   QCoreApplication::processEvents();
   TChart* chart = Charts()[index];
   QWidget* viewport = chart->viewport();
@@ -87,13 +88,13 @@ TSequence::TStep TSequence::LocaleStep() {
 TSequence::TStep TSequence::PageStep() {
   const int page = Pick(4);
   return {"show page " + std::to_string(page), [this, page] {
-            window_->pages->setCurrentIndex(page);
+            Parts(*window_).pages->setCurrentIndex(page);
             QCoreApplication::processEvents();
           }};
 }
 
 TSequence::TStep TSequence::WorkspaceStep() {
-  TPhysicsPages& pages = *window_->physicsPages;
+  TPhysicsPages& pages = *Parts(*window_).physicsPages;
   switch (Pick(12)) {
     case 8:
     case 10: {

@@ -23,9 +23,9 @@ TFitText FitText(const TFitResult& fit, const TMeasuredData& data);
 // otherwise, NaN (an unweighted fit) included. Both fits' texts say it alike.
 QString ImprobableChiSquaredText(double probability);
 
-// Above a fit's result: "モデル: Ge、ボルツマン統計" for the model it used, or for the fixed model (Eg 1.12 eV
-// at every T, a material of no one's sample) a warning in its place; and "古くなっています" when the window's
-// model has changed since. Both fits' texts say it alike.
+// Above a fit's result: "モデル: Ge、ボルツマン統計" for the model it used, or for the fixed model (Eg 1.12
+// eV at every T, a material of no one's sample) a warning in its place; and "古くなっています" when the
+// window's model has changed since. Both fits' texts say it alike.
 QStringList FitModelLines(const TModel& fitted, const TModel& current);
 
 // value with digits significant digits in %g's form, as the fit texts print their numbers.

@@ -1,4 +1,4 @@
-#include "ui/report/headless_report.h"
+#include "ui/window/headless_report.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
@@ -16,9 +16,9 @@
 #include "lab/data_table.h"
 #include "results/safe_file.h"
 #include "ui/dialogs/user_dialogs.h"
-#include "ui/pages/fit_text.h"
 #include "ui/pages/measurement_page.h"
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
+#include "ui/texts/fit_text.h"
 #include "ui/window/main_window.h"
 #include "workspace/workspace_file.h"
 
@@ -124,8 +124,6 @@ int RunHeadlessReport(const TReportOptions& options) {
       CalculateCommand(workspace, lastTexts);
     }
   }
-  // Nothing was typed: no preview is due.
-  window.previewTimer->stop();
   if (!workspace.Shown()) {
     std::fprintf(stderr, "pnjunction: nothing was calculated\n");
     return 2;

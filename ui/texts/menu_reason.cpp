@@ -1,4 +1,4 @@
-#include "ui/pages/menu_reason.h"
+#include "ui/texts/menu_reason.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -13,6 +13,10 @@ QString NoReportReason() {
   return QCoreApplication::translate(
       "pnj::MenuReason",
       "レポートは計算から作ります: 先に計算してください（結果ファイルから読んだ表からは作れません）");
+}
+
+QString NoWorkspaceReason() {
+  return QCoreApplication::translate("pnj::MenuReason", "保存する計算がありません: 先に計算してください");
 }
 
 QString NoCsvReason() {

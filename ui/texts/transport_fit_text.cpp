@@ -1,9 +1,9 @@
-#include "ui/pages/transport_fit_text.h"
+#include "ui/texts/transport_fit_text.h"
 
 #include <QtCore/QCoreApplication>
 
 #include "core/transport.h"
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 
 namespace pnj {
 

@@ -1,4 +1,4 @@
-#include "ui/window/display_text.h"
+#include "ui/texts/display_text.h"
 
 #include "core/messages.h"
 

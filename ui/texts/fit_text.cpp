@@ -1,4 +1,4 @@
-#include "ui/pages/fit_text.h"
+#include "ui/texts/fit_text.h"
 
 #include <QtCore/QCoreApplication>
 
