@@ -1,20 +1,17 @@
 #include "lab/density_data.h"
 
+#include <array>
 #include <cmath>
 
 namespace pnj {
 namespace {
 
+// By TMeasuredQuantity: its name in texts, and its key in files and on the command line.
+constexpr std::array<std::array<const char*, 2>, kMeasuredQuantities.size()> kQuantityTexts{
+    {{"n", "n"}, {"p", "p"}, {"R_H", "rh"}}};
+
 const char* QuantityName(TMeasuredQuantity quantity) {
-  switch (quantity) {
-    case TMeasuredQuantity::Electrons:
-      return "n";
-    case TMeasuredQuantity::Holes:
-      return "p";
-    case TMeasuredQuantity::HallCoefficient:
-      return "R_H";
-  }
-  return "";
+  return kQuantityTexts[static_cast<std::size_t>(quantity)][0];
 }
 
 }  // namespace
@@ -134,15 +131,7 @@ TMeasuredDataResult ReadMeasuredFile(std::string_view text, TMeasuredQuantity qu
 }
 
 const char* MeasuredQuantityKey(TMeasuredQuantity quantity) {
-  switch (quantity) {
-    case TMeasuredQuantity::Electrons:
-      return "n";
-    case TMeasuredQuantity::Holes:
-      return "p";
-    case TMeasuredQuantity::HallCoefficient:
-      return "rh";
-  }
-  return "";
+  return kQuantityTexts[static_cast<std::size_t>(quantity)][1];
 }
 
 }  // namespace pnj

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace pnj {
 
 enum class TMeasuredQuantity { Electrons, Holes, HallCoefficient };
+inline constexpr std::array<TMeasuredQuantity, 3> kMeasuredQuantities{
+    TMeasuredQuantity::Electrons, TMeasuredQuantity::Holes, TMeasuredQuantity::HallCoefficient};
 // The quantity's name in files and on the command line: "n", "p" or "rh".
 const char* MeasuredQuantityKey(TMeasuredQuantity quantity);
 enum class TMeasuredCarrier { Electrons, Holes };

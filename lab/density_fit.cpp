@@ -142,10 +142,6 @@ double ModelDensity(double temperature, const TDopingInput& input, const TModel&
   }
 }
 
-double ReducedChiSquared(const TFitResult& result) {
-  return ReducedChiSquared(result.chiSquared, result.degreesOfFreedom);
-}
-
 double ScatterSigma(const TFitResult& result) {
   if (result.weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
   return std::sqrt(ReducedChiSquared(result));
@@ -167,8 +163,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
   TFitResult result;
   result.fitted = request.start;
   result.hallFactor = data.hallFactor;
-  for (int i = 0; i < kFitParameterCount; ++i)
-    if (request.free[i]) result.parameters.push_back(static_cast<TFitParameter>(i));
+  result.parameters = FreeParameters<TFitParameter>(request.free);
   if (result.parameters.empty()) {
     result.status = TFitStatus::NothingFree;
     return result;

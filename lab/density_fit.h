@@ -28,25 +28,12 @@ struct TFitRequest {
   std::vector<int> excludedLines{};             // points read on these lines are left out
 };
 
-struct TFitResult {
-  TFitStatus status = TFitStatus::ModelFails;
-  std::vector<TFitParameter> parameters;  // the free ones, in TFitParameter order
-  // Fitted: each free parameter's value and standard uncertainty, in the input boxes' units (meV, cm^-3)
-  // and the correlation matrix in the order of parameters.
-  std::vector<double> values;
-  std::vector<double> uncertainties;
-  std::vector<std::vector<double>> correlations;
-  std::vector<TFitParameter> undetermined;  // Undetermined: the parameters the data leave open
-  std::vector<TOpenNote> openNotes;         // why, where it is a bound or a correlation
-  std::vector<TOutlier> outliers;           // points far off the rest, by line
-  std::vector<int> excludedLines{};         // lines of the data's points left out on request
-  TDopingInput fitted;                      // the start with the fitted values put in
-  double hallFactor = 1;                    // fitted r_H, or the data's
-  bool weighted = false;  // every point had an uncertainty; otherwise σ comes from the scatter
-  double chiSquared = 0;  // Σ ((ln n_meas - ln n_model)/σ_ln)², σ_ln = 1 when unweighted
-  int degreesOfFreedom = 0;
-  int pointsUsed = 0;  // points in 10 .. 1000 K (with an uncertainty when others have one)
-  int iterations = 0;
+// In the input boxes' units (meV, cm^-3); χ² = Σ ((ln n_meas - ln n_model)/σ_ln)², σ_ln = 1 when unweighted.
+struct TFitResult : TFitResultOf<TFitParameter> {
+  TDopingInput fitted;            // the start with the fitted values put in
+  double hallFactor = 1;          // fitted r_H, or the data's
+  bool weighted = false;          // every point had an uncertainty; otherwise σ comes from the scatter
+  int pointsUsed = 0;             // points in 10 .. 1000 K (with an uncertainty when others have one)
   std::vector<int> usedPoints;    // indices into the data's points
   std::vector<double> residuals;  // ln n_meas - ln n_model at the used points, after the fit
 };
@@ -55,8 +42,6 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
 
 // The physical range a free parameter stays in: depths 0.1 .. 1000 meV, densities above 0, r_H 0.5 .. 2.5.
 TParameterRange FitParameterRange(TFitParameter parameter);
-
-double ReducedChiSquared(const TFitResult& result);
 
 // As the transport fit reports it: without given uncertainties σ of ln n is the scatter about the fit,
 // s = √(χ²/dof) with σ = 1, and χ² in that σ is dof by construction. ScatterSigma is NaN for a weighted

@@ -1,46 +1,33 @@
 #include "lab/measured_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "lab/least_squares.h"
 
 namespace pnj {
 
+namespace {
+
+// By TFitStatus: the key, and the words.
+constexpr std::array<std::array<const char*, 2>, 6> kStatusTexts{{
+    {"fitted", "fitted"},
+    {"undetermined", "undetermined"},
+    {"nothing_free", "nothing free"},
+    {"too_few_points", "too few points"},
+    {"hall_factor_needs_rh", "r_H needs R_H data"},
+    {"model_fails", "the model cannot be solved or the fit did not converge"},
+}};
+
+}  // namespace
+
 const char* FitStatusKey(TFitStatus status) {
-  switch (status) {
-    case TFitStatus::Fitted:
-      return "fitted";
-    case TFitStatus::Undetermined:
-      return "undetermined";
-    case TFitStatus::NothingFree:
-      return "nothing_free";
-    case TFitStatus::TooFewPoints:
-      return "too_few_points";
-    case TFitStatus::HallFactorNeedsRH:
-      return "hall_factor_needs_rh";
-    case TFitStatus::ModelFails:
-      return "model_fails";
-  }
-  return "";
+  return kStatusTexts[static_cast<std::size_t>(status)][0];
 }
 
 const char* FitStatusWords(TFitStatus status) {
-  switch (status) {
-    case TFitStatus::Fitted:
-      return "fitted";
-    case TFitStatus::Undetermined:
-      return "undetermined";
-    case TFitStatus::NothingFree:
-      return "nothing free";
-    case TFitStatus::TooFewPoints:
-      return "too few points";
-    case TFitStatus::HallFactorNeedsRH:
-      return "r_H needs R_H data";
-    case TFitStatus::ModelFails:
-      return "the model cannot be solved or the fit did not converge";
-  }
-  return "";
+  return kStatusTexts[static_cast<std::size_t>(status)][1];
 }
 
 bool InFitRange(double temperature) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,34 @@ enum class TFitStatus {
   HallFactorNeedsRH,  // r_H free without R_H values in the fit
   ModelFails,         // the model cannot be solved at the start or the fit did not converge
 };
+
+// What every fit of measured data gives, by its kind of parameter; the kinds add their own.
+template <class TParameter>
+struct TFitResultOf {
+  TFitStatus status = TFitStatus::ModelFails;
+  std::vector<TParameter> parameters;  // the free ones, in the order of TParameter
+  // Fitted: each free parameter's value and standard uncertainty, in the kind's units, and the
+  // correlation matrix in the order of parameters.
+  std::vector<double> values;
+  std::vector<double> uncertainties;
+  std::vector<std::vector<double>> correlations;
+  std::vector<TParameter> undetermined;  // Undetermined: the parameters the data leave open
+  std::vector<TOpenNote> openNotes;  // why, where it is a bound or a correlation (indices into parameters)
+  std::vector<TOutlier> outliers;    // values far off the rest, by line
+  std::vector<int> excludedLines{};  // lines of the data's points left out on request
+  double chiSquared = 0;
+  int degreesOfFreedom = 0;
+  int iterations = 0;
+};
+
+// The parameters a request leaves free, in the order of TParameter.
+template <class TParameter, std::size_t N>
+std::vector<TParameter> FreeParameters(const std::array<bool, N>& free) {
+  std::vector<TParameter> parameters;
+  for (std::size_t i = 0; i < N; ++i)
+    if (free[i]) parameters.push_back(static_cast<TParameter>(i));
+  return parameters;
+}
 
 // The status as a key ("fitted", "too_few_points", ...), as Python gives it, and in words for the
 // command line's text and JSON ("too few points", "r_H needs R_H data", ...).
@@ -43,6 +73,10 @@ inline const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
 
 // χ²/dof, NaN without degrees of freedom.
 double ReducedChiSquared(double chiSquared, int degreesOfFreedom);
+template <class TParameter>
+double ReducedChiSquared(const TFitResultOf<TParameter>& result) {
+  return ReducedChiSquared(result.chiSquared, result.degreesOfFreedom);
+}
 // The chance of a χ² at least this large were the model right and the uncertainties true. NaN unless the
 // fit was weighted (an unweighted σ comes from the scatter, so χ²/dof is 1 by construction) and dof > 0.
 double ChiSquaredProbability(double chiSquared, int degreesOfFreedom, bool weighted);

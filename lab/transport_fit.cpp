@@ -236,10 +236,6 @@ TParameterRange TransportParameterRange(P parameter, const TModel& model) {
   return {-kInfinity, kInfinity};
 }
 
-double ReducedChiSquared(const TTransportFitResult& result) {
-  return ReducedChiSquared(result.chiSquared, result.degreesOfFreedom);
-}
-
 double ChiSquaredProbability(const TTransportFitResult& result) {
   const bool weighted = (result.resistivityPoints == 0 || result.resistivityWeighted) &&
                         (result.hallPoints == 0 || result.hallWeighted);
@@ -250,8 +246,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   TTransportFitResult result;
   result.fitted = request.start;
   result.fittedModel = request.model;
-  for (int i = 0; i < kTransportParameterCount; ++i)
-    if (request.free[i]) result.parameters.push_back(static_cast<P>(i));
+  result.parameters = FreeParameters<P>(request.free);
   if (result.parameters.empty()) {
     result.status = TFitStatus::NothingFree;
     return result;

@@ -149,15 +149,13 @@ bool ReadMeasuredJson(const TJson& json, TMeasuredData& data, TError& error) {
       !points->is_array())
     return bad("file, column, carrier, hall_factor, points");
   data.source = *file;
-  if (*column == "n") {
-    data.quantity = TMeasuredQuantity::Electrons;
-  } else if (*column == "p") {
-    data.quantity = TMeasuredQuantity::Holes;
-  } else if (*column == "rh") {
-    data.quantity = TMeasuredQuantity::HallCoefficient;
-  } else {
-    return bad("column " + Quoted(*column));
+  bool known = false;
+  for (const TMeasuredQuantity quantity : kMeasuredQuantities) {
+    if (*column != MeasuredQuantityKey(quantity)) continue;
+    data.quantity = quantity;
+    known = true;
   }
+  if (!known) return bad("column " + Quoted(*column));
   if (*carrier != "electrons" && *carrier != "holes") return bad("carrier " + Quoted(*carrier));
   data.carrier = *carrier == "electrons" ? TMeasuredCarrier::Electrons : TMeasuredCarrier::Holes;
   data.hallFactor = hall->get<double>();
