@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/run_report.h"
-#include "lab/density_fit.h"
 #include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "workspace/workspace.h"

@@ -237,29 +237,21 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
   Apply(c, x, result.fitted, result.hallFactor);
   for (std::size_t i = 0; i < n; ++i) result.residuals.push_back(f[i] * c.sigma[i]);
 
-  const TLinearisation linear = Linearise(problem, x);
   // Without given uncertainties, the scatter about the fit estimates them: s² = χ²/dof.
   const double scale = result.weighted ? 1.0 : result.chiSquared / result.degreesOfFreedom;
-  TSpread spread = Spread(linear.covariance, scale);
-  std::vector<bool> open(p);
+  std::vector<TFreeParameter> free;
   for (std::size_t j = 0; j < p; ++j) {
     const TFitParameter parameter = result.parameters[j];
     const double value = FromInternal(parameter, x[j]);
-    const double sigma = spread.sigma[j];
-    open[j] = AtBound(static_cast<int>(j), value, FitParameterRange(parameter), result.openNotes);
-    open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma);
-    if (IsDensity(parameter))
-      open[j] = open[j] || sigma > kMaxLogUncertainty;
-    else
-      open[j] = open[j] || 2 * sigma > std::max(std::fabs(value), 1.0);
-    result.values.push_back(value);
-    // To first order σ_N = N σ_lnN.
-    result.uncertainties.push_back(IsDensity(parameter) ? value * sigma : sigma);
+    free.push_back({value, value, FitParameterRange(parameter), IsDensity(parameter), 1.0});
   }
-  result.correlations = std::move(spread.correlations);
-  OpenCorrelated(result.correlations, open, result.openNotes);
+  TReadOff read = ReadOff(free, Linearise(problem, x), scale, result.openNotes);
+  result.values = std::move(read.values);
+  result.uncertainties = std::move(read.uncertainties);
+  result.correlations = std::move(read.correlations);
+  OpenCorrelated(result.correlations, read.open, result.openNotes);
   for (std::size_t j = 0; j < p; ++j)
-    if (open[j]) result.undetermined.push_back(result.parameters[j]);
+    if (read.open[j]) result.undetermined.push_back(result.parameters[j]);
   FindDensityOutliers(data, c, &f, anyUncertainty, result);
 
   SetFitOutcome(result, solves, minimum.converged);
@@ -271,10 +263,6 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
 }
 
 namespace {
-
-std::string Names(const std::vector<TFitParameter>& parameters, const char* separator) {
-  return JoinedNames(ParameterNames(parameters, FitParameterName), separator);
-}
 
 // Freeze-out, where depths and compensation show, lies below about 100 K for shallow dopants.
 bool FreezeOutHelps(const TFitResult& result, const TMeasuredData& data) {
@@ -289,31 +277,12 @@ bool FreezeOutHelps(const TFitResult& result, const TMeasuredData& data) {
 
 }  // namespace
 
-static std::string Reasons(const TFitResult& result, TLanguage language) {
-  return ReasonsText(result.openNotes, ParameterNames(result.parameters, FitParameterName), result.outliers,
-                     language);
-}
-
-namespace {
-
-std::string JapaneseFitHint(const TFitResult& result, const TMeasuredData& data) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = Reasons(result, TLanguage::Japanese) + Names(result.undetermined, "、") + " を固定する";
-  hint += FreezeOutHelps(result, data) ? "か、100 K より下の点を加えてください" : "か、点を加えてください";
-  return hint;
-}
-
-std::string EnglishFitHint(const TFitResult& result, const TMeasuredData& data) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = Reasons(result, TLanguage::English) + "fix " + Names(result.undetermined, ", ");
-  hint += FreezeOutHelps(result, data) ? " or add points below 100 K" : " or add points";
-  return hint;
-}
-
-}  // namespace
-
 std::string FitHint(const TFitResult& result, const TMeasuredData& data, TLanguage language) {
-  return language == TLanguage::English ? EnglishFitHint(result, data) : JapaneseFitHint(result, data);
+  if (result.undetermined.empty()) return {};
+  const TPointsWhere where =
+      FreezeOutHelps(result, data) ? TPointsWhere{"100 K より下の", " below 100 K"} : TPointsWhere{};
+  return FitReasons(result, FitParameterName, language) +
+         FixOrAddPoints(result.undetermined, FitParameterName, where, language);
 }
 
 }  // namespace pnj

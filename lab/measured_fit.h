@@ -67,10 +67,6 @@ bool LeftOut(int line, const std::vector<int>& requested, std::vector<int>& excl
 // A residual that rejects a step where the model cannot be solved.
 inline constexpr double kFailedResidual = 1e6;
 
-// Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more than a
-// factor of 10 either way.
-inline const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
-
 // χ²/dof, NaN without degrees of freedom.
 double ReducedChiSquared(double chiSquared, int degreesOfFreedom);
 template <class TParameter>
@@ -107,6 +103,29 @@ std::vector<std::string> ParameterNames(const std::vector<TParameter>& parameter
   return names;
 }
 std::string JoinedNames(const std::vector<std::string>& names, const char* separator);
+
+// The reasons a fit's parameters are open (bounds, correlations) and its outliers, for a hint
+// (ReasonsText).
+template <class TParameter>
+std::string FitReasons(const TFitResultOf<TParameter>& result, const char* (*name)(TParameter),
+                       TLanguage language) {
+  return ReasonsText(result.openNotes, ParameterNames(result.parameters, name), result.outliers, language);
+}
+
+// What a hint asks for: "ΔEd1、Na1 を固定するか、100 K より下の点を加えてください", "fix ΔEd1, Na1 or add
+// points below 100 K"; where (Japanese, English) says which points help, or is empty.
+struct TPointsWhere {
+  const char* japanese = "";
+  const char* english = "";
+};
+template <class TParameter>
+std::string FixOrAddPoints(const std::vector<TParameter>& open, const char* (*name)(TParameter),
+                           TPointsWhere where, TLanguage language) {
+  const std::vector<std::string> names = ParameterNames(open, name);
+  if (language == TLanguage::English)
+    return "fix " + JoinedNames(names, ", ") + " or add points" + where.english;
+  return JoinedNames(names, "、") + " を固定するか、" + where.japanese + "点を加えてください";
+}
 
 // One value of the outlier series: the point's index, and its residual over σ when the fit has one.
 void AddOutlierValue(TOutlierSeries& series, int point, int line, double temperature, double value,

@@ -135,18 +135,6 @@ void SigmaFromScatter(TContext& c, const TVector& f, bool hall, int parameters, 
     if (c.isHall[i] == hall) c.sigma[i] = sigma;
 }
 
-bool Undetermined(P p, double value, double internalSigma) {
-  switch (ScaleOf(p)) {
-    case TScale::Log:
-      return internalSigma > kMaxLogUncertainty;
-    case TScale::MilliElectronVolt:
-    case TScale::Linear:
-      // Its 2σ interval reaches zero (or a whole unit, for values below 1).
-      return 2 * internalSigma > std::max(std::fabs(ToInternal(p, value)), 1.0);
-  }
-  return true;
-}
-
 // Picks the used values and their σ; an unweighted quantity starts from σ = 1 for ln ρ and 5 % of the
 // typical |R_H|, and is put right by SigmaFromScatter.
 void CollectValues(const TTransportData& data, const TTransportFitRequest& request, TContext& c,
@@ -326,26 +314,21 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     (c.isHall[i] ? result.hallResiduals : result.resistivityResiduals).push_back(r);
   }
 
-  const TLinearisation linear = Linearise(problem, x);
-  TSpread spread = Spread(linear.covariance, 1.0);
-  std::vector<bool> open(p);
+  std::vector<TFreeParameter> free;
   for (std::size_t j = 0; j < p; ++j) {
     const P parameter = result.parameters[j];
     const double value = FromInternal(parameter, x[j]);
-    const double sigma = spread.sigma[j];
-    open[j] = AtBound(static_cast<int>(j), value, c.ranges[j], result.openNotes);
-    open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma) || Undetermined(parameter, value, sigma);
-    result.values.push_back(value);
-    // To first order σ_v = v σ_ln v for a logarithm.
-    const double scale = ScaleOf(parameter) == TScale::Log                 ? value
-                         : ScaleOf(parameter) == TScale::MilliElectronVolt ? 1e-3
-                                                                           : 1.0;
-    result.uncertainties.push_back(scale * sigma);
+    const TScale scale = ScaleOf(parameter);
+    free.push_back({value, ToInternal(parameter, value), c.ranges[j], scale == TScale::Log,
+                    scale == TScale::MilliElectronVolt ? 1e-3 : 1.0});
   }
-  result.correlations = std::move(spread.correlations);
-  OpenCorrelated(result.correlations, open, result.openNotes);
+  TReadOff read = ReadOff(free, Linearise(problem, x), 1.0, result.openNotes);
+  result.values = std::move(read.values);
+  result.uncertainties = std::move(read.uncertainties);
+  result.correlations = std::move(read.correlations);
+  OpenCorrelated(result.correlations, read.open, result.openNotes);
   for (std::size_t j = 0; j < p; ++j)
-    if (open[j]) result.undetermined.push_back(result.parameters[j]);
+    if (read.open[j]) result.undetermined.push_back(result.parameters[j]);
   FindTransportOutliers(data, c, &f, result);
 
   SetFitOutcome(result, solves, converged);
