@@ -40,6 +40,7 @@ TRunReport OpenWorkspaceCommand(TWorkspace& workspace, const std::string& fileNa
   for (const auto& [texts, calculation] : calculations) {
     AddToReport(report, calculation);
   }
+  report.calculations = calculations;
   // Each comes back in its colour and under its name, and the grid shows what it showed.
   std::vector<TKeptLook> looks;
   for (const TWorkspaceEntry& entry : read.document.entries) {

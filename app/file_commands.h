@@ -15,7 +15,8 @@ TRunReport SaveWorkspaceCommand(const TWorkspace& workspace, const std::string& 
 // Recalculates every entry of the file (each adds its points as the calculate command's do), replaces
 // the kept calculations with them (one TWorkspace::Undo brings the old ones back) and shows the last in
 // the grid; a file without calculations leaves the grid as it is. Measured or transport data in the file
-// replace the workspace's; a file without them leaves them.
+// replace the workspace's; a file without them leaves them. The report's calculations are the file's, in
+// its order, each of its entry's texts and model.
 TRunReport OpenWorkspaceCommand(TWorkspace& workspace, const std::string& fileName);
 
 // The same, telling only the error: saving with decimalSymbol instead of the workspace's.

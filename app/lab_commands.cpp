@@ -27,22 +27,43 @@ TInputTexts FitNameTexts(const TDopingInput& in, char decimalSymbol) {
           RoundedText(in.acceptorDensity, kNameDigits, decimalSymbol)};
 }
 
-TRunReport ImportMeasuredDataCommand(TWorkspace& workspace, const std::string& fileName,
-                                     const TDataColumns& columns, TMeasuredQuantity quantity,
-                                     double hallFactor, const TUnitChoices& units) {
+namespace {
+
+// Reads the file and its measured table (read), keeps it as the workspace's measured data.
+template <typename TRead>
+TRunReport ImportMeasured(TWorkspace& workspace, const std::string& fileName, const TRead& read) {
   TRunReport report;
   std::string bytes;
   if ((report.error = ReadWholeFile(fileName, kMaxDataFileBytes, bytes))) return report;
-  TMeasuredDataResult read = ReadMeasuredData(bytes, columns, quantity, hallFactor, units);
-  if (!read.data) {
+  TMeasuredDataResult result = read(bytes);
+  report.reading = std::move(result.reading);
+  if (!result.data) {
     report.error = MakeFileError(TErrorCode::FileReadFailed, fileName);
-    report.dataError = read.error;
+    report.dataError = result.error;
     return report;
   }
-  read.data->source = fileName;
+  result.data->source = fileName;
   workspace.SetFit(std::nullopt);
-  workspace.SetMeasured(std::move(read.data));
+  workspace.SetMeasured(std::move(result.data));
   return report;
+}
+
+}  // namespace
+
+TRunReport ImportMeasuredDataCommand(TWorkspace& workspace, const std::string& fileName,
+                                     const TDataColumns& columns, TMeasuredQuantity quantity,
+                                     double hallFactor, const TUnitChoices& units) {
+  return ImportMeasured(workspace, fileName, [&](std::string_view bytes) {
+    return ReadMeasuredData(bytes, columns, quantity, hallFactor, units);
+  });
+}
+
+TRunReport ImportMeasuredFileCommand(TWorkspace& workspace, const std::string& fileName,
+                                     TMeasuredQuantity quantity, double hallFactor,
+                                     const TUnitChoices& units) {
+  return ImportMeasured(workspace, fileName, [&](std::string_view bytes) {
+    return ReadMeasuredFile(bytes, quantity, hallFactor, units);
+  });
 }
 
 TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& fileName,
@@ -52,6 +73,7 @@ TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& 
   std::string bytes;
   if ((report.error = ReadWholeFile(fileName, kMaxDataFileBytes, bytes))) return report;
   TTransportDataResult read = ReadTransportData(bytes, columns, options);
+  report.reading = std::move(read.reading);
   if (!read.data) {
     report.error = MakeFileError(TErrorCode::FileReadFailed, fileName);
     report.dataError = read.error;
@@ -63,7 +85,8 @@ TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& 
 }
 
 TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
-                      const std::array<bool, kFitParameterCount>& free) {
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines) {
   TRunReport report;
   const std::optional<TMeasuredData>& data = workspace.Measured();
   if (!data) return report;
@@ -72,7 +95,16 @@ TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
     report.error = parsed.error;
     return report;
   }
-  const TFitRequest request{parsed.input, workspace.Model(), free};
+  return FitCommand(workspace, parsed.input, free, excludedLines);
+}
+
+TRunReport FitCommand(TWorkspace& workspace, const TDopingInput& start,
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines) {
+  TRunReport report;
+  const std::optional<TMeasuredData>& data = workspace.Measured();
+  if (!data) return report;
+  const TFitRequest request{start, workspace.Model(), free, excludedLines};
   TWorkspaceFit fit{FitMeasuredData(*data, request), workspace.Model(), std::nullopt};
   if (fit.result.status == TFitStatus::Fitted) {
     fit.fitted = Calculate(fit.result.fitted, fit.model);
@@ -83,7 +115,8 @@ TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
 }
 
 TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
-                               const std::array<bool, kTransportParameterCount>& free) {
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines) {
   TRunReport report;
   const std::optional<TTransportData>& data = workspace.Transport();
   if (!data) return report;
@@ -92,7 +125,17 @@ TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
     report.error = parsed.error;
     return report;
   }
-  TTransportFitRequest request{parsed.input, workspace.Model(), free};
+  return TransportFitCommand(workspace, parsed.input, free, excludedLines);
+}
+
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines) {
+  TRunReport report;
+  const std::optional<TTransportData>& data = workspace.Transport();
+  if (!data) return report;
+  TTransportFitRequest request{start, workspace.Model(), free};
+  request.excludedLines = excludedLines;
   TWorkspaceTransportFit fit{FitTransportData(*data, request), workspace.Model(), std::nullopt};
   const TTransportFitResult& result = fit.result;
   if (result.status == TTransportFitStatus::Fitted) {

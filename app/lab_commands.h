@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/run_report.h"
 #include "lab/density_data.h"
@@ -19,6 +20,11 @@ namespace pnj {
 TRunReport ImportMeasuredDataCommand(TWorkspace& workspace, const std::string& fileName,
                                      const TDataColumns& columns, TMeasuredQuantity quantity,
                                      double hallFactor, const TUnitChoices& units = {});
+// The same, read as the command line's --data reads a file: column 1 T, column 2 the quantity, column 3,
+// where the table has one, its uncertainty.
+TRunReport ImportMeasuredFileCommand(TWorkspace& workspace, const std::string& fileName,
+                                     TMeasuredQuantity quantity, double hallFactor,
+                                     const TUnitChoices& units = {});
 // ρ(T) and R_H(T), named by the file's name without its folder.
 TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& fileName,
                                       const TTransportColumns& columns, const TTransportReadOptions& options);
@@ -27,10 +33,20 @@ TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& 
 // fixed values) under the workspace's model; the fit, and when it converged the calculation of the
 // fitted parameters, become the workspace's. Nothing without data; a text that does not convert is the
 // report's error.
+// The points read on excludedLines are left out.
 TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,
-                      const std::array<bool, kFitParameterCount>& free);
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines = {});
 TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
-                               const std::array<bool, kTransportParameterCount>& free);
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines = {});
+// The same from a start already read (Python takes a number as the double it is).
+TRunReport FitCommand(TWorkspace& workspace, const TDopingInput& start,
+                      const std::array<bool, kFitParameterCount>& free,
+                      const std::vector<int>& excludedLines = {});
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines = {});
 
 // Keeps the fitted calculation, its texts the shortest that read back as the fitted values, written with
 // the workspace's decimal symbol so that a workspace file holding it opens again.

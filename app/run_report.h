@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/calculation.h"
 #include "core/error.h"
+#include "core/model_problem.h"
 #include "lab/density_data.h"
 
 // What one command of the application layer did, for the front end to tell: each command returns one.
@@ -15,11 +18,18 @@ struct TRunReport {
   std::optional<TError> error;
   // Measured data that do not read: their line, column and problem (error then names the file).
   std::optional<TDataError> dataError;
+  // What an import's reader understood beyond the plain case (units, skipped lines, points left out).
+  TDataReading reading;
   // Over every calculation made: the range errors summed, the unconverged temperatures once each.
   TSweepReport sweep;
   // The solver error that ended the last calculation made.
   std::optional<TError> endedBy;
   std::size_t made = 0;  // calculations made
+  // A calculate command's model that the solver cannot take: nothing was calculated.
+  TModelProblem modelProblem = TModelProblem::None;
+  // The calculations a calculate or open command made, in order, each with the texts it was made from,
+  // as the front end prints or shows them (the workspace keeps one per texts and model).
+  std::vector<std::pair<TInputTexts, TCalculation>> calculations;
 };
 
 // Adds a calculation made to the report; it becomes the last.

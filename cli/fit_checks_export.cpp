@@ -25,15 +25,8 @@ std::string FitCheckLines(const std::vector<TOutlier>& outliers, const std::vect
   return text;
 }
 
-std::string FitProblemLine(std::string_view status, TLanguage l) {
-  const std::string english(status);
-  std::string japanese = english;
-  if (status == "nothing free") japanese = "フィットするパラメーターがありません";
-  if (status == "too few points") japanese = "点が少なすぎます";
-  if (status == "r_H needs R_H data") japanese = "r_H には R_H のデータが必要です";
-  if (status == "the model cannot be solved or the fit did not converge")
-    japanese = "モデルが解けないか、フィットが収束しませんでした";
-  return InLanguage(l, "# フィット: " + japanese, "# fit: " + english) + "\n";
+std::string FitProblemLine(const TOutcomeText& outcome, TLanguage l) {
+  return InLanguage(l, "# フィット: ", "# fit: ") + OutcomeText(outcome, l) + "\n";
 }
 
 std::string FitUndeterminedLine(const std::string& parameters, const std::string& hint, TLanguage l) {
@@ -44,7 +37,7 @@ std::string FitUndeterminedLine(const std::string& parameters, const std::string
 
 void AddFitChecksJson(nlohmann::ordered_json& fit, const std::vector<TOpenNote>& notes,
                       const std::vector<std::string>& keys, const std::vector<TOutlier>& outliers,
-                      const std::vector<int>& excludedLines) {
+                      const std::vector<int>& excludedLines, TLanguage l) {
   using TJson = nlohmann::ordered_json;
   TJson open = TJson::array();
   for (const TOpenNote& note : notes) {
@@ -67,7 +60,7 @@ void AddFitChecksJson(nlohmann::ordered_json& fit, const std::vector<TOpenNote>&
                    {"quantity", o.quantity},
                    {"decades_off", JsonNumber(o.decades)},
                    {"sigmas_off", JsonNumber(o.sigmas)},
-                   {"text", OutlierText(o, TLanguage::English)}});
+                   {"text", OutlierText(o, l)}});
   if (!far.empty()) fit["outliers"] = far;
   if (!excludedLines.empty()) fit["excluded_lines"] = excludedLines;
 }

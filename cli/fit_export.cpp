@@ -5,6 +5,7 @@
 #include "cli/fit_checks_export.h"
 #include "cli/json_export.h"
 #include "cli/output_numbers.h"
+#include "lab/fit_outcome.h"
 
 namespace pnj {
 namespace {
@@ -43,22 +44,29 @@ const char* RegimeKey(TSlopeRegime regime) {
 
 }  // namespace
 
-std::string DataLine(const TMeasuredData& data) {
-  std::string line = "# data: " + data.source + ", " + std::to_string(data.points.size()) + " points of ";
-  if (data.quantity == TMeasuredQuantity::HallCoefficient) {
-    line += std::string("R_H (") + (data.carrier == TMeasuredCarrier::Electrons ? "electrons" : "holes") +
-            "), r_H " + ShortestText(data.hallFactor);
-  } else {
-    line += MeasuredQuantityKey(data.quantity);
-  }
-  return line + "\n";
+std::string SlopeRangeText(double t1, double t2, TLanguage l) {
+  return ShortestText(std::min(t1, t2)) + InLanguage(l, "〜", " to ") + ShortestText(std::max(t1, t2)) + " K";
 }
 
-std::string WithReading(const std::string& dataLine, const TDataReading& reading) {
-  std::string text =
-      dataLine.substr(0, dataLine.size() - 1) + ReadingSummary(reading, TLanguage::English) + "\n";
-  for (const TSkippedCell& skipped : reading.skipped)
-    text += "# " + SkippedCellMessage(skipped, TLanguage::English) + "\n";
+std::string DataLine(const TMeasuredData& data, TLanguage l) {
+  const std::string count = std::to_string(data.points.size());
+  std::string quantity;
+  if (data.quantity == TMeasuredQuantity::HallCoefficient) {
+    const bool electrons = data.carrier == TMeasuredCarrier::Electrons;
+    quantity = InLanguage(l, std::string("R_H（") + (electrons ? "電子" : "正孔") + "）、r_H ",
+                          std::string("R_H (") + (electrons ? "electrons" : "holes") + "), r_H ") +
+               ShortestText(data.hallFactor);
+  } else {
+    quantity = MeasuredQuantityKey(data.quantity);
+  }
+  return InLanguage(l, "# データ: " + data.source + "、" + count + " 点の " + quantity,
+                    "# data: " + data.source + ", " + count + " points of " + quantity) +
+         "\n";
+}
+
+std::string WithReading(const std::string& dataLine, const TDataReading& reading, TLanguage l) {
+  std::string text = dataLine.substr(0, dataLine.size() - 1) + ReadingSummary(reading, l) + "\n";
+  for (const TSkippedCell& skipped : reading.skipped) text += "# " + SkippedCellMessage(skipped, l) + "\n";
   return text;
 }
 
@@ -72,19 +80,27 @@ std::string FitLines(const TFitResult& fit, const TMeasuredData& data, TLanguage
            FitCheckLines({}, fit.excludedLines, l);
   }
   if (fit.status != TFitStatus::Fitted)
-    return FitProblemLine(FitStatusWords(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
-  text += "# fit: " + std::to_string(fit.pointsUsed) + " points used, " +
-          (fit.weighted ? "weighted by their uncertainties"
-                        : "ln n with sigma " + PrintfText("%.3g", ScatterSigma(fit)) + " from the scatter") +
-          ", chi2/dof " + PrintfText("%.4g", ReportedReducedChiSquared(fit)) + " (dof " +
-          std::to_string(fit.degreesOfFreedom) + ")\n";
+    return FitProblemLine(Outcome(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
+  const std::string used = std::to_string(fit.pointsUsed);
+  const std::string sigma = PrintfText("%.3g", ScatterSigma(fit));
+  const std::string chi2 = PrintfText("%.4g", ReportedReducedChiSquared(fit));
+  const std::string dof = std::to_string(fit.degreesOfFreedom);
+  text += InLanguage(l,
+                     "# フィット: 使った点 " + used + "、" +
+                         (fit.weighted ? "不確かさで重み付け" : "ばらつきから ln n の sigma " + sigma) +
+                         "、chi2/dof " + chi2 + "（自由度 " + dof + "）",
+                     "# fit: " + used + " points used, " +
+                         (fit.weighted ? "weighted by their uncertainties"
+                                       : "ln n with sigma " + sigma + " from the scatter") +
+                         ", chi2/dof " + chi2 + " (dof " + dof + ")") +
+          "\n";
   for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
     text += std::string("# ") + FitParameterName(fit.parameters[j]) + " = " +
             PrintfText("%.6g", fit.values[j]) + " ± " + PrintfText("%.2g", fit.uncertainties[j]) +
             Unit(fit.parameters[j]) + "\n";
   }
   if (fit.parameters.size() > 1) {
-    text += "# correlations:";
+    text += InLanguage(l, "# 相関:", "# correlations:");
     for (TFitParameter p : fit.parameters) text += std::string("\t") + FitParameterName(p);
     text += "\n";
     for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
@@ -94,24 +110,29 @@ std::string FitLines(const TFitResult& fit, const TMeasuredData& data, TLanguage
       text += "\n";
     }
   }
-  return text + FitCheckLines(fit.outliers, fit.excludedLines);
+  return text + FitCheckLines(fit.outliers, fit.excludedLines, l);
 }
 
-std::string SlopeLines(const TSlopeResult& slope, const TMeasuredData& data, double t1, double t2) {
-  const std::string range = ShortestText(std::min(t1, t2)) + " to " + ShortestText(std::max(t1, t2)) + " K";
+std::string SlopeLines(const TSlopeResult& slope, const TMeasuredData& data, double t1, double t2,
+                       TLanguage l) {
+  const std::string range = SlopeRangeText(t1, t2, l);
+  const std::string points = std::to_string(slope.points);
   switch (slope.status) {
     case TSlopeStatus::RangeEmpty:
-      return "# slope: no points in " + range + "\n";
+      return InLanguage(l, "# 傾き: " + range + " に点がありません", "# slope: no points in " + range) + "\n";
     case TSlopeStatus::TooFewPoints:
-      return "# slope: " + std::to_string(slope.points) + " points in " + range + ", fewer than 3\n";
+      return InLanguage(l, "# 傾き: " + range + " の点は " + points + " 個で、3 個より少なくなっています",
+                        "# slope: " + points + " points in " + range + ", fewer than 3") +
+             "\n";
     case TSlopeStatus::Fitted:
       break;
   }
-  std::string text = "# slope: " + range + ", " + std::to_string(slope.points) + " points, ln(n T^-" +
-                     (slope.exponent == 0.75 ? "3/4" : "3/2") +
+  std::string text = InLanguage(l, "# 傾き: " + range + "、" + points + " 点、",
+                                "# slope: " + range + ", " + points + " points, ") +
+                     "ln(n T^-" + (slope.exponent == 0.75 ? "3/4" : "3/2") +
                      "): E_A = " + PrintfText("%.5g", slope.activationEnergy * 1e3) + " ± " +
                      PrintfText("%.2g", slope.uncertainty * 1e3) + " meV " +
-                     SlopeMeaning(slope.regime, data.carrier, TLanguage::English) + "\n";
+                     SlopeMeaning(slope.regime, data.carrier, l) + "\n";
   if (slope.estimate > 0) {
     const double factor = slope.estimate / slope.activationEnergy;
     const bool gap = slope.regime == TSlopeRegime::Intrinsic;
@@ -138,7 +159,8 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
                   {"hall_factor", JsonNumber(data.hallFactor)},
                   {"points", points}};
   if (fit) {
-    TJson f = {{"status", FitStatusWords(fit->status)}};
+    // The stable key, and its prose in the messages' language.
+    TJson f = {{"status", Outcome(fit->status).key}, {"message", OutcomeText(Outcome(fit->status))}};
     TJson parameters = TJson::array();
     for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
       TJson entry = {{"name", FitParameterKey(fit->parameters[j])}};
@@ -173,7 +195,7 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
     TJson open = TJson::array();
     for (TFitParameter p : fit->undetermined) open.push_back(FitParameterKey(p));
     f["undetermined"] = open;
-    f["hint"] = FitHint(*fit, data, TLanguage::English);
+    f["hint"] = FitHint(*fit, data);
     std::vector<std::string> keys;
     for (TFitParameter p : fit->parameters) keys.push_back(FitParameterKey(p));
     AddFitChecksJson(f, fit->openNotes, keys, fit->outliers, fit->excludedLines);
@@ -185,13 +207,14 @@ std::string MeasuredJson(const TMeasuredData& data, const TFitResult* fit, const
     root["slope"] = {{"T1_K", JsonNumber(std::min(t1, t2))},
                      {"T2_K", JsonNumber(std::max(t1, t2))},
                      {"points", slope->points},
+                     {"status", Outcome(slope->status).key},
                      {"fitted", slope->status == TSlopeStatus::Fitted},
                      {"regime", RegimeKey(slope->regime)},
                      {"exponent", JsonNumber(slope->exponent)},
                      {"activation_energy_eV", JsonNumber(slope->activationEnergy)},
                      {"uncertainty_eV", JsonNumber(slope->uncertainty)},
                      {"estimate_eV", JsonNumber(slope->estimate)},
-                     {"meaning", SlopeMeaning(slope->regime, data.carrier, TLanguage::English)}};
+                     {"meaning", SlopeMeaning(slope->regime, data.carrier)}};
   } else {
     root["slope"] = nullptr;
   }

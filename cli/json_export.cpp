@@ -24,19 +24,20 @@ TJson Input(double value, const std::string& text) {
 
 TJson Model(const TModel& model) {
   const TMaterial& material = model.material;
-  return {{"name", material.key},
-          {kModelFields[kBandGapField].key, material.bandGapAtZero},
-          {kModelFields[kVarshniAlphaField].key, material.varshniAlpha},
-          {kModelFields[kVarshniBetaField].key, material.varshniBeta},
-          {kModelFields[kElectronMassField].key, material.electronMassRatio},
-          {kModelFields[kHoleMassField].key, material.holeMassRatio},
-          {"masses_at_300_K_vary_with_T", material.massTemperature == TMassTemperature::Silicon},
-          {"statistics", StatisticsKey(model.statistics)},
-          {kModelFields[kDonorDegeneracyField].key, model.donorDegeneracy},
-          {kModelFields[kAcceptorDegeneracyField].key, model.acceptorDegeneracy},
-          {"doping_dependent_depths", model.dopingDependentDepths},
-          {"donor_depth_lowering_eV_cm", material.donorDepthLowering},
-          {"acceptor_depth_lowering_eV_cm", material.acceptorDepthLowering}};
+  TJson object = {{"name", material.key}};
+  // The material's numbers, then how they hold, then the model's own: each under its key.
+  const auto numbers = [&](bool ofMaterial) {
+    for (const TModelField& field : kModelFields)
+      if (field.material == ofMaterial) object[field.key] = field.Value(model);
+  };
+  numbers(true);
+  object["masses_at_300_K_vary_with_T"] = material.massTemperature == TMassTemperature::Silicon;
+  object["statistics"] = StatisticsKey(model.statistics);
+  numbers(false);
+  object["doping_dependent_depths"] = model.dopingDependentDepths;
+  object["donor_depth_lowering_eV_cm"] = material.donorDepthLowering;
+  object["acceptor_depth_lowering_eV_cm"] = material.acceptorDepthLowering;
+  return object;
 }
 
 TJson Boundary(const TBoundary& boundary) {
@@ -154,8 +155,7 @@ TJson CalculationObject(const TCalculation& calculation, const TInputTexts& text
     object["model"]["mobility"] = Mobility(calculation.model.material.mobility);
     const std::optional<double> reversal = HallSignReversal(calculation);
     object["report"]["hall_sign_reversal_K"] = reversal ? TJson(*reversal) : TJson(nullptr);
-    if (const std::vector<std::string> notes = MobilityLimitLines(calculation, TLanguage::English);
-        !notes.empty())
+    if (const std::vector<std::string> notes = MobilityLimitLines(calculation); !notes.empty())
       object["report"]["mobility_notes"] = notes;
   }
   return object;

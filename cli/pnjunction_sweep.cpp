@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/calculation_commands.h"
 #include "app/file_commands.h"
+#include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
 #include "cli/mobility_notes.h"
@@ -24,6 +26,7 @@
 #include "lab/activation_slope.h"
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
+#include "options/sweep_help.h"
 #include "options/sweep_messages.h"
 #include "options/sweep_options.h"
 #include "results/csv_caption.h"
@@ -49,7 +52,7 @@ void PrintError(const std::string& message) {
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%s%s\n", kProgram, message.c_str(), kSweepUsage,
+  std::fprintf(stderr, "%s: %s\n%s%s\n", kProgram, message.c_str(), SweepUsage().c_str(),
                TryHelpLine(kProgram).c_str());
   return kUsageError;
 }
@@ -132,26 +135,8 @@ std::string InputsLine(const TInputTexts& texts) {
   return "# " + CalculationCaption({texts, {}}) + "\n";
 }
 
-// One calculation to make: its input texts as given, what they read as, and its model.
-struct TMember {
-  TInputTexts texts;
-  TDopingInput input;
-  TModel model;
-};
-
-// Each member in order, up to and including the first a solver error ends.
-std::vector<TCalculation> CalculateInTurn(const std::vector<TMember>& members) {
-  std::vector<TMemberInput> inputs;
-  inputs.reserve(members.size());
-  for (const TMember& member : members) inputs.push_back({member.input, member.model});
-  return CalculateMembers(inputs);
-}
-
-// The input texts of each calculation: the given ones, or one set per value of a family.
-std::vector<TInputTexts> MemberInputs(const TSweepOptions& options) {
-  if (!options.family) return {options.inputs};
-  return FamilyMemberTexts(options.inputs, *options.family);
-}
+// The calculations the application layer's commands made, in order, each with its input texts.
+using TMade = std::vector<std::pair<TInputTexts, TCalculation>>;
 
 // Several calculations print like a family: each under its inputs.
 bool SeveralCalculations(const TSweepOptions& options) {
@@ -170,14 +155,13 @@ void ReportMember(const TInputTexts& texts, const TCalculation& calculation) {
 
 // --csv-caption: the "# " lines naming the inputs as given and the model, above the header.
 // A workspace names the calculations written: those up to one a solver error ended.
-std::string CsvCaptionOf(const TSweepOptions& options, const std::vector<TMember>& members,
-                         std::size_t written) {
+std::string CsvCaptionOf(const TSweepOptions& options, const TMade& made) {
   if (options.workspace) {
     std::vector<TInputTexts> texts;
     std::vector<TModel> models;
-    for (std::size_t k = 0; k < written && k < members.size(); ++k) {
-      texts.push_back(members[k].texts);
-      models.push_back(members[k].model);
+    for (const auto& [inputs, calculation] : made) {
+      texts.push_back(inputs);
+      models.push_back(calculation.model);
     }
     return WorkspaceCsvCaption(texts, models);
   }
@@ -188,13 +172,16 @@ std::string CsvCaptionOf(const TSweepOptions& options, const std::vector<TMember
 // CSV or JSON on standard output or, with --output, through the same safe replacement as a results
 // file. A solver error does not hold the text back: it carries the rows before the error. A family
 // stops at the calculation a solver error ended.
-int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& members) {
-  const std::vector<TCalculation> calculations = CalculateInTurn(members);
+int WriteFormatted(const TSweepOptions& options, const TMade& made) {
+  std::vector<TCalculation> calculations;
   std::vector<TInputTexts> texts;
+  for (const auto& [inputs, calculation] : made) {
+    texts.push_back(inputs);
+    calculations.push_back(calculation);
+  }
   for (std::size_t k = 0; k < calculations.size(); ++k) {
-    texts.push_back(members[k].texts);
     if (SeveralCalculations(options)) {
-      ReportMember(members[k].texts, calculations[k]);
+      ReportMember(texts[k], calculations[k]);
     } else {
       ReportSweep(calculations[k]);
     }
@@ -212,8 +199,7 @@ int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& mem
     text = options.family ? FamilyCsv(calculations, options.family->input, options.transport)
                           : CalculationCsv(calculations.back(), options.transport);
   }
-  if (options.format == TOutputFormat::Csv && options.csvCaption)
-    text = CsvCaptionOf(options, members, calculations.size()) + text;
+  if (options.format == TOutputFormat::Csv && options.csvCaption) text = CsvCaptionOf(options, made) + text;
   int status = endedBy ? kSolverError : kSuccess;
   if (options.output) {
     int reason = 0;
@@ -233,20 +219,19 @@ int WriteFormatted(const TSweepOptions& options, const std::vector<TMember>& mem
 
 // One table per value, each under its inputs, a blank line between them; each table as a single run
 // with that value prints it. Never with --output (the options refuse it).
-int PrintFamilyTables(const std::vector<TMember>& members) {
-  const std::vector<TCalculation> calculations = CalculateInTurn(members);
-  for (std::size_t k = 0; k < calculations.size(); ++k) {
-    const TMember& member = members[k];
-    const TCalculation& calculation = calculations[k];
-    const std::string header = IsDefaultModel(member.model) ? std::string() : ModelLine(member.model);
+int PrintFamilyTables(const TMade& made) {
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    const auto& [texts, calculation] = made[k];
+    const std::string header =
+        IsDefaultModel(calculation.model) ? std::string() : ModelLine(calculation.model);
     TResultTable table;
     table.ShowCalculation(calculation, kDecimalSymbol);
     const int lastRow =
         calculation.endedBy ? static_cast<int>(calculation.rows.size()) : TResultTable::RowCount - 1;
     const std::string separator = k > 0 ? "\n" : "";
     const int status = PrintTable(table, lastRow, calculation.endedBy ? kSolverError : kSuccess,
-                                  separator + InputsLine(member.texts) + header);
-    ReportMember(member.texts, calculation);
+                                  separator + InputsLine(texts) + header);
+    ReportMember(texts, calculation);
     if (calculation.endedBy) PrintError(MessageText(*calculation.endedBy));
     if (status != kSuccess) return status;
   }
@@ -256,25 +241,27 @@ int PrintFamilyTables(const std::vector<TMember>& members) {
 // --data: reads the measured table, fits and/or takes the slope, and prints them with the fitted
 // calculation. A bad file is a read error (1); a fit that determines nothing is a solver error (3).
 int Measured(const TSweepOptions& options, const TDopingInput& input) {
-  std::string text;
-  if (auto error = ReadWholeFile(options.dataFile, kMaxDataFileBytes, text)) return FileError(*error);
-  TMeasuredDataResult read =
-      ReadMeasuredFile(text, options.dataQuantity, options.hallFactor, options.dataUnits);
-  if (!read.data) {
-    PrintError(options.dataFile + ": " + DataErrorMessage(read.error));
+  TWorkspace workspace;
+  workspace.SetDecimalSymbol(kDecimalSymbol);
+  workspace.SetModel(options.model);
+  const TRunReport read = ImportMeasuredFileCommand(workspace, options.dataFile, options.dataQuantity,
+                                                    options.hallFactor, options.dataUnits);
+  if (read.dataError) {
+    PrintError(options.dataFile + ": " + DataErrorMessage(*read.dataError));
     return kFileError;
   }
-  TMeasuredData& data = *read.data;
-  data.source = options.dataFile;
+  if (read.error) return FileError(*read.error);
+  const TMeasuredData& data = *workspace.Measured();
 
   std::optional<TFitResult> fit;
   std::optional<TCalculation> fitted;
   TInputTexts texts;
   TDopingInput slopeInput = input;
   if (options.fit) {
-    fit = FitMeasuredData(data, {input, options.model, options.fitFree, options.excludedLines});
-    if (fit->status == TFitStatus::Fitted) {
-      fitted = Calculate(fit->fitted, options.model);
+    FitCommand(workspace, options.inputs, options.fitFree, options.excludedLines);
+    fit = workspace.Fit()->result;
+    fitted = workspace.Fit()->fitted;
+    if (fitted) {
       slopeInput = fit->fitted;
       texts = {ShortestText(fit->fitted.donorDepthMeV), ShortestText(fit->fitted.donorDensity),
                ShortestText(fit->fitted.acceptorDepthMeV), ShortestText(fit->fitted.acceptorDensity)};
@@ -327,44 +314,57 @@ int Measured(const TSweepOptions& options, const TDopingInput& input) {
   return status;
 }
 
-// The calculations of a workspace file, in its order; the file is read and checked in full first, so a
-// bad one prints nothing but its message.
+// The calculations of a workspace file, in its order, up to and including one a solver error ended, as
+// the open command makes them; the file is read and checked in full first, so a bad one prints nothing
+// but its message.
 int CalculateWorkspaceFile(const TSweepOptions& options) {
-  const TWorkspaceRead read = ReadWorkspaceFile(options.workspaceFile);
-  if (read.error) return FileError(*read.error);
-  std::vector<TMember> members;
-  for (const TWorkspaceEntry& entry : read.document.entries) {
-    // The reader has checked that every entry converts.
-    members.push_back(
-        {entry.texts, ParseDopingInput(entry.texts, read.document.decimalSymbol).input, entry.model});
-  }
-  if (options.format != TOutputFormat::Table) return WriteFormatted(options, members);
-  return PrintFamilyTables(members);
+  TWorkspace workspace;
+  TRunReport report = OpenWorkspaceCommand(workspace, options.workspaceFile);
+  if (report.error) return FileError(*report.error);
+  TMade made = std::move(report.calculations);
+  for (std::size_t k = 0; k < made.size(); ++k)
+    if (made[k].second.endedBy) made.resize(k + 1);
+  if (options.format != TOutputFormat::Table) return WriteFormatted(options, made);
+  return PrintFamilyTables(made);
 }
 
-int Calculate(const TSweepOptions& options) {
-  // Every input is read before anything is calculated: a family prints nothing for an invalid one.
-  std::vector<TMember> members;
-  for (const TInputTexts& texts : MemberInputs(options)) {
-    const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
-    if (parsed.error) {
-      PrintError(MessageText(*parsed.error));
-      return kUsageError;
-    }
-    members.push_back({texts, parsed.input, options.model});
+// --data: the inputs are the fit's start (or the slope's doping) and must read, the model must hold.
+int MeasuredData(const TSweepOptions& options) {
+  const TParsedInput parsed = ParseDopingInput(options.inputs, kDecimalSymbol);
+  if (parsed.error) {
+    PrintError(MessageText(*parsed.error));
+    return kUsageError;
   }
   if (const TModelProblem problem = CheckModel(options.model); problem != TModelProblem::None) {
     PrintError(ModelProblemText(problem));
     return kUsageError;
   }
-  if (options.data && options.transportData) return MeasuredTransport(options, members.front().input);
-  if (options.data) return Measured(options, members.front().input);
-  if (options.format != TOutputFormat::Table) return WriteFormatted(options, members);
-  if (options.family) return PrintFamilyTables(members);
-  const TCalculation calculation = Calculate(members.front().input, options.model);
+  return options.transportData ? MeasuredTransport(options, parsed.input) : Measured(options, parsed.input);
+}
+
+// An input that does not read (in a family, any member's) prints nothing but its message, whatever the
+// command made before it, as does a model the solver cannot take.
+int Calculate(const TSweepOptions& options) {
+  if (options.data) return MeasuredData(options);
+  TWorkspace workspace;
+  workspace.SetDecimalSymbol(kDecimalSymbol);
+  workspace.SetModel(options.model);
+  TRunReport report = options.family ? CalculateFamilyCommand(workspace, options.inputs, *options.family)
+                                     : CalculateCommand(workspace, options.inputs);
+  if (report.error) {
+    PrintError(MessageText(*report.error));
+    return kUsageError;
+  }
+  if (report.modelProblem != TModelProblem::None) {
+    PrintError(ModelProblemText(report.modelProblem));
+    return kUsageError;
+  }
+  if (options.format != TOutputFormat::Table) return WriteFormatted(options, report.calculations);
+  if (options.family) return PrintFamilyTables(report.calculations);
+  const TCalculation& calculation = report.calculations.back().second;
   const std::string header = IsDefaultModel(options.model) ? std::string() : ModelLine(options.model);
-  TResultTable table;
-  table.ShowCalculation(calculation, kDecimalSymbol);
+  // The grid's table, as the window shows the calculation.
+  const TResultTable& table = workspace.Table();
   if (calculation.endedBy) {
     const int lastRow = static_cast<int>(calculation.rows.size());
     const int status = options.output ? kSolverError : PrintTable(table, lastRow, kSolverError, header);
@@ -374,8 +374,7 @@ int Calculate(const TSweepOptions& options) {
   }
   ReportSweep(calculation);
   if (options.output) {
-    if (const auto error = SaveResultsFile(table, options.outputFile, kDecimalSymbol))
-      return FileError(*error);
+    if (const auto error = SaveResultsCommand(workspace, options.outputFile).error) return FileError(*error);
     return kSuccess;
   }
   return PrintTable(table, TResultTable::RowCount - 1, kSuccess, header);
@@ -386,7 +385,7 @@ int Main(int argc, char** argv) {
   if (!parse.error.empty()) return UsageError(parse.error);
   const TSweepOptions& options = parse.options;
   if (options.help) {
-    const std::string text = std::string(kSweepUsage) + "\n" + kSweepHelp;
+    const std::string text = SweepUsage() + "\n" + SweepHelp();
     return WriteOut(text) ? kSuccess : kFileError;
   }
   if (options.show) return Show(options.showFile);

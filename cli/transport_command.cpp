@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/sweep_output.h"
 #include "cli/transport_export.h"
@@ -20,16 +21,17 @@
 namespace pnj {
 
 int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
-  std::string text;
-  if (auto error = ReadWholeFile(options.dataFile, kMaxDataFileBytes, text)) return FileError(*error);
-  TTransportDataResult read = ReadTransportData(text, options.transportColumns, options.transportRead);
-  if (!read.data) {
-    PrintError(options.dataFile + ": " + DataErrorMessage(read.error));
+  TWorkspace workspace;
+  workspace.SetModel(options.model);
+  // Named by the file's name without its folder: the output reads the same wherever the file lies.
+  const TRunReport read = ImportTransportDataCommand(workspace, options.dataFile, options.transportColumns,
+                                                     options.transportRead);
+  if (read.dataError) {
+    PrintError(options.dataFile + ": " + DataErrorMessage(*read.dataError));
     return kFileError;
   }
-  TTransportData& data = *read.data;
-  // The file's name without its folder: the output reads the same wherever the file lies.
-  data.source = std::filesystem::path(options.dataFile).filename().string();
+  if (read.error) return FileError(*read.error);
+  const TTransportData& data = *workspace.Transport();
 
   std::optional<TTransportFitResult> fit;
   std::optional<TCalculation> fitted;
@@ -38,11 +40,10 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
   TDopingInput slopeInput = input;
   TModel slopeModel = options.model;
   if (options.fit) {
-    TTransportFitRequest request{input, options.model, options.transportFitFree};
-    request.excludedLines = options.excludedLines;
-    fit = FitTransportData(data, request);
-    if (fit->status == TTransportFitStatus::Fitted) {
-      fitted = Calculate(fit->fitted, fit->fittedModel);
+    TransportFitCommand(workspace, options.inputs, options.transportFitFree, options.excludedLines);
+    fit = workspace.TransportFit()->result;
+    fitted = workspace.TransportFit()->fitted;
+    if (fitted) {
       reversal = HallSignReversal(*fitted);
       slopeInput = fit->fitted;
       slopeModel = fit->fittedModel;

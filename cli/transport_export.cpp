@@ -9,6 +9,7 @@
 #include "cli/json_export.h"
 #include "cli/output_numbers.h"
 #include "core/mobility_limits.h"
+#include "lab/fit_outcome.h"
 #include "lab/transport_columns.h"
 
 namespace pnj {
@@ -27,17 +28,29 @@ std::string Unit(TTransportParameter p) {
 
 }  // namespace
 
-std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read) {
+std::string TransportDataLine(const TTransportData& data, const TTransportReadOptions& read, TLanguage l) {
   int rho = 0, hall = 0;
   for (const TTransportPoint& p : data.points) rho += p.hasResistivity, hall += p.hasHall;
-  std::string line = "# data: " + data.source + ", " + std::to_string(data.points.size()) + " points:";
-  if (data.resistiveKind != TResistiveColumn::None)
-    line += std::string(" rho (Ohm cm, from ") + ResistiveColumnKey(data.resistiveKind) + ") " +
+  const std::string count = std::to_string(data.points.size());
+  std::string line = InLanguage(l, "# データ: " + data.source + "、" + count + " 点:",
+                                "# data: " + data.source + ", " + count + " points:");
+  if (data.resistiveKind != TResistiveColumn::None) {
+    const std::string key = ResistiveColumnKey(data.resistiveKind);
+    line += InLanguage(l, " rho（Ohm cm、" + key + " から）", " rho (Ohm cm, from " + key + ") ") +
             std::to_string(rho);
-  if (data.hallKind != THallColumn::None)
-    line += std::string(rho > 0 || data.resistiveKind != TResistiveColumn::None ? "," : "") +
-            " R_H (cm^3/C, from " + HallColumnKey(data.hallKind) + ") " + std::to_string(hall);
-  if (data.unit == TTemperatureUnit::Celsius) line += "; T read in degC (+273.15 K)";
+  }
+  if (data.hallKind != THallColumn::None) {
+    const std::string key = HallColumnKey(data.hallKind);
+    line +=
+        std::string(rho > 0 || data.resistiveKind != TResistiveColumn::None ? InLanguage(l, "、", ",") : "") +
+        InLanguage(l,
+                   (rho > 0 || data.resistiveKind != TResistiveColumn::None ? "" : " ") +
+                       std::string("R_H（cm^3/C、") + key + " から）",
+                   " R_H (cm^3/C, from " + key + ") ") +
+        std::to_string(hall);
+  }
+  if (data.unit == TTemperatureUnit::Celsius)
+    line += InLanguage(l, "; T は degC で読みました（+273.15 K）", "; T read in degC (+273.15 K)");
   if (data.resistiveKind == TResistiveColumn::SampleVoltage || data.hallKind == THallColumn::HallVoltage) {
     const TSampleGeometry& g = read.geometry;
     line += "; d " + ShortestText(g.thickness) + " m, w " + ShortestText(g.width) + " m, l " +
@@ -51,15 +64,23 @@ namespace {
 
 // Where the reversal leans on the mobility's temperature laws beyond their source, as the page says it.
 std::vector<std::string> ReversalMobilityNotes(const TTransportFitResult& fit,
-                                               const std::optional<double>& reversal) {
+                                               const std::optional<double>& reversal, TLanguage l) {
   const TMobilityLimits limits = MobilityReversalLimits(fit.fittedModel.material.mobility, reversal);
   std::vector<std::string> notes;
-  if (limits.reversalOutside)
-    notes.push_back("the reversal lies outside " + ShortestText(limits.reversalOutside->low) + " to " +
-                    ShortestText(limits.reversalOutside->high) +
-                    " K, where the mobility model's temperature laws were fitted or measured");
+  if (limits.reversalOutside) {
+    const std::string low = ShortestText(limits.reversalOutside->low);
+    const std::string high = ShortestText(limits.reversalOutside->high);
+    notes.push_back(
+        InLanguage(l,
+                   "符号反転は、移動度のモデルの温度則がフィットまたは測定された範囲 " + low + "〜" + high +
+                       " K の外側にあります",
+                   "the reversal lies outside " + low + " to " + high +
+                       " K, where the mobility model's temperature laws were fitted or measured"));
+  }
   if (limits.sourceGivesNoRange)
-    notes.push_back("the temperatures the mobility model's temperature laws hold at are not established");
+    notes.push_back(
+        InLanguage(l, "移動度のモデルの温度則が成り立つ温度は確かめられていません",
+                   "the temperatures the mobility model's temperature laws hold at are not established"));
   return notes;
 }
 
@@ -75,19 +96,24 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
            FitCheckLines({}, fit.excludedLines, l);
   }
   if (fit.status != TTransportFitStatus::Fitted)
-    return FitProblemLine(FitStatusWords(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
-  text += "# fit: chi2/dof " + PrintfText("%.4g", ReducedChiSquared(fit)) + " (dof " +
-          std::to_string(fit.degreesOfFreedom) + ")";
+    return FitProblemLine(Outcome(fit.status), l) + FitCheckLines(fit.outliers, fit.excludedLines, l);
+  text += InLanguage(l, "# フィット: chi2/dof ", "# fit: chi2/dof ") +
+          PrintfText("%.4g", ReducedChiSquared(fit)) + InLanguage(l, "（自由度 ", " (dof ") +
+          std::to_string(fit.degreesOfFreedom) + InLanguage(l, "）", ")");
+  // How one quantity was weighted: by its uncertainties, or by one sigma from its scatter.
+  const auto weighting = [l](int points, const char* name, bool weighted, double sigma, const char* unit) {
+    const std::string count = std::to_string(points);
+    const std::string scatter = PrintfText("%.3g", sigma) + unit;
+    return weighted
+               ? InLanguage(l, std::string("、") + name + " " + count + " 点を不確かさで重み付け",
+                            ", " + count + " " + name + " weighted by their uncertainties")
+               : InLanguage(l, std::string("、") + name + " " + count + " 点、ばらつきから sigma " + scatter,
+                            ", " + count + " " + name + " with sigma " + scatter + " from the scatter");
+  };
   if (fit.resistivityPoints > 0)
-    text += ", " + std::to_string(fit.resistivityPoints) + " ln rho " +
-            (fit.resistivityWeighted
-                 ? "weighted by their uncertainties"
-                 : "with sigma " + PrintfText("%.3g", fit.lnResistivitySigma) + " from the scatter");
+    text += weighting(fit.resistivityPoints, "ln rho", fit.resistivityWeighted, fit.lnResistivitySigma, "");
   if (fit.hallPoints > 0)
-    text +=
-        ", " + std::to_string(fit.hallPoints) + " R_H " +
-        (fit.hallWeighted ? "weighted by their uncertainties"
-                          : "with sigma " + PrintfText("%.3g", fit.hallSigma) + " cm^3/C from the scatter");
+    text += weighting(fit.hallPoints, "R_H", fit.hallWeighted, fit.hallSigma, " cm^3/C");
   text += "\n";
   for (std::size_t j = 0; j < fit.parameters.size(); ++j) {
     text += std::string("# ") + TransportParameterName(fit.parameters[j]) + " = " +
@@ -95,7 +121,7 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
             Unit(fit.parameters[j]) + "\n";
   }
   if (fit.parameters.size() > 1) {
-    text += "# correlations:";
+    text += InLanguage(l, "# 相関:", "# correlations:");
     for (TTransportParameter p : fit.parameters) text += std::string("\t") + TransportParameterName(p);
     text += "\n";
     for (std::size_t i = 0; i < fit.parameters.size(); ++i) {
@@ -105,29 +131,41 @@ std::string TransportFitLines(const TTransportFitResult& fit, const std::optiona
       text += "\n";
     }
   }
-  if (const std::string note = BandGapNote(fit, fit.fittedModel, TLanguage::English); !note.empty())
+  if (const std::string note = BandGapNote(fit, fit.fittedModel, l); !note.empty())
     text += "# " + note + "\n";
-  if (reversal)
-    text += "# R_H of the fitted model changes sign at " + PrintfText("%.1f", *reversal) + " K (" +
-            PrintfText("%.1f", *reversal - kCelsiusZero) + " degC)\n";
-  for (const std::string& note : ReversalMobilityNotes(fit, reversal)) text += "# " + note + "\n";
-  return text + FitCheckLines(fit.outliers, fit.excludedLines);
+  if (reversal) {
+    const std::string kelvin = PrintfText("%.1f", *reversal);
+    const std::string celsius = PrintfText("%.1f", *reversal - kCelsiusZero);
+    text += InLanguage(
+                l, "# フィットしたモデルの R_H は " + kelvin + " K（" + celsius + " degC）で符号が変わります",
+                "# R_H of the fitted model changes sign at " + kelvin + " K (" + celsius + " degC)") +
+            "\n";
+  }
+  for (const std::string& note : ReversalMobilityNotes(fit, reversal, l)) text += "# " + note + "\n";
+  return text + FitCheckLines(fit.outliers, fit.excludedLines, l);
 }
 
-std::string ConductivitySlopeLines(const TConductivitySlope& slope, double t1, double t2) {
-  const std::string range = ShortestText(std::min(t1, t2)) + " to " + ShortestText(std::max(t1, t2)) + " K";
+std::string ConductivitySlopeLines(const TConductivitySlope& slope, double t1, double t2, TLanguage l) {
+  const std::string range = SlopeRangeText(t1, t2, l);
+  const std::string points = std::to_string(slope.points);
   switch (slope.status) {
     case TSlopeStatus::RangeEmpty:
-      return "# slope: no points with rho in " + range + "\n";
+      return InLanguage(l, "# 傾き: " + range + " に rho のある点がありません",
+                        "# slope: no points with rho in " + range) +
+             "\n";
     case TSlopeStatus::TooFewPoints:
-      return "# slope: " + std::to_string(slope.points) + " points with rho in " + range + ", fewer than 3\n";
+      return InLanguage(
+                 l, "# 傾き: " + range + " に rho のある点は " + points + " 個で、3 個より少なくなっています",
+                 "# slope: " + points + " points with rho in " + range + ", fewer than 3") +
+             "\n";
     case TSlopeStatus::Fitted:
       break;
   }
-  std::string text = "# slope: " + range + ", " + std::to_string(slope.points) +
-                     " points, ln(sigma T^-3/2): E_A = " + PrintfText("%.5g", slope.activationEnergy * 1e3) +
-                     " ± " + PrintfText("%.2g", slope.uncertainty * 1e3) + " meV " +
-                     ConductivitySlopeMeaning(slope, TLanguage::English) + "\n";
+  std::string text = InLanguage(l, "# 傾き: " + range + "、" + points + " 点、",
+                                "# slope: " + range + ", " + points + " points, ") +
+                     "ln(sigma T^-3/2): E_A = " + PrintfText("%.5g", slope.activationEnergy * 1e3) + " ± " +
+                     PrintfText("%.2g", slope.uncertainty * 1e3) + " meV " +
+                     ConductivitySlopeMeaning(slope, l) + "\n";
   if (slope.estimate > 0)
     text += "# Eg(0) ≈ 2 (E_A + alpha kT) = " + PrintfText("%.5g", slope.estimate) + " ± " +
             PrintfText("%.2g", 2 * slope.uncertainty) + " eV\n";
@@ -154,7 +192,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
                   {"celsius", data.unit == TTemperatureUnit::Celsius},
                   {"points", points}};
   if (fit) {
-    TJson f = {{"status", FitStatusWords(fit->status)}};
+    // The stable key, and its prose in the messages' language.
+    TJson f = {{"status", Outcome(fit->status).key}, {"message", OutcomeText(Outcome(fit->status))}};
     TJson parameters = TJson::array();
     for (std::size_t j = 0; j < fit->parameters.size(); ++j) {
       TJson entry = {{"name", TransportParameterKey(fit->parameters[j])},
@@ -192,7 +231,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
       f["sign_reversal_K"] = reversal ? FitNumber(*reversal) : TJson(nullptr);
       // Only when there are any: a fit whose reversal the notes leave alone reads as it always has.
       TJson notes = TJson::array();
-      for (const std::string& note : ReversalMobilityNotes(*fit, reversal)) notes.push_back(note);
+      for (const std::string& note : ReversalMobilityNotes(*fit, reversal, MessageLanguage()))
+        notes.push_back(note);
       if (!notes.empty()) f["sign_reversal_notes"] = notes;
     }
     f["rho_values_used"] = fit->resistivityPoints;
@@ -200,7 +240,7 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
     TJson open = TJson::array();
     for (TTransportParameter p : fit->undetermined) open.push_back(TransportParameterKey(p));
     f["undetermined"] = open;
-    f["hint"] = TransportFitHint(*fit, TLanguage::English);
+    f["hint"] = TransportFitHint(*fit);
     std::vector<std::string> keys;
     for (TTransportParameter p : fit->parameters) keys.push_back(TransportParameterKey(p));
     AddFitChecksJson(f, fit->openNotes, keys, fit->outliers, fit->excludedLines);
@@ -212,6 +252,7 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
     root["slope"] = {{"T1_K", JsonNumber(std::min(t1, t2))},
                      {"T2_K", JsonNumber(std::max(t1, t2))},
                      {"points", slope->points},
+                     {"status", Outcome(slope->status).key},
                      {"fitted", slope->status == TSlopeStatus::Fitted},
                      {"quantity", "ln(sigma T^-3/2)"},
                      {"intrinsic", slope->intrinsic},
@@ -221,9 +262,8 @@ std::string TransportJson(const TTransportData& data, const TTransportFitResult*
                      {"mobility_exponent", FitNumber(slope->mobilityExponent)},
                      {"mean_kT_eV", FitNumber(slope->meanKT)},
                      {"estimate_eV", FitNumber(slope->estimate)},
-                     {"meaning", slope->status == TSlopeStatus::Fitted
-                                     ? ConductivitySlopeMeaning(*slope, TLanguage::English)
-                                     : std::string()}};
+                     {"meaning", slope->status == TSlopeStatus::Fitted ? ConductivitySlopeMeaning(*slope)
+                                                                       : std::string()}};
   } else {
     root["slope"] = nullptr;
   }

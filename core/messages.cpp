@@ -198,6 +198,17 @@ std::string MaterialName(const TMaterial& material, TLanguage l) {
   return material.name;
 }
 
+std::string MaterialKeysText(TLanguage l) {
+  const std::span<const TModel> presets = ModelPresets();
+  std::string text;
+  for (std::size_t k = 0; k < presets.size(); ++k) {
+    if (k > 0)
+      text += k + 1 == presets.size() ? InLanguage(l, " または ", " or ") : InLanguage(l, "、", ", ");
+    text += presets[k].material.key;
+  }
+  return text;
+}
+
 std::string ModelLabel(const TModel& model, TLanguage l) {
   if (IsDefaultModel(model)) return {};
   return MaterialName(model.material, l) + ", " + StatisticsName(model.statistics, l);

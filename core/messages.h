@@ -68,6 +68,9 @@ std::string StatisticsName(TStatistics statistics, TLanguage language = MessageL
 // user's own.
 std::string MaterialName(const TMaterial& material, TLanguage language = MessageLanguage());
 
+// The presets' keys as a list in a message: "default, si, ge or gaas", "default、si、ge または gaas".
+std::string MaterialKeysText(TLanguage language = MessageLanguage());
+
 // How the pages name a model beside their curves: "Si, フェルミ・ディラック"; empty for a model that
 // computes what the fixed model computes.
 std::string ModelLabel(const TModel& model, TLanguage language = MessageLanguage());

@@ -1,36 +1,36 @@
 #include "core/mobility_limits.h"
 
-#include <string_view>
-
 #include "core/model.h"
 
 namespace pnj {
 
 namespace {
 
-// The exponents carry the source: a preset's temperature laws are recognised by them.
-bool SameLatticeLaws(const TMobilityModel& model, std::string_view presetKey) {
-  const std::optional<TModel> preset = FindModelPreset(presetKey);
-  return preset && model.electrons.latticeExponent == preset->material.mobility.electrons.latticeExponent &&
-         model.holes.latticeExponent == preset->material.mobility.holes.latticeExponent;
+// The exponents carry the source: a preset's temperature laws are recognised by them, and the materials
+// table (core/model.cpp) says what they rest on.
+TLatticeLawSource SourceOfLatticeLaws(const TMobilityModel& model) {
+  for (const TModel& preset : ModelPresets()) {
+    const TMobilityModel& laws = preset.material.mobility;
+    if (model.electrons.latticeExponent == laws.electrons.latticeExponent &&
+        model.holes.latticeExponent == laws.holes.latticeExponent) {
+      if (const TLatticeLawSource source = LatticeLawSource(preset.material.key);
+          source.range || source.rangeUnknown)
+        return source;
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
 std::optional<TTemperatureRange> MobilityFittedRange(const TMobilityModel& model) {
+  // Arora, Hauser and Roulston fitted their form on 250 .. 500 K, whatever the material's laws.
   if (model.impurityScattering == TImpurityScattering::Arora) return TTemperatureRange{250, 500};
-  // Ge's μn ∝ T^-1.66 and μp ∝ T^-2.33 hold for weakly doped Ge on 77 .. 300 K and 100 .. 300 K (Ioffe
-  // database, www.ioffe.ru/SVA/NSM/Semicond/Ge/hall.html); Morin and Maita (1954) carry them on into the
-  // intrinsic range as an extrapolation. Both carriers' laws hold on 100 .. 300 K (and Hilsum's doping
-  // factor was fitted at 300 K).
-  if (SameLatticeLaws(model, "ge")) return TTemperatureRange{100, 300};
-  return std::nullopt;
+  return SourceOfLatticeLaws(model).range;
 }
 
 bool MobilitySourceGivesNoRange(const TMobilityModel& model) {
-  // GaAs: Sotoodeh et al. (2000) tabulate the exponents; the temperatures their fit holds at are not
-  // established here, and the program says so rather than claim a range.
-  return model.impurityScattering != TImpurityScattering::Arora && SameLatticeLaws(model, "gaas");
+  return model.impurityScattering != TImpurityScattering::Arora && SourceOfLatticeLaws(model).rangeUnknown;
 }
 
 TMobilityLimits MobilityReversalLimits(const TMobilityModel& mobility,

@@ -190,6 +190,10 @@ constexpr std::array<TDopantPreset, 8> kGalliumArsenideDopants = {{
     {"Zn", false, 30.7},
 }};
 
+// The gaps' Varshni parameters as Sze & Ng tabulate them for each preset.
+constexpr const char* kVarshniSource = "Y. P. Varshni, Physica 34, 149 (1967); Sze & Ng (2007) ch. 1";
+// g_d = 2, g_a = 4 (kDonorDegeneracy above).
+constexpr const char* kDegeneracySource = "Sze & Ng, Physics of Semiconductor Devices, 3rd ed. (2007) ch. 1";
 // Masses: those giving the tabulated Nc, Nv at 300 K; silicon's change with T after Green.
 constexpr const char* kSiMassSource = "Sze & Ng (2007) app. G; M. A. Green, J. Appl. Phys. 67, 2944 (1990)";
 constexpr const char* kGeMassSource = "Sze, Physics of Semiconductor Devices, 2nd ed. (1981) app. G";
@@ -200,18 +204,53 @@ constexpr const char* kSiLoweringSource =
     "G. L. Pearson, J. Bardeen, Phys. Rev. 75, 865 (1949) の式; α は広く使われる値 (出典未確認)";
 constexpr const char* kLoweringSource = "ΔE0 / N_Mott^(1/3)";
 
+// Silicon, measured at the insulator-metal transition: Si:P 3.74e18 (T. F. Rosenbaum et al., Phys. Rev. B
+// 27, 7509 (1983)), Si:B 4.06e18 cm^-3 (P. Dai, Y. Zhang, M. P. Sarachik, Phys. Rev. Lett. 66, 2522 (1991)).
+constexpr TMottDensity kSiliconMott{3.74e18, 4.06e18};
+// Germanium: acceptors Ge:Ga 1.86e17 (K. M. Itoh et al., Phys. Rev. Lett. 77, 4058 (1996)); donors from the
+// Mott criterion N_M^(1/3) a* = 0.26 (P. P. Edwards, M. J. Sienko, Phys. Rev. B 17, 2575 (1978)) with the
+// hydrogenic radius a* = e² / (8π ε0 εr ΔE) of Sb, ΔE = 9.6 meV, εr = 16.2: a* = 4.6 nm, 1.8e17 cm^-3.
+constexpr TMottDensity kGermaniumMott{1.8e17, 1.86e17};
+// GaAs from the same criterion: donors a* = εr (m0/m*) a0 = 12.9 / 0.067 x 0.0529 nm = 10.2 nm, 1.66e16
+// cm^-3; acceptors with a* from ΔE = 28 meV (Be, Mg), 2.0 nm, 2.2e18 cm^-3.
+constexpr TMottDensity kGalliumArsenideMott{1.66e16, 2.2e18};
+
+// Ge's μn ∝ T^-1.66 and μp ∝ T^-2.33 hold for weakly doped Ge on 77 .. 300 K and 100 .. 300 K (Ioffe
+// database, www.ioffe.ru/SVA/NSM/Semicond/Ge/hall.html); Morin and Maita (1954) carry them on into the
+// intrinsic range as an extrapolation. Both carriers' laws hold on 100 .. 300 K (and Hilsum's doping
+// factor was fitted at 300 K).
+constexpr TLatticeLawSource kGermaniumLaws{TTemperatureRange{100, 300}, false};
+// GaAs: Sotoodeh et al. (2000) tabulate the exponents; the temperatures their fit holds at are not
+// established here, and the program says so rather than claim a range.
+constexpr TLatticeLawSource kGalliumArsenideLaws{std::nullopt, true};
+
 // What the program knows of each preset's material beyond its numbers (Presets() above): one entry each.
 struct TMaterialEntry {
   std::string_view key;
   TMaterialSources sources;
   std::span<const TDopantPreset> dopants;
+  TMottDensity mott;
+  TLatticeLawSource latticeLaws;
 };
-// The fixed model is silicon-like: silicon's dopants; its numbers are the program's own, cited by none.
+// The fixed model is silicon-like: silicon's dopants and Mott densities; its numbers are the program's
+// own, cited by none.
 constexpr std::array<TMaterialEntry, 4> kMaterials = {{
-    {"default", {}, kSiliconDopants},
-    {"si", {kSiMassSource, kSiLoweringSource}, kSiliconDopants},
-    {"ge", {kGeMassSource, kLoweringSource}, kGermaniumDopants},
-    {"gaas", {kGaAsMassSource, kLoweringSource}, kGalliumArsenideDopants},
+    {"default", {}, kSiliconDopants, kSiliconMott, {}},
+    {"si",
+     {kVarshniSource, kSiMassSource, kDegeneracySource, kSiLoweringSource},
+     kSiliconDopants,
+     kSiliconMott,
+     {}},
+    {"ge",
+     {kVarshniSource, kGeMassSource, kDegeneracySource, kLoweringSource},
+     kGermaniumDopants,
+     kGermaniumMott,
+     kGermaniumLaws},
+    {"gaas",
+     {kVarshniSource, kGaAsMassSource, kDegeneracySource, kLoweringSource},
+     kGalliumArsenideDopants,
+     kGalliumArsenideMott,
+     kGalliumArsenideLaws},
 }};
 
 const TMaterialEntry* FindMaterialEntry(std::string_view key) {
@@ -318,6 +357,17 @@ std::span<const TDopantPreset> DopantPresets(std::string_view materialKey) {
 TMaterialSources MaterialSources(std::string_view materialKey) {
   const TMaterialEntry* entry = FindMaterialEntry(materialKey);
   return entry ? entry->sources : TMaterialSources{};
+}
+
+std::optional<TMottDensity> MottDensity(std::string_view materialKey) {
+  const TMaterialEntry* entry = FindMaterialEntry(materialKey);
+  if (!entry) return std::nullopt;
+  return entry->mott;
+}
+
+TLatticeLawSource LatticeLawSource(std::string_view materialKey) {
+  const TMaterialEntry* entry = FindMaterialEntry(materialKey);
+  return entry ? entry->latticeLaws : TLatticeLawSource{};
 }
 
 TExtended DonorDepth(const TDopingInput& input, const TModel& model) {

@@ -89,10 +89,31 @@ std::span<const TDopantPreset> DopantPresets(std::string_view materialKey);
 // The publications a preset's numbers come from, as the lab report cites them; empty texts for a material
 // the program does not know ("custom").
 struct TMaterialSources {
+  const char* varshni = "";        // Eg(0), α and β of the gap
   const char* masses = "";         // the density-of-states masses (and silicon's change with T)
+  const char* degeneracy = "";     // g_d and g_a
   const char* depthLowering = "";  // the α of the doping-dependent depths
 };
 TMaterialSources MaterialSources(std::string_view materialKey);
+
+// Above these densities isolated dopant levels have merged into an impurity band (the insulator-metal
+// transition), which a model of one isolated level per dopant does not describe. cm^-3.
+struct TMottDensity {
+  double donors = 0;
+  double acceptors = 0;
+};
+// The densities of the material with this key ("default" is silicon-like and takes silicon's); none for
+// "custom".
+std::optional<TMottDensity> MottDensity(std::string_view materialKey);
+
+// The temperatures a preset's lattice mobility laws were fitted or measured on, for the notes that say
+// where they stop holding: a range, none established (the program says so), or nothing to say of them
+// (silicon's come with Arora's model, whose own range goes with that model).
+struct TLatticeLawSource {
+  std::optional<TTemperatureRange> range;
+  bool rangeUnknown = false;
+};
+TLatticeLawSource LatticeLawSource(std::string_view materialKey);
 std::span<const TDopantPreset> SiliconDopantPresets();
 
 // The ionisation depths the model uses, in eV: ΔE0 = 0.001 ΔE1, lowered by α N^(1/3) when the model asks

@@ -11,16 +11,7 @@
 // the carriers are degenerate.
 namespace pnj {
 
-// Above these densities isolated dopant levels have merged into an impurity band (the insulator-metal
-// transition), which a model of one isolated level per dopant does not describe. cm^-3.
-struct TMottDensity {
-  double donors = 0;
-  double acceptors = 0;
-};
-
-// The densities of the material with this key ("default" is silicon-like and takes silicon's); none for
-// "custom".
-std::optional<TMottDensity> MottDensity(std::string_view materialKey);
+// TMottDensity and a material's MottDensity are in core/model.h, with the material.
 
 struct TMottCheck {
   bool donorsAbove = false;     // Nd1 above the donors' Mott density

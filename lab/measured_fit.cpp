@@ -1,34 +1,11 @@
 #include "lab/measured_fit.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "lab/least_squares.h"
 
 namespace pnj {
-
-namespace {
-
-// By TFitStatus: the key, and the words.
-constexpr std::array<std::array<const char*, 2>, 6> kStatusTexts{{
-    {"fitted", "fitted"},
-    {"undetermined", "undetermined"},
-    {"nothing_free", "nothing free"},
-    {"too_few_points", "too few points"},
-    {"hall_factor_needs_rh", "r_H needs R_H data"},
-    {"model_fails", "the model cannot be solved or the fit did not converge"},
-}};
-
-}  // namespace
-
-const char* FitStatusKey(TFitStatus status) {
-  return kStatusTexts[static_cast<std::size_t>(status)][0];
-}
-
-const char* FitStatusWords(TFitStatus status) {
-  return kStatusTexts[static_cast<std::size_t>(status)][1];
-}
 
 bool InFitRange(double temperature) {
   return temperature >= kLowestFitTemperature && temperature <= kHighestFitTemperature;

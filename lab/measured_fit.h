@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/double_math.h"
 #include "core/message_language.h"
 #include "lab/fit_checks.h"
 
-// What a fit of measured data is, whichever kind the data are (densities, transport): how it ended, which
-// points it may use, its χ², and how its parameters are named in texts. The density fit (density_fit.h)
-// and the transport fit (transport_fit.h) are its two cases; both run on the driver in least_squares.h.
+// What a fit of measured data is, whichever kind the data are (densities, transport): how it ended (its key
+// and prose in fit_outcome.h), which points it may use, its χ², and how its parameters are named in texts.
+// The density fit (density_fit.h) and the transport fit (transport_fit.h) are its two cases; both run on the
+// driver in least_squares.h.
 namespace pnj {
 
 enum class TFitStatus {
@@ -50,11 +50,6 @@ std::vector<TParameter> FreeParameters(const std::array<bool, N>& free) {
     if (free[i]) parameters.push_back(static_cast<TParameter>(i));
   return parameters;
 }
-
-// The status as a key ("fitted", "too_few_points", ...), as Python gives it, and in words for the
-// command line's text and JSON ("too few points", "r_H needs R_H data", ...).
-const char* FitStatusKey(TFitStatus status);
-const char* FitStatusWords(TFitStatus status);
 
 // The model holds from 10 to 1000 K; points outside are not used.
 inline constexpr double kLowestFitTemperature = 10;

@@ -2,7 +2,7 @@
 
 namespace pnj {
 
-std::string ParseTransportColumns(std::string_view value, TTransportColumns& columns) {
+std::string ParseTransportColumns(std::string_view value, TTransportColumns& columns, TLanguage l) {
   columns = {};
   int* lastUncertainty = nullptr;  // the uncertainty column of the quantity just read
   int column = 1;
@@ -36,15 +36,20 @@ std::string ParseTransportColumns(std::string_view value, TTransportColumns& col
     } else if (item == "vh") {
       ok = hall(THallColumn::HallVoltage);
     } else if (item == "u") {
-      if (!lastUncertainty) return "--column: 'u' must follow the quantity it belongs to";
+      if (!lastUncertainty)
+        return InLanguage(l, "--column: 'u' はその不確かさの量の後に置いてください",
+                          "--column: 'u' must follow the quantity it belongs to");
       *lastUncertainty = column;
       lastUncertainty = nullptr;
     } else if (item != "-") {
-      return "unknown column '" + item + "' (rho, sigma, v, rh, vh, u or -)";
+      return InLanguage(l, "不明な列 '" + item + "' です（rho、sigma、v、rh、vh、u または -）",
+                        "unknown column '" + item + "' (rho, sigma, v, rh, vh, u or -)");
     } else {
       lastUncertainty = nullptr;
     }
-    if (!ok) return "--column names more than one resistive (rho, sigma, v) or Hall (rh, vh) column";
+    if (!ok)
+      return InLanguage(l, "--column に抵抗の列（rho、sigma、v）かホールの列（rh、vh）が二つ以上あります",
+                        "--column names more than one resistive (rho, sigma, v) or Hall (rh, vh) column");
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

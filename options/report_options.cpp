@@ -94,4 +94,33 @@ TReportOptionsParse ParseReportOptions(const std::vector<std::string>& arguments
   return parse;
 }
 
+std::string ReportUsage(TLanguage l) {
+  return InLanguage(
+      l,
+      "使い方: pnjunction --report FILE [--paper a4|letter] [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT]\n"
+      "                   [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
+      "                   [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
+      "                   [--data DATA --fit ed,nd,ea,na,rh [--column n|p|rh] [--hall-factor R]]\n"
+      "        pnjunction --report FILE [--paper a4|letter] --workspace WORKSPACE\n"
+      "ウィンドウを開かずに、一つの計算の実験レポート（PDF）をウィンドウの言語で書きます。--workspace では\n"
+      "その最後の計算のレポートで、ほかの計算もグラフに並べて描きます。--data では測定データの表（1〜3 "
+      "列目に\n"
+      "T、量、その不確かさ）と、入力から始めて並べたパラメーターをフィットし、ほかをその値に固定した結果も\n"
+      "載せます。既存の FILE は新しいものを書き終えてから置き換えます。\n"
+      "終了ステータス: 成功で 0、FILE、DATA または WORKSPACE を読めない、書けないときに 1、無効な数値、\n"
+      "オプション、データの表またはワークスペースファイルで 2。\n",
+      "Usage: pnjunction --report FILE [--paper a4|letter] [--ed TEXT] [--nd TEXT] [--ea TEXT] [--na TEXT]\n"
+      "                  [--material NAME] [--statistics NAME] [--gd G] [--ga G]\n"
+      "                  [--eg0 EV] [--alpha EV_PER_K] [--beta K] [--me RATIO] [--mh RATIO]\n"
+      "                  [--data DATA --fit ed,nd,ea,na,rh [--column n|p|rh] [--hall-factor R]]\n"
+      "       pnjunction --report FILE [--paper a4|letter] --workspace WORKSPACE\n"
+      "Writes the lab report (PDF) of one calculation without opening the window, in the window's\n"
+      "language; with --workspace, of its last calculation, the others drawn beside it on the charts;\n"
+      "with --data, also the measured table (T, the quantity, its uncertainty in columns 1-3) and the\n"
+      "fit of the parameters listed, started from the inputs, the others fixed at them;\n"
+      "an existing FILE is replaced only once the new one is written in full.\n"
+      "Exit status: 0 on success, 1 when FILE, DATA or WORKSPACE cannot be read or written,\n"
+      "2 for an invalid number, option, data table or workspace file.\n");
+}
+
 }  // namespace pnj

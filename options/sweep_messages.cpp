@@ -1,5 +1,7 @@
 #include "options/sweep_messages.h"
 
+#include "core/messages.h"
+
 namespace pnj {
 namespace {
 
@@ -31,8 +33,8 @@ std::string UnknownFormatMessage(const std::string& value, TLanguage l) {
 }
 
 std::string UnknownMaterialMessage(const std::string& value, TLanguage l) {
-  return InLanguage(l, "不明な材料 " + Quoted(value) + " です（default、si、ge または gaas）",
-                    "unknown material " + Quoted(value) + " (default, si, ge or gaas)");
+  return InLanguage(l, "不明な材料 " + Quoted(value) + " です（" + MaterialKeysText(l) + "）",
+                    "unknown material " + Quoted(value) + " (" + MaterialKeysText(l) + ")");
 }
 
 std::string UnknownStatisticsMessage(const std::string& value, TLanguage l) {

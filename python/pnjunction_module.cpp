@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/calculation_commands.h"
 #include "core/calculation.h"
 #include "core/family.h"
+#include "core/message_language.h"
 #include "core/model.h"
 #include "python/extended_precision.h"
 #include "python/python_calculation.h"
@@ -48,6 +50,15 @@ TCalculation CalculateWithoutGil(const TDopingInput& input, const TModel& model)
   return Calculate(input, model);
 }
 
+// The members through the application layer's family loop, as the window and the command line calculate
+// them: in order, up to and including one a solver error ends. The workspace lives for this one call.
+std::vector<std::pair<TInputTexts, TCalculation>> CalculateThroughLayer(
+    const std::vector<TReadMember>& members, const TModel& model) {
+  TWorkspace workspace;
+  workspace.SetModel(model);
+  return CalculateMembersCommand(workspace, members, CalculateWithoutGil).calculations;
+}
+
 // What ended a calculation: the error at the temperature after its last row.
 struct TEnding {
   TError error;
@@ -63,7 +74,8 @@ py::object CalculateOne(const py::object& ed, const py::object& nd, const py::ob
   const TExtendedPrecision precision;
   const std::array<TInputValue, kInputCount> values = ReadInputs({ed, nd, ea, na});
   const TModel checked = ModelOrDefault(model);
-  TCalculation calculation = CalculateWithoutGil(DopingInput(values), checked);
+  auto made = CalculateThroughLayer({{Texts(values), DopingInput(values)}}, checked);
+  TCalculation calculation = std::move(made.front().second);
   const std::optional<TEnding> ending = EndingOf(calculation);
   py::object result = ToPython(std::move(calculation), Texts(values));
   // A solver error raises; it carries the rows before it.
@@ -106,18 +118,16 @@ py::object CalculateFamily(const py::object& ed, const py::object& nd, const py:
     }
   }
   const TModel checked = ModelOrDefault(model);
-  std::vector<TMemberInput> members;
-  std::vector<std::array<TInputValue, kInputCount>> memberValues;
+  std::vector<TReadMember> members;
   for (const TInputValue& value : family.values) {
     values[*varied] = value;
-    members.push_back({DopingInput(values), checked});
-    memberValues.push_back(values);
+    members.push_back({Texts(values), DopingInput(values)});
   }
   // A solver error ends the family at its value, as on the command line.
-  std::vector<TCalculation> made = CalculateMembers(members, CalculateWithoutGil);
-  for (std::size_t k = 0; k < made.size(); ++k) {
-    const std::optional<TEnding> ending = EndingOf(made[k]);
-    family.calculations.push_back(ToPython(std::move(made[k]), Texts(memberValues[k])));
+  auto made = CalculateThroughLayer(members, checked);
+  for (auto& [texts, calculation] : made) {
+    const std::optional<TEnding> ending = EndingOf(calculation);
+    family.calculations.push_back(ToPython(std::move(calculation), texts));
     if (ending) {
       RaiseSolverError(ending->error, ending->temperature, family.calculations.back(),
                        py::cast(family.calculations));
@@ -149,6 +159,9 @@ PYBIND11_MODULE(pnjunction, module) {
       "(fit, slope), and the model fitted to measured resistivity and Hall coefficient (fit_transport,\n"
       "slope_transport), as pnjunction-sweep --data fits them.";
   module.attr("__version__") = PNJ_VERSION;
+  // The module speaks English, whatever the host's locale: every message the core and the lab build for
+  // it, from the catalogue's English forms (hint_ja and meaning_ja ask for the Japanese ones by name).
+  pnj::SetMessageLanguage(pnj::TLanguage::English);
   RegisterErrors(module);
   RegisterModel(module);
   RegisterCalculation(module);

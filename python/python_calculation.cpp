@@ -128,7 +128,7 @@ void RegisterReport(py::module_& module) {
           [](const TSweepReport& r) { return DoubleArray(r.earlyStopTemperatures); },
           "fixed model only: temperatures in K where its residual tolerance leaves n or p over 10 % from the "
           "neutral solution")
-      .def_property_readonly("messages", &ReportMessages, "the window's messages for the above (Japanese)")
+      .def_property_readonly("messages", &ReportMessages, "the window's messages for the above")
       .def("__repr__", [](const TSweepReport& r) {
         return "Report(range_errors=" + std::to_string(r.rangeErrors) +
                ", unconverged_temperatures=" + std::to_string(r.unconvergedTemperatures.size()) + " values)";
@@ -155,8 +155,8 @@ void RegisterRegimes(py::module_& module) {
           "intrinsic_start_where", [](const TRegimes& r) { return WhereName(r.intrinsicStart.where); },
           "'inside', 'below' (10 K) or 'above' (1000 K)")
       .def_property_readonly(
-          "caption", [](const TRegimes& regimes) { return RegimeCaption(regimes, TLanguage::Japanese); },
-          "the window's caption of the regimes (Japanese)")
+          "caption", [](const TRegimes& regimes) { return RegimeCaption(regimes); },
+          "the window's caption of the regimes")
       .def("__repr__", [](const TRegimes& r) { return "Regimes(" + RegimeCaption(r) + ")"; });
 }
 

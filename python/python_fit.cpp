@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/lab_commands.h"
 #include "lab/activation_slope.h"
 #include "lab/density_fit.h"
 #include "python/extended_precision.h"
@@ -76,10 +77,16 @@ py::object FitData(py::object t, py::object values, py::object uncertainties, co
   const std::array<bool, kFitParameterCount> chosen = ReadFree(free, result.data.data.quantity);
   const TStart start = ReadStart({ed, nd, ea, na}, model);
   result.model = start.model;
+  // Through the lab's fit command, as the window's page and the command line fit, on a workspace of its
+  // own.
+  TWorkspace workspace;
+  workspace.SetModel(start.model);
+  workspace.SetMeasured(result.data.data);
   {
     const py::gil_scoped_release release;
-    result.fit = FitMeasuredData(result.data.data, {start.input, start.model, chosen, exclude});
+    FitCommand(workspace, start.input, chosen, exclude);
   }
+  result.fit = workspace.Fit()->result;
   return py::cast(std::move(result));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/fit_outcome.h"
 #include "python/numpy_arrays.h"
 #include "python/python_errors.h"
 #include "python/python_inputs.h"
@@ -68,7 +69,7 @@ py::object Correlations(const TPyFit& f) {
 }
 
 std::string FitRepr(const TPyFit& f) {
-  std::string text = "<pnjunction.Fit " + std::string(FitStatusKey(f.fit.status));
+  std::string text = "<pnjunction.Fit " + std::string(Outcome(f.fit.status).key);
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
       text += std::string(j == 0 ? ": " : ", ") + FitParameterKey(f.fit.parameters[j]) + "=" +
@@ -136,7 +137,7 @@ void RegisterFitClass(py::module_& module) {
                      "A fit of the dopant parameters to measured points (weighted least squares on ln n or "
                      "ln p, points of 10 to 1000 K). Values exist only when status is 'fitted'.")
       .def_property_readonly(
-          "status", [](const TPyFit& f) { return FitStatusKey(f.fit.status); },
+          "status", [](const TPyFit& f) { return Outcome(f.fit.status).key; },
           "'fitted', 'undetermined' (see undetermined and hint), 'too_few_points' or 'model_fails'")
       .def_property_readonly(
           "parameters", [](const TPyFit& f) { return Keys(f.fit.parameters); },
@@ -195,7 +196,7 @@ void RegisterFitClass(py::module_& module) {
           "hint", [](const TPyFit& f) { return FitHint(f.fit, f.data.data, TLanguage::English); },
           "what to do about undetermined parameters, '' when none")
       .def_property_readonly(
-          "hint_ja", [](const TPyFit& f) { return FitHint(f.fit, f.data.data); },
+          "hint_ja", [](const TPyFit& f) { return FitHint(f.fit, f.data.data, TLanguage::Japanese); },
           "the hint in the window's words")
       .def_property_readonly(
           "hall_factor", [](const TPyFit& f) { return f.fit.hallFactor; }, "r_H, fitted or the data's")
@@ -209,7 +210,7 @@ void RegisterFitClass(py::module_& module) {
           [](const TPyFit& f) {
             if (!Fitted(f))
               RaiseFitError("NotFitted",
-                            std::string("no fitted doping: the fit is ") + FitStatusKey(f.fit.status));
+                            std::string("no fitted doping: the fit is ") + Outcome(f.fit.status).key);
             return py::module_::import("pnjunction")
                 .attr("calculate")(**FittedDoping(f), py::arg("model") = f.model);
           },
@@ -253,7 +254,8 @@ void RegisterSlopeClass(py::module_& module) {
           [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier, TLanguage::English); },
           "what E_A means in its regime")
       .def_property_readonly(
-          "meaning_ja", [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier); },
+          "meaning_ja",
+          [](const TPySlope& s) { return SlopeMeaning(s.slope.regime, s.carrier, TLanguage::Japanese); },
           "the same in the window's words")
       .def("__repr__", [](const TPySlope& s) {
         if (s.slope.status != TSlopeStatus::Fitted)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/mobility.h"
 #include "core/model.h"
 #include "core/model_fields.h"
@@ -148,7 +149,7 @@ TModel MakeModel(const std::string& material, const std::string& statistics, con
   const TExtendedPrecision precision;
   const std::optional<TModel> preset = FindModelPreset(material);
   if (!preset)
-    RaiseModelError("UnknownMaterial", "unknown material '" + material + "' (default, si, ge or gaas)");
+    RaiseModelError("UnknownMaterial", "unknown material '" + material + "' (" + MaterialKeysText() + ")");
   TModel model = *preset;
   if (statistics == "boltzmann") {
     model.statistics = TStatistics::Boltzmann;
@@ -232,8 +233,8 @@ void RegisterModel(py::module_& module) {
           "material", [](const TModel& m) { return m.material.key; },
           "'default', 'si', 'ge', 'gaas', or 'custom' once a material number is given")
       .def_property_readonly(
-          "name", [](const TModel& m) { return m.material.name; },
-          "the material's name as the window shows it")
+          "name", [](const TModel& m) { return MaterialName(m.material); },
+          "the material's name as the English window shows it ('Si', 'Fixed model', 'User-defined')")
       .def_property_readonly(
           "statistics", [](const TModel& m) { return std::string(StatisticsKey(m.statistics)); },
           "'boltzmann' or 'fermi-dirac'")

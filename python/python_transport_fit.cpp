@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/lab_commands.h"
 #include "core/calculation.h"
 #include "core/transport.h"
 #include "python/extended_precision.h"
@@ -72,15 +73,18 @@ py::object FitTransport(TTransportCall call, const py::object& free) {
   const std::array<bool, kTransportParameterCount> chosen = ReadFree(free, result.data.data);
   const TTransportStart start = ReadTransportStart(call.ed, call.nd, call.ea, call.na, call.model);
   result.startModel = start.model;
+  // Through the lab's fit command, as the window's fit window and the command line fit, on a workspace of
+  // its own.
+  TWorkspace workspace;
+  workspace.SetModel(start.model);
+  workspace.SetTransport(result.data.data);
   {
     const py::gil_scoped_release release;
-    TTransportFitRequest request{start.input, start.model, chosen};
-    request.excludedLines = call.exclude;
-    result.fit = FitTransportData(result.data.data, request);
-    const TTransportFitResult& fit = result.fit;
-    if (fit.status == TTransportFitStatus::Fitted)
-      result.reversal = HallSignReversal(Calculate(fit.fitted, fit.fittedModel));
+    TransportFitCommand(workspace, start.input, chosen, call.exclude);
+    if (const std::optional<TCalculation>& fitted = workspace.TransportFit()->fitted)
+      result.reversal = HallSignReversal(*fitted);
   }
+  result.fit = workspace.TransportFit()->result;
   return py::cast(std::move(result));
 }
 

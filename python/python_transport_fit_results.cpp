@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/fit_outcome.h"
 #include "python/extended_precision.h"
 #include "python/numpy_arrays.h"
 #include "python/python_errors.h"
@@ -83,7 +84,7 @@ py::array Indices(const std::vector<int>& indices) {
 }
 
 std::string TransportFitRepr(const TPyTransportFit& f) {
-  std::string text = "<pnjunction.TransportFit " + std::string(FitStatusKey(f.fit.status));
+  std::string text = "<pnjunction.TransportFit " + std::string(Outcome(f.fit.status).key);
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
       text += std::string(j == 0 ? ": " : ", ") + TransportParameterKey(f.fit.parameters[j]) + "=" +
@@ -102,7 +103,7 @@ void RegisterTransportFitClass(py::module_& module) {
       "its standard uncertainty (a quantity without them takes its sigma from its own scatter). Numbers to 7 "
       "digits, as pnjunction-sweep gives them; values exist only when status is 'fitted'.")
       .def_property_readonly(
-          "status", [](const TPyTransportFit& f) { return FitStatusKey(f.fit.status); },
+          "status", [](const TPyTransportFit& f) { return Outcome(f.fit.status).key; },
           "'fitted', 'undetermined' (see undetermined and hint), 'too_few_points' or 'model_fails'")
       .def_property_readonly(
           "parameters", [](const TPyTransportFit& f) { return Keys(f.fit.parameters); },
@@ -196,7 +197,7 @@ void RegisterTransportFitClass(py::module_& module) {
           "hint", [](const TPyTransportFit& f) { return TransportFitHint(f.fit, TLanguage::English); },
           "what to do about undetermined parameters, '' when none")
       .def_property_readonly(
-          "hint_ja", [](const TPyTransportFit& f) { return TransportFitHint(f.fit); },
+          "hint_ja", [](const TPyTransportFit& f) { return TransportFitHint(f.fit, TLanguage::Japanese); },
           "the hint in the window's words")
       .def_property_readonly(
           "sign_reversal",
@@ -216,7 +217,7 @@ void RegisterTransportFitClass(py::module_& module) {
           [](const TPyTransportFit& f) {
             if (!Fitted(f))
               RaiseFitError("NotFitted",
-                            std::string("no fitted doping: the fit is ") + FitStatusKey(f.fit.status));
+                            std::string("no fitted doping: the fit is ") + Outcome(f.fit.status).key);
             return py::module_::import("pnjunction")
                 .attr("calculate")(**TransportFittedDoping(f), py::arg("model") = f.fit.fittedModel);
           },
@@ -279,7 +280,9 @@ void RegisterTransportSlopeClass(py::module_& module) {
       .def_property_readonly(
           "meaning_ja",
           [](const TPyConductivitySlope& s) {
-            return s.slope.status == TSlopeStatus::Fitted ? ConductivitySlopeMeaning(s.slope) : std::string();
+            return s.slope.status == TSlopeStatus::Fitted
+                       ? ConductivitySlopeMeaning(s.slope, TLanguage::Japanese)
+                       : std::string();
           },
           "the same in the window's words")
       .def("__repr__", [](const TPyConductivitySlope& s) {

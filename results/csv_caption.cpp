@@ -1,6 +1,7 @@
 #include "results/csv_caption.h"
 
 #include "core/input_fields.h"
+#include "core/model_fields.h"
 #include "core/number_text.h"
 
 namespace pnj {
@@ -33,14 +34,20 @@ std::string Caption(const std::string& inputs, const TModel& model) {
 
 std::string ModelDescription(const TModel& model) {
   const TMaterial& m = model.material;
-  // The command line's numbers, with "." whatever the locale.
+  // The command line's numbers, with "." whatever the locale, each named by its option.
+  const auto numbers = [&model](bool material) {
+    std::string text;
+    for (const TModelField& field : kModelFields) {
+      if (field.material != material) continue;
+      text += ", " + std::string(field.option + 2) + " " + FormatCellNumber(field.Value(model), '.');
+      if (*field.unit != '\0') text += std::string(" ") + field.unit;
+    }
+    return text;
+  };
   const auto number = [](double value) { return FormatCellNumber(value, '.'); };
-  return "material " + m.key + ", eg0 " + number(m.bandGapAtZero) + " eV, alpha " + number(m.varshniAlpha) +
-         " eV/K, beta " + number(m.varshniBeta) + " K, me " + number(m.electronMassRatio) + ", mh " +
-         number(m.holeMassRatio) +
+  return "material " + m.key + numbers(true) +
          (m.massTemperature == TMassTemperature::Silicon ? " (at 300 K, silicon's fit in T)" : "") +
-         ", statistics " + StatisticsKey(model.statistics) + ", gd " + number(model.donorDegeneracy) +
-         ", ga " + number(model.acceptorDegeneracy) +
+         ", statistics " + StatisticsKey(model.statistics) + numbers(false) +
          (model.dopingDependentDepths ? ", depths lowered by " + number(m.donorDepthLowering) + " / " +
                                             number(m.acceptorDepthLowering) + " eV cm N^(1/3)"
                                       : "");

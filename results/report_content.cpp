@@ -9,10 +9,6 @@ namespace {
 
 using C = TMaterialConstants;
 
-// The publications behind the presets' numbers (the same as core/model.cpp cites).
-constexpr const char* kVarshniSource = "Y. P. Varshni, Physica 34, 149 (1967); Sze & Ng (2007) ch. 1";
-constexpr const char* kDegeneracySource = "Sze & Ng, Physics of Semiconductor Devices, 3rd ed. (2007) ch. 1";
-
 struct TOrigin {
   TValueOrigin origin;
   std::string source;
@@ -41,7 +37,8 @@ std::vector<TModelValue> ReportModelValues(const TModel& model, char decimalSymb
     if (!preset) return std::nullopt;
     return member(*preset);
   };
-  // The material's own sources (core/model.h); none for a material the program does not know.
+  // The material's own sources, from the materials table beside its numbers (core/model.h); none for a
+  // material the program does not know.
   const TMaterialSources sources = MaterialSources(m.key);
   const char* massSource = sources.masses;
   std::vector<TModelValue> values;
@@ -51,11 +48,11 @@ std::vector<TModelValue> ReportModelValues(const TModel& model, char decimalSymb
     values.push_back({quantity, symbol, number(value), unit, origin.origin, origin.source});
   };
   add(TModelQuantity::BandGapAtZero, "Eg(0)", m.bandGapAtZero, "eV",
-      presetOf([](const TModel& p) { return p.material.bandGapAtZero; }), kVarshniSource);
+      presetOf([](const TModel& p) { return p.material.bandGapAtZero; }), sources.varshni);
   add(TModelQuantity::VarshniAlpha, "α", m.varshniAlpha, "eV/K",
-      presetOf([](const TModel& p) { return p.material.varshniAlpha; }), kVarshniSource);
+      presetOf([](const TModel& p) { return p.material.varshniAlpha; }), sources.varshni);
   add(TModelQuantity::VarshniBeta, "β", m.varshniBeta, "K",
-      presetOf([](const TModel& p) { return p.material.varshniBeta; }), kVarshniSource);
+      presetOf([](const TModel& p) { return p.material.varshniBeta; }), sources.varshni);
   add(TModelQuantity::ElectronMass, "m_de/m0", m.electronMassRatio, "",
       presetOf([](const TModel& p) { return p.material.electronMassRatio; }), massSource);
   add(TModelQuantity::HoleMass, "m_dh/m0", m.holeMassRatio, "",
@@ -66,9 +63,9 @@ std::vector<TModelValue> ReportModelValues(const TModel& model, char decimalSymb
     statistics = isDefault ? TValueOrigin::FixedModel : TValueOrigin::Preset;
   values.push_back({TModelQuantity::Statistics, "", "", "", statistics, ""});
   add(TModelQuantity::DonorDegeneracy, "g_d", model.donorDegeneracy, "",
-      presetOf([](const TModel& p) { return p.donorDegeneracy; }), kDegeneracySource);
+      presetOf([](const TModel& p) { return p.donorDegeneracy; }), sources.degeneracy);
   add(TModelQuantity::AcceptorDegeneracy, "g_a", model.acceptorDegeneracy, "",
-      presetOf([](const TModel& p) { return p.acceptorDegeneracy; }), kDegeneracySource);
+      presetOf([](const TModel& p) { return p.acceptorDegeneracy; }), sources.degeneracy);
   // Silicon's masses follow T; the others are constant.
   const bool massesPreset = preset && m.massTemperature == preset->material.massTemperature;
   values.push_back(

@@ -72,6 +72,36 @@ TEST(CalculateFamilyCommand, KeepsTheMembersBeforeOneThatDoesNotConvertAndShowsT
   EXPECT_FALSE(untouched.Shown());
 }
 
+// The front ends print what the report says was made: every member in order, even two of equal texts
+// that the workspace keeps once; a model the solver cannot take calculates nothing, after the texts.
+TEST(CalculateFamilyCommand, ReportsEveryMemberMadeAndRefusesAModelTheSolverCannotTake) {
+  TWorkspace workspace;
+  const TRunReport twice = CalculateFamilyCommand(workspace, kDefaultTexts, {1, {"1e15", "1e15", "1e16"}});
+  ASSERT_EQ(twice.calculations.size(), 3u);
+  EXPECT_EQ(workspace.Calculations().size(), 2u);
+  EXPECT_EQ(twice.calculations[1].first, (TInputTexts{"39", "1e15", "45", "1e11"}));
+  EXPECT_EQ(twice.calculations[2].second.input.donorDensity, 1e16);
+  EXPECT_EQ(CalculateCommand(workspace, kDefaultTexts).calculations.size(), 1u);
+
+  TWorkspace bad;
+  TModel model = DefaultModel();
+  model.donorDegeneracy = 0;
+  bad.SetModel(model);
+  for (const TRunReport& report : {CalculateCommand(bad, kDefaultTexts),
+                                   CalculateFamilyCommand(bad, kDefaultTexts, {1, {"1e15", "1e16"}})}) {
+    EXPECT_EQ(report.modelProblem, TModelProblem::DegeneracyNotPositive);
+    EXPECT_FALSE(report.error);
+    EXPECT_EQ(report.made, 0u);
+    EXPECT_TRUE(report.calculations.empty());
+  }
+  EXPECT_TRUE(bad.Calculations().empty());
+  EXPECT_TRUE(bad.Plotted().empty());
+  // A text that does not convert is told first.
+  const TRunReport both = CalculateCommand(bad, {"39", "x", "45", "1e11"});
+  EXPECT_TRUE(both.error);
+  EXPECT_EQ(both.modelProblem, TModelProblem::None);
+}
+
 TEST(RunReport, SumsRangeErrorsJoinsTemperaturesAndKeepsTheLastEnding) {
   TCalculation first;
   first.report.rangeErrors = 2;

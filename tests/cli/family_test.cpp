@@ -201,7 +201,7 @@ TEST(SweepFamily, InvalidFamiliesAreUsageErrors) {
     const TRun run = RunSweep(c.arguments, testing::kCLocale);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("pnjunction-sweep: " + c.message + "\nUsage: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("pnjunction-sweep: " + c.message + "\n使い方: ", 0), 0u) << run.err;
   }
   EXPECT_EQ(TTempFolder::Names(folder.Path()), std::set<std::string>{});
 }

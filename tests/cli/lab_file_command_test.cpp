@@ -75,7 +75,7 @@ TEST(LabFileCommand, TheReadmesRecipeFits) {
   for (std::string word; words >> word;)
     arguments.push_back(word == "tests/cli/transport/ge_plate_hall_mv.txt" ? kLabFile : word);
   arguments.erase(arguments.begin());  // the program's name
-  const TRun run = RunSweep(arguments);
+  const TRun run = RunSweep(arguments, testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << command << "\n" << run.err;
   EXPECT_LT(std::fabs(PrintedReversal(run.out) - MeasuredReversal(Rows(kLabFile))), 5) << run.out;
 }
@@ -111,7 +111,8 @@ TEST(LabFileCommand, ReadsTheLabFileUnchangedAndFitsItsSignReversal) {
   const double measured = MeasuredReversal(rows);
   ASSERT_NEAR(measured, 105 + 273.15, 3);  // the file is what it claims to be
 
-  const TRun run = RunSweep(With({"--data", kLabFile, "--column", "vh"}, kPlateAndFit));
+  const TRun run =
+      RunSweep(With({"--data", kLabFile, "--column", "vh"}, kPlateAndFit), testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   EXPECT_NE(
       run.out.find("# data: ge_plate_hall_mv.txt, 57 points: R_H (cm^3/C, from vh) 57; T read in degC "
@@ -134,7 +135,8 @@ TEST(LabFileCommand, ReadsTheLabFileUnchangedAndFitsItsSignReversal) {
     for (const auto& [t, u] : rows) out << t << ' ' << u << '\n';
   }
   const TRun chosen =
-      RunSweep(With({"--data", bare, "--column", "vh", "--unit", "T=degC", "--unit", "vh=mV"}, kPlateAndFit));
+      RunSweep(With({"--data", bare, "--column", "vh", "--unit", "T=degC", "--unit", "vh=mV"}, kPlateAndFit),
+               testing::kEnglishLocale);
   ASSERT_EQ(chosen.exitStatus, 0) << chosen.err;
   EXPECT_NE(chosen.out.find("; units: T degC (chosen), U_H mV (chosen)\n"), std::string::npos) << chosen.out;
   EXPECT_EQ(chosen.out.substr(chosen.out.find("\n# fit:")), run.out.substr(run.out.find("\n# fit:")));
@@ -144,7 +146,8 @@ TEST(LabFileCommand, TellsEmptyCellsAndRefusesUnitsThatDoNotFit) {
   const testing::TTempFolder folder;
   const std::string gaps = folder / "gaps.csv";
   std::ofstream(gaps) << "T [K];n [1/cm³]\n100;1,0e15\n150;\n200;2,0e15\n250;2,5e15\n300;3,0e15\n";
-  const TRun run = RunSweep({"--data", gaps, "--column", "n", "--fit", "nd", "--nd", "1e15", "--na", "0"});
+  const TRun run = RunSweep({"--data", gaps, "--column", "n", "--fit", "nd", "--nd", "1e15", "--na", "0"},
+                            testing::kEnglishLocale);
   EXPECT_NE(run.out.find("# data: " + gaps +
                          ", 4 points of n; units: T K (file), n cm^-3 (file); decimal commas\n"
                          "# line 3: n empty, point skipped\n"),

@@ -53,7 +53,8 @@ class MeasuredDataCommand : public ::testing::Test {
 TEST_F(MeasuredDataCommand, JsonHoldsTheFitTheSlopeAndTheFittedCalculation) {
   const std::string file = Write(HallFile(30));
   const TRun run = RunSweep({"--data", file, "--column", "rh", "--fit", "ed,nd,na", "--slope", "70:100",
-                             "--nd", "5e15", "--na", "1e15", "--ed", "40", "--format", "json"});
+                             "--nd", "5e15", "--na", "1e15", "--ed", "40", "--format", "json"},
+                            testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out);
   const auto& fit = json["fit"];
@@ -85,7 +86,8 @@ TEST_F(MeasuredDataCommand, JsonHoldsTheFitTheSlopeAndTheFittedCalculation) {
 TEST_F(MeasuredDataCommand, JsonGivesTheFittedHallFactorBesideTheDatas) {
   const std::string file = Write(HallFile(30));
   const TRun run = RunSweep({"--data", file, "--column", "rh", "--hall-factor", "1.18", "--fit", "ed,rh",
-                             "--nd", "1e16", "--na", "1e14", "--format", "json"});
+                             "--nd", "1e16", "--na", "1e14", "--format", "json"},
+                            testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out);
   const auto& fit = json["fit"];
@@ -99,7 +101,8 @@ TEST_F(MeasuredDataCommand, JsonGivesTheFittedHallFactorBesideTheDatas) {
 
 TEST_F(MeasuredDataCommand, TablePrintsTheFitAboveTheFittedTable) {
   const std::string file = Write(HallFile(30, false));
-  const TRun run = RunSweep({"--data", file, "--column", "rh", "--fit", "ed,nd", "--na", "1e14"});
+  const TRun run =
+      RunSweep({"--data", file, "--column", "rh", "--fit", "ed,nd", "--na", "1e14"}, testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   // σ from the scatter: χ²/dof is 1 by construction, as the transport fit prints it.
   EXPECT_NE(run.out.find("# fit: 30 points used, ln n with sigma "), std::string::npos) << run.out;
@@ -113,7 +116,8 @@ TEST_F(MeasuredDataCommand, TablePrintsTheFitAboveTheFittedTable) {
 TEST_F(MeasuredDataCommand, UnweightedJsonGivesTheScatterSigmaAndChiSquaredPerDofOne) {
   const std::string file = Write(HallFile(30, false));
   const TRun run =
-      RunSweep({"--data", file, "--column", "rh", "--fit", "ed,nd", "--na", "1e14", "--format", "json"});
+      RunSweep({"--data", file, "--column", "rh", "--fit", "ed,nd", "--na", "1e14", "--format", "json"},
+               testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const auto fit = nlohmann::json::parse(run.out)["fit"];
   ASSERT_EQ(fit["weighted"], false);
@@ -134,8 +138,8 @@ TEST_F(MeasuredDataCommand, UndeterminedParametersGetAHintAndNoNumbers) {
     EXPECT_EQ(run.exitStatus, 3);
     EXPECT_NE(run.err.find(undetermined), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("ΔEa1"), std::string::npos);
-    // Standard output stays English in every locale.
-    EXPECT_NE(run.out.find("# fit: undetermined:"), std::string::npos) << run.out;
+    // Standard output in the same language.
+    EXPECT_NE(run.out.find(std::string("# ") + undetermined), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ΔEa1 ="), std::string::npos);
     EXPECT_EQ(run.out.find("T[k]"), std::string::npos);  // no fitted calculation
   }
@@ -153,13 +157,13 @@ TEST_F(MeasuredDataCommand, NamesAMistypedPointByItsLineAndLeavesItOutWithExclud
   const std::string file = Write(text);
   const std::vector<std::string> fit = {"--data", file,   "--column", "rh",   "--fit", "ed,nd,na",
                                         "--nd",   "5e15", "--na",     "1e15", "--ed",  "40"};
-  const TRun named = RunSweep(fit);
+  const TRun named = RunSweep(fit, testing::kEnglishLocale);
   EXPECT_NE((named.out + named.err).find("line 15: R_H 10.0 decades off its neighbours"), std::string::npos)
       << named.out << named.err;
 
   std::vector<std::string> excluded = fit;
   excluded.insert(excluded.end(), {"--exclude", "15", "--format", "json"});
-  const TRun run = RunSweep(excluded);
+  const TRun run = RunSweep(excluded, testing::kEnglishLocale);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out)["fit"];
   EXPECT_EQ(json["status"], "fitted");

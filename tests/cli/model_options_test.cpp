@@ -9,7 +9,7 @@
 #include "core/calculation.h"
 #include "core/messages.h"
 #include "core/regimes.h"
-#include "options/sweep_messages.h"
+#include "options/sweep_help.h"
 #include "options/sweep_options.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
@@ -119,43 +119,46 @@ TEST(ModelOptions, DopingDependentDepthsCalculateWithTheLoweredLevels) {
   EXPECT_NE(table, TableText(TableOf({39, 1e18, 45, 1e11}, *FindModelPreset("si"))));
 }
 
-// --help describes each preset exactly: its numbers and ni(300 K) as the model computes them, and its
-// dopants. A preset changed without its help text fails here.
+// --help describes each preset exactly, in both languages: its numbers and ni(300 K) as the model
+// computes them, and its dopants. A preset changed without its help text fails here.
 TEST(ModelOptions, HelpDescribesEachPresetExactly) {
-  const std::string help = kSweepHelp;
-  const auto has = [&help](const std::string& text) { return help.find(text) != std::string::npos; };
-  const auto g = [](const char* format, double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return std::string(buffer);
-  };
-  // 4 significant digits at most, as the help writes them: 2.73e9, 4.73e-4.
-  const auto sci = [&g](double value, int digits) {
-    std::string text = g(digits == 3 ? "%.2e" : "%.3e", value);
-    const std::size_t e = text.find('e');
-    std::string mantissa = text.substr(0, e);
-    while (mantissa.ends_with('0')) mantissa.pop_back();
-    if (mantissa.ends_with('.')) mantissa.pop_back();
-    return mantissa + "e" + std::to_string(std::stoi(text.substr(e + 1)));
-  };
-  for (const TModel& preset : ModelPresets()) {
-    const TMaterial& m = preset.material;
-    SCOPED_TRACE(m.key);
-    EXPECT_TRUE(has("ni(300 K) = " + sci(IntrinsicDensity(300, preset), 3) + " cm^-3"));
-    EXPECT_TRUE(has("me " + g("%.4g", m.electronMassRatio) + ", mh " + g("%.4g", m.holeMassRatio)));
-    const TMobilityModel& mu = m.mobility;
-    EXPECT_TRUE(has(g("%g", mu.electrons.lattice300) + " / " + g("%g", mu.holes.lattice300) + ", A " +
-                    g("%g", mu.electrons.latticeExponent) + " / " + g("%g", mu.holes.latticeExponent)));
-    if (m.key != "default") {
-      EXPECT_TRUE(has("Eg(0) " + g("%.3f", m.bandGapAtZero)) || has("Eg(0) " + g("%.4f", m.bandGapAtZero)));
-      EXPECT_TRUE(has("beta " + g("%g", m.varshniBeta) + " K;"));
-      EXPECT_TRUE(has("alpha " + sci(m.varshniAlpha, 4) + " eV/K"));
-    }
-    for (const TDopantPreset& dopant : DopantPresets(m.key)) {
-      EXPECT_TRUE(has(std::string(dopant.element) + " " +
-                      g(m.key == "si" || m.key == "default" ? "%g" : "%.1f", dopant.depthMeV)) ||
-                  has(std::string(dopant.element) + ", "))
-          << dopant.element;
+  for (const TLanguage language : {TLanguage::English, TLanguage::Japanese}) {
+    SCOPED_TRACE(language == TLanguage::English ? "English" : "Japanese");
+    const std::string help = SweepHelp(language);
+    const auto has = [&help](const std::string& text) { return help.find(text) != std::string::npos; };
+    const auto g = [](const char* format, double value) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, format, value);
+      return std::string(buffer);
+    };
+    // 4 significant digits at most, as the help writes them: 2.73e9, 4.73e-4.
+    const auto sci = [&g](double value, int digits) {
+      std::string text = g(digits == 3 ? "%.2e" : "%.3e", value);
+      const std::size_t e = text.find('e');
+      std::string mantissa = text.substr(0, e);
+      while (mantissa.ends_with('0')) mantissa.pop_back();
+      if (mantissa.ends_with('.')) mantissa.pop_back();
+      return mantissa + "e" + std::to_string(std::stoi(text.substr(e + 1)));
+    };
+    for (const TModel& preset : ModelPresets()) {
+      const TMaterial& m = preset.material;
+      SCOPED_TRACE(m.key);
+      EXPECT_TRUE(has("ni(300 K) = " + sci(IntrinsicDensity(300, preset), 3) + " cm^-3"));
+      EXPECT_TRUE(has("me " + g("%.4g", m.electronMassRatio) + ", mh " + g("%.4g", m.holeMassRatio)));
+      const TMobilityModel& mu = m.mobility;
+      EXPECT_TRUE(has(g("%g", mu.electrons.lattice300) + " / " + g("%g", mu.holes.lattice300) + ", A " +
+                      g("%g", mu.electrons.latticeExponent) + " / " + g("%g", mu.holes.latticeExponent)));
+      if (m.key != "default") {
+        EXPECT_TRUE(has("Eg(0) " + g("%.3f", m.bandGapAtZero)) || has("Eg(0) " + g("%.4f", m.bandGapAtZero)));
+        EXPECT_TRUE(has("beta " + g("%g", m.varshniBeta) + " K;"));
+        EXPECT_TRUE(has("alpha " + sci(m.varshniAlpha, 4) + " eV/K"));
+      }
+      for (const TDopantPreset& dopant : DopantPresets(m.key)) {
+        EXPECT_TRUE(has(std::string(dopant.element) + " " +
+                        g(m.key == "si" || m.key == "default" ? "%g" : "%.1f", dopant.depthMeV)) ||
+                    has(std::string(dopant.element) + ", "))
+            << dopant.element;
+      }
     }
   }
 }

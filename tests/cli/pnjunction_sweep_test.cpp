@@ -275,19 +275,31 @@ TEST(PnjunctionSweep, FileErrorsLeaveNothingHalfWritten) {
 }
 
 TEST(PnjunctionSweep, HelpAndUsageErrors) {
-  const TRun help = RunSweep({"--help"});
-  EXPECT_EQ(help.exitStatus, 0);
-  EXPECT_EQ(help.err, "");
-  EXPECT_EQ(help.out.rfind("Usage: pnjunction-sweep ", 0), 0u);
-  for (const char* option : {"--ed", "--nd", "--ea", "--na", "--format", "--output", "--show", "--help"}) {
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  }
-  EXPECT_NE(help.out.find(kCsvHeader), std::string::npos);
-  EXPECT_EQ(RunSweep({"-h"}).out, help.out);
-  // The help is English throughout: no kana or kanji (U+3040 .. U+9FFF, UTF-8 lead bytes E3 .. E9).
-  for (std::size_t at = 0; at < help.out.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(help.out[at]);
-    ASSERT_FALSE(byte >= 0xE3 && byte <= 0xE9) << help.out.substr(help.out.rfind('\n', at) + 1, 80);
+  // Under an English locale the help is English throughout; under "C", Japanese.
+  for (const char* locale : {testing::kEnglishLocale, testing::kCLocale}) {
+    SCOPED_TRACE(locale);
+    const bool english = locale == testing::kEnglishLocale;
+    const TRun help = RunSweep({"--help"}, locale);
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind(english ? "Usage: pnjunction-sweep " : "使い方: pnjunction-sweep ", 0), 0u);
+    for (const char* option : {"--ed", "--nd", "--ea", "--na", "--format", "--output", "--show", "--help"}) {
+      EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find(kCsvHeader), std::string::npos);
+    EXPECT_EQ(RunSweep({"-h"}, locale).out, help.out);
+    // Kana or kanji (U+3040 .. U+9FFF, UTF-8 lead bytes E3 .. E9) in none of the English lines.
+    std::size_t kana = 0;
+    for (std::size_t at = 0; at < help.out.size(); ++at) {
+      const auto byte = static_cast<unsigned char>(help.out[at]);
+      if (byte >= 0xE3 && byte <= 0xE9) ++kana;
+      if (english) {
+        ASSERT_EQ(kana, 0u) << help.out.substr(help.out.rfind('\n', at) + 1, 80);
+      }
+    }
+    if (!english) {
+      EXPECT_GT(kana, 1000u);
+    }
   }
 
   const std::vector<std::string> wrong[] = {
@@ -304,7 +316,9 @@ TEST(PnjunctionSweep, HelpAndUsageErrors) {
     const TRun run = RunSweep(arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Usage: pnjunction-sweep "), std::string::npos);
+    EXPECT_NE(run.err.find("使い方: pnjunction-sweep "), std::string::npos);
+    EXPECT_NE(RunSweep(arguments, testing::kEnglishLocale).err.find("Usage: pnjunction-sweep "),
+              std::string::npos);
   }
 }
 

@@ -284,7 +284,7 @@ TEST(SweepWorkspace, OtherCalculationOptionsAreUsageErrors) {
     const TRun run = RunSweep(c.arguments, testing::kCLocale);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("pnjunction-sweep: " + c.message + "\nUsage: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("pnjunction-sweep: " + c.message + "\n使い方: ", 0), 0u) << run.err;
   }
 }
 

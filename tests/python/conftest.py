@@ -44,8 +44,9 @@ MODEL_OPTIONS = {"--material", "--statistics", "--gd", "--ga", "--eg0", "--alpha
                  "--mu-p-mass", "--mobility-scattering", "--permittivity"}
 
 
-def run_sweep(args, locale=None):
-    env = None if locale is None else {**os.environ, "LC_ALL": locale}
+def run_sweep(args, locale="en_US.UTF-8"):
+    """The command line, under an English locale unless told another: its messages are then the module's."""
+    env = {**os.environ, "LC_ALL": locale}
     return subprocess.run([SWEEP, *args], capture_output=True, text=True, encoding="utf-8", check=False, env=env)
 
 

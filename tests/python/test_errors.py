@@ -72,17 +72,17 @@ def test_a_model_number_that_is_not_a_number_names_its_argument():
     assert (raised.value.code, raised.value.input) == ("NotANumber", "gd")
 
 
-# The family dialog's messages for values that give no family.
+# The family dialog's messages for values that give no family, in the module's English.
 @pytest.mark.parametrize("arguments, code, message", [
-    ({"nd": []}, "EmptyList", "値の並びが空です。"),
-    ({"nd": "1e14,,1e16"}, "EmptyItem", "値の並びに空の項目があります。"),
-    ({"nd": "1e14;abc"}, "NotANumber", "「abc」は数値ではありません。"),
-    ({"ed": "1:2"}, "RangeForm", "範囲は「開始:終了:刻み」の形で書いてください。"),
-    ({"ed": "5:1:1"}, "Reversed", "範囲の終わりが始まりより小さくなっています。"),
-    ({"ed": "0:1:0"}, "StepNotPositive", "刻みは 0 より大きくしてください。"),
-    ({"nd": "0:1e16:decade"}, "DecadeStartNotPositive", "10 倍ごとの範囲は 0 より大きい値から始めてください。"),
-    ({"ed": "0:200:1"}, "TooManyValues", "値が 100 個を超えています。"),
-    ({"ed": np.arange(101.0)}, "TooManyValues", "値が 100 個を超えています。"),
+    ({"nd": []}, "EmptyList", "The list of values is empty."),
+    ({"nd": "1e14,,1e16"}, "EmptyItem", "The list of values has an empty item."),
+    ({"nd": "1e14;abc"}, "NotANumber", '"abc" is not a number.'),
+    ({"ed": "1:2"}, "RangeForm", 'Write the range as "start:end:step".'),
+    ({"ed": "5:1:1"}, "Reversed", "The end of the range is below its start."),
+    ({"ed": "0:1:0"}, "StepNotPositive", "The step must be greater than 0."),
+    ({"nd": "0:1e16:decade"}, "DecadeStartNotPositive", "A range by decades must start above 0."),
+    ({"ed": "0:200:1"}, "TooManyValues", "More than 100 values."),
+    ({"ed": np.arange(101.0)}, "TooManyValues", "More than 100 values."),
     ({}, "NoVariedInput", "a family needs one input with several values: a list, or a text such as "
                           "'1e14,1e15' or '1e14:1e16:decade'"),
     ({"nd": [1e15, 1e16], "na": "1e11,1e12"}, "SeveralVariedInputs",
@@ -107,3 +107,24 @@ def test_arrays_are_read_only():
     with pytest.raises(ValueError):
         calculation.n[0] = 0
     assert pnjunction.calculate().n[0] == calculation.n[0]
+
+
+def has_kana_or_kanji(text):
+    return any("\u3040" <= c <= "\u9fff" or c in "（）、。「」" for c in text)
+
+
+def test_the_module_speaks_english_whatever_the_locale():
+    """Names, captions, report messages and errors in English; the *_ja texts are the Japanese ones."""
+    dense = pnjunction.calculate(nd="1e20")
+    undoped = pnjunction.calculate(nd=0, na=0)
+    texts = [pnjunction.Model().name, pnjunction.Model("ge", eg0=0.7).name, dense.regimes.caption,
+             *undoped.report.messages]
+    for call in (lambda: pnjunction.calculate(nd="abc"), lambda: pnjunction.family(nd="1e14,,1e16"),
+                 lambda: pnjunction.Model(gd=0), lambda: pnjunction.calculate(nd="-1.5e308", ea="660", na="1.5e308")):
+        with pytest.raises(pnjunction.Error) as raised:
+            call()
+        texts.append(raised.value.message)
+    assert undoped.report.messages and all(texts)
+    assert not [text for text in texts if has_kana_or_kanji(text)]
+    fit = pnjunction.fit([20, 30, 40, 50, 60], [1e10, 1e11, 1e12, 1e13, 1e14], free="ed,nd,ea,na")
+    assert fit.hint and not has_kana_or_kanji(fit.hint) and has_kana_or_kanji(fit.hint_ja)

@@ -11,9 +11,7 @@ import pnjunction
 from conftest import EXAMPLES, assert_same_doubles, assert_same_rows, read_csv, run_sweep, run_sweep_english
 
 HALL_FILE = EXAMPLES / "hall_measurement.csv"
-# The JSON's status and regime texts, as the module names them.
-STATUS = {"fitted": "fitted", "undetermined": "undetermined", "too few points": "too_few_points",
-          "the model cannot be solved or the fit did not converge": "model_fails"}
+# The JSON's regime texts, as the module names them.
 REGIME = {"uncompensated freeze-out": "uncompensated_freeze_out",
           "compensated freeze-out": "compensated_freeze_out", "intrinsic": "intrinsic",
           "saturation": "saturation", "mixed": "mixed"}
@@ -69,7 +67,8 @@ def files(tmp_path_factory):
 
 def assert_fit_is(fit, expected, data):
     """Every number of the fit against the JSON's "fit" object, bit for bit."""
-    assert fit.status == STATUS[expected["status"]]
+    # The command line's JSON and the module name the outcome by the same key.
+    assert fit.status == expected["status"]
     assert fit.parameters == [p["name"] for p in expected["parameters"]]
     assert fit.points_used == expected["points_used"]
     assert fit.undetermined == expected["undetermined"] and fit.hint == expected["hint"]

@@ -166,5 +166,5 @@ def test_early_stops_of_the_fixed_model_are_the_command_lines(args):
     inputs, _ = python_call(args)
     calculation = pnjunction.calculate(**inputs)
     assert_same_doubles(calculation.report.early_stop_temperatures, report["early_stop_temperatures_K"], "early stops")
-    told = any(message.startswith("固定モデルの許容誤差") for message in calculation.report.messages)
+    told = any(message.startswith("Temperatures where the fixed model's tolerance") for message in calculation.report.messages)
     assert told == bool(report["early_stop_temperatures_K"])

@@ -9,9 +9,6 @@ import pnjunction
 from conftest import (GOLDEN, assert_same_doubles, assert_same_rows, golden_transport_data_cases, options_of,
                       python_call, read_csv, run_sweep, run_sweep_english)
 
-STATUS = {"fitted": "fitted", "undetermined": "undetermined", "nothing free": "nothing_free",
-          "too few points": "too_few_points", "r_H needs R_H data": "hall_factor_needs_rh",
-          "the model cannot be solved or the fit did not converge": "model_fails"}
 GEOMETRY = ("--thickness", "--width", "--length", "--current", "--field")
 PLATE = GOLDEN.parent / "transport" / "ge_plate_rho_rh.txt"
 VOLTAGES = GOLDEN.parent / "transport" / "ge_plate_voltages.csv"
@@ -54,7 +51,8 @@ def assert_data_is(data, expected):
 
 def assert_transport_fit_is(fit, expected):
     """Every number of the fit against the JSON's "fit" object, bit for bit."""
-    assert fit.status == STATUS[expected["status"]]
+    # The command line's JSON and the module name the outcome by the same key.
+    assert fit.status == expected["status"]
     assert fit.parameters == [p["name"] for p in expected["parameters"]]
     assert fit.units == {p["name"]: p["unit"] for p in expected["parameters"]}
     assert (fit.rho_points, fit.R_H_points) == (expected["rho_values_used"], expected["R_H_values_used"])

@@ -77,6 +77,32 @@ TEST(ReportContentTest, EveryModelNumberNamesItsOrigin) {
   EXPECT_EQ(ValueOf(ReportModelValues(si, ','), Q::BandGapAtZero).value, "1,17");
 }
 
+// The citations come from the materials table beside each preset's numbers: every preset but the fixed
+// model has its own, and a material the program does not know cites nothing, whatever its numbers equal,
+// even with dopant-lowered depths on (once, any unknown key fell through to GaAs's).
+TEST(ReportContentTest, AMaterialTheProgramDoesNotKnowCitesNothing) {
+  for (const TModel& preset : ModelPresets()) {
+    SCOPED_TRACE(preset.material.key);
+    const TMaterialSources sources = MaterialSources(preset.material.key);
+    const bool cited = preset.material.key != DefaultModel().material.key;
+    for (const char* source : {sources.varshni, sources.masses, sources.degeneracy, sources.depthLowering})
+      EXPECT_EQ(std::string(source).empty(), !cited);
+    for (const char* key : {"custom", "sic", "", "GaAs"}) {
+      SCOPED_TRACE(key);
+      TModel unknown = preset;
+      unknown.material.key = key;
+      unknown.dopingDependentDepths = true;
+      for (const TModelValue& value : ReportModelValues(unknown, '.')) {
+        EXPECT_EQ(value.source, "") << static_cast<int>(value.quantity);
+        EXPECT_NE(value.origin, TValueOrigin::Preset) << static_cast<int>(value.quantity);
+      }
+      const TMaterialSources none = MaterialSources(key);
+      for (const char* source : {none.varshni, none.masses, none.degeneracy, none.depthLowering})
+        EXPECT_STREQ(source, "");
+    }
+  }
+}
+
 TEST(ReportContentTest, InputLinesKeepTheTextsAsTyped) {
   const auto lines = ReportInputLines({"39.0", "1E16", " 45", "1e+11"});
   EXPECT_EQ(lines[0], "ΔEd1=Ec-Ed1= 39.0 [meV]");

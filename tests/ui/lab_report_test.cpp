@@ -322,9 +322,15 @@ TEST(HeadlessReportTest, WritesTheReportOrRefusesWithExitStatus2) {
                    environment);
     EXPECT_EQ(bad.exitStatus, 2) << c.message;
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
-    EXPECT_NE(bad.err.find("Usage: pnjunction --report FILE"), std::string::npos);
+    EXPECT_NE(bad.err.find("使い方: pnjunction --report FILE"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(refused)) << c.message;
   }
+  // Under an English locale the refusal and its usage are English.
+  const TProcessRun bad =
+      RunProgram(test::kProgramPath, {"--report", QString::fromStdString(refused), "--frobnicate"}, english);
+  EXPECT_EQ(bad.exitStatus, 2);
+  EXPECT_NE(bad.err.find("Usage: pnjunction --report FILE"), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.err.find("使い方"), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ int main(int argc, char* argv[]) {
     pnj::SetMessageLanguage(pnj::LanguageOfEnvironment());
     reportParse = pnj::ParseReportOptions(arguments);
     if (reportParse.options.help) {
-      std::fputs(pnj::kReportUsage, stdout);
+      std::fputs(pnj::ReportUsage().c_str(), stdout);
       return 0;
     }
     if (!reportParse.error.empty()) {
-      std::fprintf(stderr, "pnjunction: %s\n%s", reportParse.error.c_str(), pnj::kReportUsage);
+      std::fprintf(stderr, "pnjunction: %s\n%s", reportParse.error.c_str(), pnj::ReportUsage().c_str());
       return 2;
     }
     // No window is shown, so no display is needed.

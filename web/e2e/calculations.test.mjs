@@ -164,24 +164,30 @@ test('the family dialog starts on Nd1 with values around its box, and OK as it o
   await context.close();
 });
 
-test('a material in the model dialog puts its common dopants in the depth boxes and says so; the fixed model its own', async () => {
+test('a material in the model dialog puts its common dopants in the depth boxes on OK and says so; the fixed model its own', async () => {
   const { page, context, problems } = await OpenPage(browser, server.url);
   const depths = () => Promise.all(['ΔEd1=Ec-Ed1=', 'ΔEa1=Ea1-Ev='].map((label) => page.getByLabel(label, { exact: true }).inputValue()));
-  await page.getByRole('button', { name: 'モデル…' }).click();
   let dialog = page.getByRole('dialog', { name: 'モデル' });
+  // The note tells what OK does; the boxes change on OK only, and Cancel leaves them.
   for (const [material, boxes, note] of [
     ['ge', ['12', '10.4'], '深さを Ge の代表的なドーパント P (12 meV)、B (10.4 meV) にしました'],
     ['default', ['39', '45'], '深さを固定モデルの値 (ΔEd1 39 meV、ΔEa1 45 meV) に戻しました'],
   ]) {
+    await page.getByRole('button', { name: 'モデル…' }).click();
     await dialog.getByLabel('材料').selectOption(material);
-    assert.deepEqual([await depths(), await dialog.getByRole('status').textContent()], [boxes, note]);
+    assert.equal(await dialog.getByRole('status').textContent(), note);
+    assert.deepEqual(await depths(), material === 'ge' ? ['39', '45'] : ['12', '10.4']);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    assert.deepEqual(await depths(), boxes);
   }
-  await dialog.getByRole('button', { name: 'キャンセル' }).click();
   await page.getByRole('button', { name: 'English' }).click();
   await page.getByRole('button', { name: 'Model…' }).click();
   dialog = page.getByRole('dialog', { name: 'Model' });
   await dialog.getByLabel('Material').selectOption('gaas');
-  assert.deepEqual([await depths(), await dialog.getByRole('status').textContent()], [['5.8', '26.7'], "Depths set to GaAs's common dopants Si (5.8 meV), C (26.7 meV)"]);
+  assert.equal(await dialog.getByRole('status').textContent(), "Depths set to GaAs's common dopants Si (5.8 meV), C (26.7 meV)");
+  await dialog.getByRole('button', { name: 'Cancel' }).click();
+  assert.deepEqual(await depths(), ['39', '45']);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -258,18 +264,18 @@ test('the band diagram after the four pages: Ec, Ev, Ei and each Ef against T, t
     JSON.parse(execFileSync(kSweep, ['--nd', nd, '--format', 'json'], { env: { ...process.env, LC_ALL: language } })).calculations[0].report;
   const caption = page.locator('#band-caption');
   const legend = () => page.locator('#band-chart').getAttribute('data-legend');
-  assert.deepEqual(await page.getByRole('tab').allTextContents(), ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', '計算結果', 'バンド図']);
+  assert.deepEqual(await page.getByRole('tab').allTextContents(), ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', '計算結果', 'バンド図', '電離率']);
   await page.getByRole('tab', { name: 'バンド図' }).click();
   await Calculate(page, ['39', '1e19', '45', '1e11']);
   const degenerate = report('1e19', 'C');
   const [range] = degenerate.degenerate_ranges;
   await page.waitForFunction(() => document.querySelector('#band-caption').textContent);
   assert.equal(await caption.textContent(), `${degenerate.regimes.caption}、縮退 ${range.first_T_K}–${range.last_T_K} K`);
-  assert.equal(await legend(), 'Ec\nEv\nEi\nEf');
+  assert.equal(await legend(), 'Ec\nEv\nEd1\nEa1\nEi\nEf\n縮退');
   await Calculate(page, ['39', '1e16', '45', '1e11']);
   await page.waitForFunction(() => document.querySelector('#band-chart').dataset.legend.includes('Nd1=1e16'));
   assert.equal(await caption.textContent(), `Nd1=1e16: ${report('1e16', 'C').regimes.caption}`);
-  assert.equal(await legend(), 'Ec\nEv\nEi\nEf (Nd1=1e19)\nEf (Nd1=1e16)');
+  assert.equal(await legend(), 'Ec\nEv\nEd1\nEa1\nEi\nEf (Nd1=1e19)\nEf (Nd1=1e16)');
   // The legend stands right of the plot, over no curve.
   const box = await page.locator('#band-chart').evaluate((e) => [Number(e.dataset.plotRight), Number(e.dataset.legendLeft)]);
   assert.ok(box[0] > 1000 && box[1] > box[0], box.join(' '));

@@ -89,3 +89,46 @@ test('the table, the saved file, the CSV and a loaded file of 12 calculations eq
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+// Inputs no run has met before: a new seed each run, told in the output and in every failure
+// (PNJ_WEB_SEED=n runs that one again; PNJ_WEB_FRESH=n makes n calculations); wider than the students'
+// range, with the presets' models too.
+test('a fresh seed: the table and the saved file of each calculation equal the command line\'s', async (t) => {
+  const seed = Number(process.env.PNJ_WEB_SEED ?? Date.now() % 2147483647);
+  const count = Number(process.env.PNJ_WEB_FRESH ?? 10);
+  t.diagnostic(`seed ${seed}`);
+  const fresh = Random(seed);
+  const choose = (list) => list[Math.floor(fresh() * list.length)];
+  const depth = () => (fresh() * 400).toFixed(choose([0, 1, 2, 4]));
+  const density = () => `${(1 + fresh() * 9).toFixed(choose([0, 1, 3]))}e${8 + Math.floor(fresh() * 13)}`;
+  const { page, context, problems } = await OpenPage(browser, server.url);
+  const dialog = page.getByRole('dialog', { name: 'モデル' });
+  for (let i = 0; i < count; ++i) {
+    const texts = [depth(), density(), depth(), density()];
+    const material = i % 10 < 6 ? 'default' : choose(['si', 'ge', 'gaas']);
+    const statistics = choose(['boltzmann', 'fermi-dirac']);
+    await page.getByRole('button', { name: 'モデル…' }).click();
+    await dialog.getByLabel('材料').selectOption(material);
+    await dialog.getByLabel('統計').selectOption(statistics);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    // The material's depths are not wanted: the inputs are typed after the dialog.
+    await TypeInputs(page, texts);
+    const points = await page.evaluate(() => document.body.dataset.points);
+    await page.getByRole('button', { name: '計算', exact: true }).click();
+    await page.waitForFunction((p) => document.body.dataset.points !== p, points);
+    await CloseMessages(page);
+    const [ed, nd, ea, na] = texts;
+    const args = ['--ed', ed, '--nd', nd, '--ea', ea, '--na', na, '--material', material, '--statistics', statistics];
+    const what = `seed ${seed}: ${args.join(' ')}`;
+    const desktop = execFileSync(kSweep, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+      .trimEnd().split('\n').filter((line) => !line.startsWith('# ')).map((line) => line.split('\t'));
+    assert.deepEqual(await TableCells(page), desktop, what);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'ファイルの保存' }).click()]);
+    const target = join(folder, `fresh-${i}.txt`);
+    execFileSync(kSweep, [...args, '--output', target], { stdio: 'ignore' });
+    assert.equal(readFileSync(await download.path(), 'latin1'), readFileSync(target, 'latin1'), what);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});

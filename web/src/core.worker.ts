@@ -35,6 +35,22 @@ async function Run(command: TCommand): Promise<TAnswer> {
       const band = call('pnj_band') as TAnswer & TBandAnswer;
       return band.error ? band : { band };
     }
+    case 'preview': {
+      const band = call('pnj_preview', ...command.texts) as TAnswer & TBandAnswer;
+      return band.error ? band : { band };
+    }
+    case 'readout': {
+      const readout = JSON.parse(
+        m.cwrap('pnj_readout', 'string', ['number', 'number', 'number', 'number'])(command.page, command.x, command.inverse ? 1 : 0, command.english ? 1 : 0),
+      );
+      return readout.error ? readout : { readout: readout.text === undefined ? null : readout };
+    }
+    case 'pageData':
+      return { bytes: JSON.parse(m.cwrap('pnj_page_data', 'string', ['number', 'number'])(command.page, command.english ? 1 : 0)).text };
+    case 'modelRows':
+      return { modelRows: JSON.parse(m.cwrap('pnj_model_rows', 'string', [])()) };
+    case 'applyModel':
+      return { applied: JSON.parse(m.cwrap('pnj_apply_model', 'string', ['string'])(JSON.stringify(command.form))) };
     case 'saveWorkspace':
       return call('pnj_workspace_save');
     case 'openWorkspace': {

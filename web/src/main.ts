@@ -1,14 +1,17 @@
 // The page: the window's inputs, commands and four pages, wired to the core in its worker.
-import { TBandChartView } from './band_chart';
 import { TChartView } from './charts';
-import { TContextMenu } from './context_menu';
+import { TContextMenu, type TMenuItem } from './context_menu';
 import { TCoreClient } from './core_client';
+import { TDetachedPage } from './detached_page';
+import { TModelPanel } from './model_panel';
+import { TPhysicsPages } from './physics_pages';
+import { kPhysicsTexts } from './physics_texts';
 import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
-import type { TAnswer, TBandAnswer } from './protocol';
+import type { TAnswer } from './protocol';
 import { TResultGrid } from './result_grid';
-import { DopantNote, FixedDepthsNote, kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
+import { kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
 // The page "正孔密度ｐ" is the one shown at start, as in the window.
 const kStartPage = 2;
@@ -23,16 +26,14 @@ const core = new TCoreClient();
 const messages = new TMessageBox(byId<HTMLDialogElement>('message'));
 const grid = new TResultGrid(byId<HTMLTableElement>('table'));
 const tabs: HTMLButtonElement[] = [];
-// The window's four pages, then the band diagram.
-const pages = [0, 1, 2, 3, 4].map((i) => byId<HTMLElement>(`page-${i}`));
+// The window's four pages, then the band diagram and the ionisation page.
+const pages = [0, 1, 2, 3, 4, 5].map((i) => byId<HTMLElement>(`page-${i}`));
 const kPageCount = pages.length;
 let charts: TChartView[] = [];
 let language: TLanguage = StartLanguage(navigator.languages ?? [navigator.language], StoredLanguage(window.localStorage));
 let lastCharts: TAnswer['charts'];
 let lastCurves: NonNullable<TAnswer['curves']> = [];
 let lastNotes: NonNullable<TAnswer['notes']> = { ja: [], en: [] };
-let lastBand: TBandAnswer | null = null;
-const band = new TBandChartView(byId('band-chart'));
 
 const inputs = kInputs.map((field, i) => {
   const wrapper = document.createElement('div');
@@ -53,6 +54,13 @@ const inputs = kInputs.map((field, i) => {
   byId('inputs').append(wrapper);
   return edit;
 });
+const InputTexts = () => inputs.map((edit) => edit.value) as [string, string, string, string];
+const physics = new TPhysicsPages(core, [byId('band-caption'), byId('ionisation-caption')], [byId('band-hint'), byId('ionisation-hint')], InputTexts, () =>
+  [4, 5].some((i) => !pages[i].hidden),
+);
+// The input as typed is drawn dashed on the band and ionisation pages.
+for (const edit of inputs) edit.addEventListener('input', () => physics.InputChanged());
+const detached = new TDetachedPage();
 
 function ShowPage(index: number): void {
   tabs.forEach((tab, i) => {
@@ -60,6 +68,7 @@ function ShowPage(index: number): void {
     tab.tabIndex = i === index ? 0 : -1;
     pages[i].hidden = i !== index;
   });
+  if (index >= 4) physics.PageShown();
 }
 
 for (let i = 0; i < kPageCount; ++i) {
@@ -83,7 +92,7 @@ for (let i = 0; i < kPageCount; ++i) {
 
 function ShowTexts(): void {
   const t = kTexts[language];
-  DepthsNote();
+  panel.SetLanguage(language);
   document.documentElement.lang = language;
   document.title = t.heading;
   byId('heading').textContent = t.heading;
@@ -105,17 +114,17 @@ function ShowTexts(): void {
   const statistics = byId<HTMLSelectElement>('model-statistics').options;
   statistics[0].textContent = t.boltzmann;
   statistics[1].textContent = t.fermiDirac;
-  for (const option of byId<HTMLSelectElement>('model-material').options) {
-    if (option.value === 'default') option.textContent = t.fixedModel;
-  }
   byId('family-title').textContent = t.familyTitle;
   byId('family-input-label').textContent = t.familyInput;
   byId('family-values-label').textContent = t.familyValues;
   byId('family-cancel').textContent = t.cancel;
   byId('picture-cancel').textContent = t.cancel;
-  tabs.forEach((tab, i) => (tab.textContent = i < 4 ? t.pages[i] : t.bandPage));
-  band.element.setAttribute('role', 'img');
-  band.element.setAttribute('aria-label', t.bandPage);
+  tabs.forEach((tab, i) => (tab.textContent = TabText(i)));
+  for (const [chart, name] of [[physics.band, t.bandPage], [physics.ionisation, kPhysicsTexts[language].ionisationPage]] as const) {
+    chart.element.setAttribute('role', 'img');
+    chart.element.setAttribute('aria-label', name);
+  }
+  if (detached.shown) detached.Texts(TabText(pages.indexOf(detached.shown)), language);
   charts.forEach((chart, i) => {
     chart.element.setAttribute('role', 'img');
     chart.element.setAttribute('aria-label', t.pages[i]);
@@ -123,21 +132,12 @@ function ShowTexts(): void {
   grid.Name(t.pages[3]);
   ShowNotes();
   DrawCharts();
-  DrawBand();
+  physics.SetLanguage(language);
 }
 
-function DrawBand(): void {
-  if (!lastBand) return;
-  band.Show(lastBand, kTexts[language], language === 'en');
-  const caption = lastBand.caption?.[language] ?? '';
-  byId('band-caption').textContent = caption;
-  byId('band-caption').title = caption;
-}
-
-async function RefreshBand(): Promise<void> {
-  const answer = await core.Run({ command: 'band' });
-  if (answer.band) lastBand = answer.band;
-  DrawBand();
+function TabText(i: number): string {
+  const t = kTexts[language];
+  return i < 4 ? t.pages[i] : i === 4 ? t.bandPage : kPhysicsTexts[language].ionisationPage;
 }
 
 // The notes of the calculation shown, one a line under the tool row; nothing while there are none.
@@ -167,7 +167,7 @@ function Show(answer: TAnswer): void {
     lastCharts = answer.charts;
     lastCurves = answer.curves ?? [];
     DrawCharts();
-    void RefreshBand();
+    void physics.Refresh();
     // How many points each series holds, drawn or not: for the tests.
     document.body.dataset.points = answer.charts.map((c) => c.count).join(' ');
   }
@@ -175,8 +175,8 @@ function Show(answer: TAnswer): void {
 
 async function Calculate(): Promise<void> {
   const started = performance.now();
-  const texts = inputs.map((edit) => edit.value) as [string, string, string, string];
-  ShowMade(await core.Run({ command: 'calculate', texts }));
+  physics.StopPreview();
+  ShowMade(await core.Run({ command: 'calculate', texts: InputTexts() }));
   // From the click to the table and the chart drawn, for the tests' figures.
   document.body.dataset.calculationMs = (performance.now() - started).toFixed(1);
 }
@@ -225,6 +225,7 @@ async function SaveWorkspace(): Promise<void> {
 
 async function OpenWorkspace(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
+  physics.StopPreview();
   const answer = await core.Run({ command: 'openWorkspace', name: file.name, bytes });
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
@@ -247,11 +248,11 @@ function AskPictureFormat(): Promise<'png' | 'svg' | null> {
   );
 }
 
-async function SavePicture(index: number): Promise<void> {
+async function SavePicture(chart: { Picture(format: 'png' | 'svg'): string }, stem: string): Promise<void> {
   const format = await AskPictureFormat();
   if (!format) return;
-  const picture = charts[index].Picture(format);
-  const name = `${kChartNames[index]}.${format}`;
+  const picture = chart.Picture(format);
+  const name = `${stem}.${format}`;
   Download(name, format === 'png' ? picture : new Blob([picture], { type: 'image/svg+xml' }));
 }
 
@@ -267,7 +268,8 @@ byId('family-form').addEventListener('submit', (event) => {
 
 async function RunFamily(): Promise<void> {
   const input = Number(byId<HTMLSelectElement>('family-input').value);
-  const texts = inputs.map((edit) => edit.value) as [string, string, string, string];
+  const texts = InputTexts();
+  physics.StopPreview();
   const answer = await core.Run({ command: 'family', input, values: byId<HTMLInputElement>('family-values').value, texts });
   if (answer.familyProblem) {
     byId('family-problem').textContent = FamilyProblemText(answer.familyProblem, language);
@@ -300,47 +302,13 @@ function OpenFamily(): void {
 }
 byId('family-command').addEventListener('click', OpenFamily);
 
-// "モデル…": the material preset and the statistics of the calculations from now on.
-const modelDialog = byId<HTMLDialogElement>('model');
-byId('model-command').addEventListener('click', () => modelDialog.showModal());
-byId('model-cancel').addEventListener('click', () => modelDialog.close());
-byId('model-form').addEventListener('submit', (event) => {
-  event.preventDefault();
-  const material = byId<HTMLSelectElement>('model-material').value;
-  const statistics = byId<HTMLSelectElement>('model-statistics').value;
-  void core.Run({ command: 'setModel', material, statistics }).then(() => modelDialog.close());
-});
-let models: NonNullable<TAnswer['models']> = [];
-void core.Run({ command: 'models' }).then((answer) => {
-  const select = byId<HTMLSelectElement>('model-material');
-  models = answer.models ?? [];
-  for (const model of models) select.add(new Option(model.key === 'default' ? kTexts[language].fixedModel : model.name, model.key));
-});
-// Choosing a material puts its common donor and acceptor in the depth boxes; the fixed model gets its
-// start-up depths back, so that it draws as it always has.
-let depthsNoteOf: string | null = null;
-function DepthsNote(): void {
-  const model = models.find((m) => m.key === depthsNoteOf);
-  const note = byId('model-note');
-  if (!model) return void (note.textContent = '');
-  note.textContent =
-    model.key === 'default'
-      ? FixedDepthsNote(language, kInputs[0].text, kInputs[2].text)
-      : DopantNote(language, model.short, model.dopants.map((d) => `${d.element} (${d.depth} meV)`));
-}
-byId<HTMLSelectElement>('model-material').addEventListener('change', (event) => {
-  const key = (event.target as HTMLSelectElement).value;
-  const model = models.find((m) => m.key === key);
-  if (!model) return;
-  if (model.key === 'default') {
-    inputs[0].value = kInputs[0].text;
-    inputs[2].value = kInputs[2].text;
-  } else {
-    for (const dopant of model.dopants) inputs[dopant.donor ? 0 : 2].value = dopant.depth;
-  }
-  depthsNoteOf = model.key === 'default' || model.dopants.length > 0 ? model.key : null;
-  DepthsNote();
-});
+// "モデル…": the whole model, applied on OK; a switch of material or a dopant chosen sets the depth boxes.
+const panel = new TModelPanel(
+  core,
+  (donor, depth) => (inputs[donor ? 0 : 2].value = depth),
+  () => physics.ModelChanged(),
+);
+void panel.Load().then(() => panel.SetLanguage(language));
 
 function WorkspaceItems() {
   const t = kTexts[language];
@@ -402,7 +370,7 @@ charts.forEach((chart, i) =>
   menu.Attach(chart.element, () => {
     const t = kTexts[language];
     return [
-      { text: t.saveImage, run: () => void SavePicture(i) },
+      { text: t.saveImage, run: () => void SavePicture(chart, kChartNames[i]) },
       { text: t.resetZoom, run: () => chart.ResetZoom() },
       {
         text: t.colourByCalculation,
@@ -413,10 +381,41 @@ charts.forEach((chart, i) =>
           void core.Run({ command: 'curves', on: charts.some((c) => c.byCalculation) }).then(Show);
         },
       },
+      DetachItem(i),
       ...WorkspaceItems(),
     ];
   }),
 );
+// The band diagram's and the ionisation page's menus: the band diagram's axis switch, the picture, the
+// separate window and the workspace.
+for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as const) {
+  chart.element.setAttribute('tabindex', '0');
+  menu.Attach(chart.element, () => {
+    const t = kPhysicsTexts[language];
+    const items: TMenuItem[] = [];
+    if (index === 4) {
+      items.push({
+        text: chart.inverse ? t.switchToTemperature : t.switchToInverse,
+        run: () => {
+          chart.inverse = !chart.inverse;
+          chart.Draw();
+        },
+      });
+    }
+    items.push(
+      { text: t.copyData, run: () => void physics.CopyData(index === 4 ? 0 : 1) },
+      { text: kTexts[language].saveImage, run: () => void SavePicture(chart, TabText(index)) },
+      DetachItem(index),
+      { text: t.pictureCaption, checked: chart.pictureCaption, run: () => (chart.pictureCaption = !chart.pictureCaption) },
+      ...WorkspaceItems(),
+    );
+    return items;
+  });
+}
+
+function DetachItem(page: number): TMenuItem {
+  return { text: kPhysicsTexts[language].detach, run: () => detached.Open(pages[page], TabText(page), language) };
+}
 menu.Attach(byId('table'), () => [{ text: kTexts[language].saveCsv, run: () => void SaveCsv() }, ...WorkspaceItems()]);
 ShowPage(kStartPage);
 ShowTexts();

@@ -14,6 +14,11 @@ export type TCommand =
   | { command: 'models' }
   | { command: 'setModel'; material: string; statistics: string }
   | { command: 'curves'; on: boolean }
+  | { command: 'preview'; texts: [string, string, string, string] }
+  | { command: 'readout'; page: 0 | 1; x: number; inverse: boolean; english: boolean }
+  | { command: 'pageData'; page: 0 | 1; english: boolean }
+  | { command: 'modelRows' }
+  | { command: 'applyModel'; form: TModelForm }
   | { command: 'saveWorkspace' }
   | { command: 'openWorkspace'; name: string; bytes: Uint8Array };
 
@@ -33,17 +38,62 @@ export interface TCurve {
   charts: [[number, number][], [number, number][], [number, number][]];
 }
 
-// The page "バンド図": lines as [T, E] points, the regimes of the calculation kept last.
+export interface TBothLanguages {
+  ja: string;
+  en: string;
+}
+
+// One curve of the pages "バンド図" and "電離率", in the chart's order; lines as [T, value] points.
+export interface TPageCurve {
+  role: string;
+  colour: number;  // the kept calculation's palette index; -1 for none
+  legend: TBothLanguages;  // empty: not in the legend
+  flat: boolean;  // one value across the whole axis
+  line: [number, number][];
+}
+
+// Both pages: their curves, the regimes of the calculation described (the input typed, or the one kept
+// last), its caption, the model's title and why the input typed does not convert.
 export interface TBandAnswer {
   bottom: number;
   top: number;
-  ec: [number, number][];
-  ev: [number, number][];
-  ei?: [number, number][];
-  fermi: { colour: number; legend: string; legendEnglish: string; line: [number, number][] }[];
+  band: TPageCurve[];
+  ionisation: TPageCurve[];
   regimes: { kind: 0 | 1 | 2; from: number; to: number }[];
-  caption?: { ja: string; en: string };
-  title?: { ja: string; en: string };
+  caption?: TBothLanguages;
+  title?: TBothLanguages;
+  // Every calculation drawn, with its model, for the top of a picture.
+  pictureCaption: TBothLanguages;
+  hint?: TCoreError;
+}
+
+// The model panel's rows and what fills them (web/wasm/model_form.cpp).
+export interface TModelFill {
+  material: string;
+  fields: Record<string, string>;
+  statistics: string;
+  depthLowering: boolean;
+  scattering: string;
+}
+
+export interface TModelForm extends TModelFill {
+  lastEdited: string;
+}
+
+export interface TModelRows {
+  rows: { key: string; caption: TBothLanguages; usedBy: 'all' | 'arora' | 'conwell-weisskopf' }[];
+  presets: Record<string, TModelFill>;
+  current: TModelFill;
+}
+
+// What the panel's OK answers: how the pages name the model now used, or the row at fault and why.
+export interface TModelApplied {
+  label?: TBothLanguages;
+  field?: string;
+  section?: boolean;
+  caption?: TBothLanguages;
+  error?: TCoreError;
+  problem?: TBothLanguages;
 }
 
 export interface TAnswer {
@@ -65,7 +115,16 @@ export interface TAnswer {
   value?: string;
   // The input texts of the calculation shown after a workspace is opened.
   texts?: [string, string, string, string];
-  models?: { key: string; name: string; short: string; dopants: { donor: boolean; element: string; depth: string }[] }[];
+  models?: { key: string; name: string; short: string; dopants: TDopant[]; all: TDopant[] }[];
   label?: string;
   band?: TBandAnswer;
+  readout?: { at: number; text: string } | null;
+  modelRows?: TModelRows;
+  applied?: TModelApplied;
+}
+
+export interface TDopant {
+  donor: boolean;
+  element: string;
+  depth: string;
 }

@@ -28,14 +28,17 @@ inline void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// Shortest text that reads back as the same double; JSON has no infinity or NaN, so those are null.
+// A text that reads back as the same double: 15 significant digits, or the fewest above that do (%g drops
+// trailing zeros, so 0.1 stays "0.1"; 5420 is not written 5.42e+03). JSON has no infinity or NaN, so those
+// are null. A family's answers hold tens of thousands of values: trying every length from 1 took most of
+// their time.
 inline void AppendJsonNumber(std::string& out, double value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
   char buffer[32];
-  for (int digits = 1; digits <= 17; ++digits) {
+  for (int digits = 15; digits <= 17; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     if (std::strtod(buffer, nullptr) == value) break;
   }

@@ -8,14 +8,7 @@
 #include "web/wasm/json_text.h"
 
 namespace pnj::web {
-namespace {
-
-// The palette has seven colours (web/src/charts.ts); an eighth calculation shares the first.
-constexpr int kColours = 7;
-
-}  // namespace
-
-void TKeptCalculations::Keep(const TInputTexts& texts, TCalculation calculation) {
+void TKeptCalculations::Keep(const TInputTexts& texts, TCalculation calculation, TKeptColour wanted) {
   const auto same = std::find_if(kept_.begin(), kept_.end(), [&](const TKept& k) {
     return k.texts == texts && k.calculation.model == calculation.model;
   });
@@ -26,16 +19,26 @@ void TKeptCalculations::Keep(const TInputTexts& texts, TCalculation calculation)
     kept_.push_back(std::move(moved));
     return;
   }
+  // As the desktop's workspace: the colour asked for while no one has it, else the lowest free (the
+  // palette of seven repeats beyond it, web/src/charts.ts).
+  const auto taken = [&](int colour) {
+    return std::any_of(kept_.begin(), kept_.end(), [&](const TKept& k) { return k.colour == colour; });
+  };
   int colour = 0;
-  while (colour < kColours &&
-         std::any_of(kept_.begin(), kept_.end(), [&](const TKept& k) { return k.colour == colour; }))
-    ++colour;
-  kept_.push_back({nextId_++, texts, std::move(calculation), colour % kColours});
+  if (wanted && *wanted >= 0 && !taken(*wanted)) {
+    colour = *wanted;
+  } else {
+    while (taken(colour)) ++colour;
+  }
+  kept_.push_back({nextId_++, texts, std::move(calculation), colour});
 }
 
-void TKeptCalculations::Replace(std::vector<std::pair<TInputTexts, TCalculation>> calculations) {
+void TKeptCalculations::Replace(std::vector<std::pair<TInputTexts, TCalculation>> calculations,
+                                const std::vector<TKeptColour>& colours) {
   kept_.clear();
-  for (auto& [texts, calculation] : calculations) Keep(texts, std::move(calculation));
+  for (std::size_t k = 0; k < calculations.size(); ++k)
+    Keep(calculations[k].first, std::move(calculations[k].second),
+         k < colours.size() ? colours[k] : std::nullopt);
 }
 
 std::vector<std::string> TKeptCalculations::Legends(TLanguage language) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,15 @@ struct TKept {
   int colour = 0;  // index into the page's palette: the lowest one no other kept calculation has
 };
 
+// What a workspace file's entry asks for: its colour, taken when no calculation kept has it.
+using TKeptColour = std::optional<int>;
+
 class TKeptCalculations {
  public:
-  void Keep(const TInputTexts& texts, TCalculation calculation);
-  void Replace(std::vector<std::pair<TInputTexts, TCalculation>> calculations);
+  void Keep(const TInputTexts& texts, TCalculation calculation, TKeptColour colour = std::nullopt);
+  // colours: one per calculation, or fewer (the rest take the lowest free).
+  void Replace(std::vector<std::pair<TInputTexts, TCalculation>> calculations,
+               const std::vector<TKeptColour>& colours = {});
   const std::vector<TKept>& All() const { return kept_; }
   // Their legends in the language given: what tells them apart, the fixed model named in that language.
   std::vector<std::string> Legends(TLanguage language) const;

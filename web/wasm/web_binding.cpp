@@ -126,12 +126,24 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_models() {
       AppendJsonString(out, depth);
       out += '}';
     }
+    // Every dopant the material lists, for the panel's dopant row.
+    out += "],\"all\":[";
+    for (const TDopantPreset& dopant : dopants) {
+      if (out.back() != '[') out += ',';
+      char depth[32];
+      std::snprintf(depth, sizeof depth, "%g", dopant.depthMeV);
+      out += std::string("{\"donor\":") + (dopant.donor ? "true" : "false") + ",\"element\":";
+      AppendJsonString(out, dopant.element);
+      out += ",\"depth\":";
+      AppendJsonString(out, depth);
+      out += '}';
+    }
     out += "]}";
   }
   return Finish(out + "]");
 }
 
-// The model panel: the preset of a material with the statistics chosen ("boltzmann", "fermi-dirac") for
+// A material preset with the statistics chosen ("boltzmann", "fermi-dirac") for
 // the calculations from now on; answers with how the pages name it (empty for the fixed model).
 EMSCRIPTEN_KEEPALIVE const char* pnj_set_model(const char* material, const char* statistics) {
   std::optional<TModel> model = FindModelPreset(material);

@@ -93,7 +93,23 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_json() {
 EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_save() {
   TWorkspaceDocument document;
   document.decimalSymbol = kDecimalSymbol;
-  for (const TKept& k : State().kept.All()) document.entries.push_back({k.texts, k.calculation.model});
+  const std::vector<TKept>& kept = State().kept.All();
+  // As the desktop writes them: the colours of all, when one is not what opening would give it.
+  bool coloured = false;
+  for (std::size_t k = 0; k < kept.size(); ++k) coloured = coloured || kept[k].colour != static_cast<int>(k);
+  for (const TKept& k : kept) {
+    document.entries.push_back({k.texts, k.calculation.model});
+    if (coloured) document.entries.back().colour = k.colour;
+  }
+  // "shown": the calculation the table shows, when it is not the last.
+  if (const auto& shown = State().shown) {
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+      if (kept[k].texts == shown->first && kept[k].calculation.model == shown->second.model) {
+        document.shown = k;
+        break;
+      }
+    }
+  }
   std::string out = "{\"bytes\":";
   AppendJsonString(out, WorkspaceJson(document));
   return Finish(out + "}");
@@ -115,7 +131,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
       AppendError(out, *read.error);
       return Finish(out + "}");
     }
-    std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown);
+    std::vector<TKeptColour> colours;
+    for (const TWorkspaceEntry& entry : read.document.entries) colours.push_back(entry.colour);
+    std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown, colours);
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";

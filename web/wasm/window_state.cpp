@@ -150,7 +150,7 @@ void AppendCharts(std::string& out) {
 }
 
 std::string ShownAnswer(std::vector<std::pair<TInputTexts, TCalculation>> made, bool replace,
-                        std::optional<std::size_t> shown) {
+                        std::optional<std::size_t> shown, const std::vector<TKeptColour>& colours) {
   TWindowState& state = State();
   long rangeErrors = 0;
   std::set<double> unconverged;
@@ -169,12 +169,15 @@ std::string ShownAnswer(std::vector<std::pair<TInputTexts, TCalculation>> made, 
   // The table shows the last calculation made, or the one a workspace file names.
   const std::size_t index = shown && *shown < made.size() ? *shown : made.size() - 1;
   if (!made.empty()) last = made[index].second;
+  // A calculation kept ends the preview, and a hint that the input did not convert is out of date.
+  state.preview.reset();
+  state.previewError.reset();
   if (last) {
     state.table.ShowCalculation(*last, kDecimalSymbol);
     state.shown.emplace(made[index].first, *last);
   }
   if (replace) {
-    state.kept.Replace(std::move(made));
+    state.kept.Replace(std::move(made), colours);
   } else {
     for (auto& [texts, calculation] : made) state.kept.Keep(texts, std::move(calculation));
   }

@@ -30,6 +30,10 @@ struct TWindowState {
   bool curves = false;
   // The calculation the table shows, with its texts as typed; none after a clear or a load.
   std::optional<std::pair<TInputTexts, TCalculation>> shown;
+  // The input as typed, drawn dashed on the band and ionisation pages until the next calculation kept;
+  // or why it does not convert.
+  std::optional<TCalculation> preview;
+  std::optional<TError> previewError;
 };
 
 TWindowState& State();
@@ -46,8 +50,10 @@ void AppendCharts(std::string& out);
 // Plots every calculation's points and keeps it (a workspace replaces the kept ones), shows the last
 // in the table, and answers with one message for all their range errors and one for their unconverged
 // temperatures, as the window does after a calculation or a workspace opened.
+// colours: those a workspace file gives its entries.
 std::string ShownAnswer(std::vector<std::pair<TInputTexts, TCalculation>> made, bool replace,
-                        std::optional<std::size_t> shown = std::nullopt);
+                        std::optional<std::size_t> shown = std::nullopt,
+                        const std::vector<TKeptColour>& colours = {});
 
 // Keeps the answer until the next command, for the page to read.
 const char* Finish(std::string out);
