@@ -163,11 +163,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
   TFitResult result;
   result.fitted = request.start;
   result.hallFactor = data.hallFactor;
-  result.parameters = FreeParameters<TFitParameter>(request.free);
-  if (result.parameters.empty()) {
-    result.status = TFitStatus::NothingFree;
-    return result;
-  }
+  if (!TakeFreeParameters(result, request.free)) return result;
   if (request.free[static_cast<int>(TFitParameter::HallFactor)] &&
       data.quantity != TMeasuredQuantity::HallCoefficient) {
     result.status = TFitStatus::HallFactorNeedsRH;

@@ -42,13 +42,15 @@ struct TFitResultOf {
   int iterations = 0;
 };
 
-// The parameters a request leaves free, in the order of TParameter.
+// Takes the parameters a request leaves free, in the order of TParameter; false, the fit ended as
+// NothingFree, when there are none.
 template <class TParameter, std::size_t N>
-std::vector<TParameter> FreeParameters(const std::array<bool, N>& free) {
-  std::vector<TParameter> parameters;
+bool TakeFreeParameters(TFitResultOf<TParameter>& result, const std::array<bool, N>& free) {
   for (std::size_t i = 0; i < N; ++i)
-    if (free[i]) parameters.push_back(static_cast<TParameter>(i));
-  return parameters;
+    if (free[i]) result.parameters.push_back(static_cast<TParameter>(i));
+  if (!result.parameters.empty()) return true;
+  result.status = TFitStatus::NothingFree;
+  return false;
 }
 
 // The model holds from 10 to 1000 K; points outside are not used.

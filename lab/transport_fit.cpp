@@ -234,11 +234,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   TTransportFitResult result;
   result.fitted = request.start;
   result.fittedModel = request.model;
-  result.parameters = FreeParameters<P>(request.free);
-  if (result.parameters.empty()) {
-    result.status = TFitStatus::NothingFree;
-    return result;
-  }
+  if (!TakeFreeParameters(result, request.free)) return result;
   TContext c{&data, &request, result.parameters, {}, {}, {}, {}, {}};
   for (P parameter : result.parameters) c.ranges.push_back(TransportParameterRange(parameter, request.model));
   CollectValues(data, request, c, result);
