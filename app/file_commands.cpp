@@ -36,7 +36,9 @@ TRunReport OpenWorkspaceCommand(TWorkspace& workspace, const std::string& fileNa
     report.error = std::move(read.error);
     return report;
   }
-  std::vector<std::pair<TInputTexts, TCalculation>> calculations = CalculateWorkspace(read.document);
+  // The texts go to the input boxes and back into files under the user's decimal symbol.
+  std::vector<std::pair<TInputTexts, TCalculation>> calculations =
+      CalculateWorkspace(read.document, workspace.DecimalSymbol());
   for (const auto& [texts, calculation] : calculations) {
     AddToReport(report, calculation);
   }
@@ -56,6 +58,9 @@ TRunReport OpenWorkspaceCommand(TWorkspace& workspace, const std::string& fileNa
     const std::size_t shown = read.document.shown.value_or(calculations.size() - 1);
     last = calculations[shown].second;
     lastTexts = calculations[shown].first;
+    // The calculations to come take the model of the one shown, as its texts in the boxes do.
+    if (const TModel& model = read.document.entries[shown].model; model != workspace.Model())
+      workspace.SetModel(model);
   }
   workspace.Replace(std::move(calculations), looks);
   if (read.document.measured) workspace.SetMeasured(std::move(read.document.measured));

@@ -13,10 +13,12 @@ namespace pnj {
 // measured and transport data.
 TRunReport SaveWorkspaceCommand(const TWorkspace& workspace, const std::string& fileName);
 // Recalculates every entry of the file (each adds its points as the calculate command's do), replaces
-// the kept calculations with them (one TWorkspace::Undo brings the old ones back) and shows the last in
-// the grid; a file without calculations leaves the grid as it is. Measured or transport data in the file
-// replace the workspace's; a file without them leaves them. The report's calculations are the file's, in
-// its order, each of its entry's texts and model.
+// the kept calculations with them (one TWorkspace::Undo brings the old ones back), each in its colour and
+// under its fitted name, and shows the one shown at saving (the last when none) in the grid, its model
+// the workspace's; a file without calculations leaves the grid and the model as they are. The texts take
+// the workspace's decimal symbol in place of the file's. Measured or transport data in the file replace
+// the workspace's; a file without them leaves them. The report's calculations are the file's, in its
+// order, each with its entry's texts (in the workspace's symbol) and model.
 TRunReport OpenWorkspaceCommand(TWorkspace& workspace, const std::string& fileName);
 
 // The same, telling only the error: saving with decimalSymbol instead of the workspace's.

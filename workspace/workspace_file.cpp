@@ -324,7 +324,24 @@ TWorkspaceRead ReadWorkspaceFile(const std::string& fileName) {
   return ParseWorkspaceJson(bytes.bytes, fileName);
 }
 
+namespace {
+
+// A checked entry's texts hold no other decimal symbol than the document's.
+TInputTexts TextsWithDecimalSymbol(TInputTexts texts, char fromSymbol, char toSymbol) {
+  for (std::string& text : texts)
+    for (char& c : text)
+      if (c == fromSymbol) c = toSymbol;
+  return texts;
+}
+
+}  // namespace
+
 std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWorkspaceDocument& document) {
+  return CalculateWorkspace(document, document.decimalSymbol);
+}
+
+std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWorkspaceDocument& document,
+                                                                     char textSymbol) {
   std::vector<std::pair<TInputTexts, TCalculation>> calculations;
   calculations.reserve(document.entries.size());
   for (std::size_t k = 0; k < document.entries.size(); ++k) {
@@ -349,7 +366,8 @@ std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWork
       }
       calculation.endedBy = std::move(error);
     }
-    calculations.emplace_back(entry.texts, std::move(calculation));
+    calculations.emplace_back(TextsWithDecimalSymbol(entry.texts, document.decimalSymbol, textSymbol),
+                              std::move(calculation));
   }
   return calculations;
 }

@@ -92,7 +92,11 @@ TWorkspaceRead ParseWorkspaceJson(std::string_view text, const std::string& file
 TWorkspaceRead ReadWorkspaceFile(const std::string& fileName);
 
 // Calculates each entry as the calculate command does (its texts read with the document's decimal
-// symbol, Calculate with its model), in order: what TWorkspace::Replace takes.
+// symbol, Calculate with its model), in order: what TWorkspace::Replace takes. Each comes with its texts
+// written with textSymbol in place of the document's, so that they read under the user's symbol.
+std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWorkspaceDocument& document,
+                                                                     char textSymbol);
+// The same with the texts as the document holds them.
 std::vector<std::pair<TInputTexts, TCalculation>> CalculateWorkspace(const TWorkspaceDocument& document);
 
 }  // namespace pnj

@@ -1,11 +1,15 @@
 // The application layer's commands: what each changes in the workspace, what it tells, what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/calculation_commands.h"
 #include "app/file_commands.h"
+#include "core/model.h"
 #include "tests/results/results_test_support.h"
 
 namespace pnj {
@@ -188,6 +192,57 @@ TEST(WorkspaceCommands, AReopenedWorkspaceKeepsItsColoursAndShownCalculation) {
   // Saved again, the same file.
   ASSERT_FALSE(SaveWorkspaceCommand(opened, folder / "again.json").error);
   EXPECT_EQ(testing::ReadBytes(folder / "again.json"), testing::ReadBytes(folder / "w.json"));
+}
+
+// A workspace written under one decimal symbol and opened under the other: the boxes get texts the user's
+// symbol reads, which make the same numbers again, and the calculations to come take the shown one's model.
+TEST(WorkspaceCommands, OpenedUnderTheOtherDecimalSymbolItsTextsReadAndCalculateTheSame) {
+  const auto with = [](TInputTexts texts, char symbol) {
+    for (std::string& text : texts) std::replace(text.begin(), text.end(), '.', symbol);
+    return texts;
+  };
+  const TInputTexts first{"39.5", "1.5e16", "45.25", "1e11"}, second{"41", "2.5e15", "45", "1e11"};
+  const TModel germanium = *FindModelPreset("ge");
+  for (const auto& [saved, opening] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+    SCOPED_TRACE(std::string{saved} + " to " + opening);
+    const testing::TTempFolder folder;
+    TWorkspace workspace;
+    workspace.SetDecimalSymbol(saved);
+    ASSERT_FALSE(CalculateCommand(workspace, with(first, saved)).error);
+    workspace.SetModel(germanium);
+    ASSERT_FALSE(CalculateCommand(workspace, with(second, saved)).error);
+    ASSERT_FALSE(SaveWorkspaceCommand(workspace, folder / "w.json").error);
+
+    TWorkspace opened;
+    opened.SetDecimalSymbol(opening);
+    const TRunReport report = OpenWorkspaceCommand(opened, folder / "w.json");
+    ASSERT_FALSE(report.error) << MessageText(*report.error);
+    ASSERT_EQ(opened.Calculations().size(), 2u);
+    EXPECT_EQ(opened.Calculations()[0].texts, with(first, opening));
+    EXPECT_EQ(opened.ShownTexts(), with(second, opening));
+    EXPECT_EQ(opened.Model(), germanium);
+
+    // What the boxes hold, calculated again, gives the saved numbers.
+    for (std::size_t k = 0; k < 2; ++k) {
+      const TCalculation& before = workspace.Calculations()[k].calculation;
+      TWorkspace again;
+      again.SetDecimalSymbol(opening);
+      again.SetModel(opened.Calculations()[k].calculation.model);
+      ASSERT_FALSE(CalculateCommand(again, opened.Calculations()[k].texts).error);
+      const TCalculation& after = again.Calculations()[0].calculation;
+      ASSERT_EQ(after.rows.size(), before.rows.size());
+      for (std::size_t row = 0; row < before.rows.size(); ++row) {
+        EXPECT_EQ(after.rows[row].fermiLevel, before.rows[row].fermiLevel);
+        EXPECT_EQ(after.rows[row].electrons, before.rows[row].electrons);
+      }
+    }
+    // Saved under the user's symbol, it opens again.
+    ASSERT_FALSE(SaveWorkspaceCommand(opened, folder / "again.json").error);
+    TWorkspace reopened;
+    reopened.SetDecimalSymbol(opening);
+    EXPECT_FALSE(OpenWorkspaceCommand(reopened, folder / "again.json").error);
+    EXPECT_EQ(reopened.ShownTexts(), with(second, opening));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A fit kept as a calculation under the user's decimal symbol: its workspace file opens again.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "app/file_commands.h"
 #include "app/lab_commands.h"
 #include "tests/results/results_test_support.h"
@@ -25,9 +27,11 @@ TEST(KeptFit, ItsTextsTakeTheDecimalSymbolSoItsWorkspaceOpensAgain) {
     TInputTexts texts;
     TInputTexts names;  // what its name shows: five significant digits at most
   };
-  for (const TCase& c :
-       {TCase{'.', {"41.23456", "1.5e16", "45.5", "2.25e11"}, {"41.235", "1.5e16", "45.5", "2.25e11"}},
-        TCase{',', {"41,23456", "1,5e16", "45,5", "2,25e11"}, {"41,235", "1,5e16", "45,5", "2,25e11"}}}) {
+  const TCase cases[] = {
+      {'.', {"41.23456", "1.5e16", "45.5", "2.25e11"}, {"41.235", "1.5e16", "45.5", "2.25e11"}},
+      {',', {"41,23456", "1,5e16", "45,5", "2,25e11"}, {"41,235", "1,5e16", "45,5", "2,25e11"}}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    const TCase& c = cases[k];
     SCOPED_TRACE(c.symbol);
     TWorkspace workspace;
     workspace.SetDecimalSymbol(c.symbol);
@@ -48,6 +52,15 @@ TEST(KeptFit, ItsTextsTakeTheDecimalSymbolSoItsWorkspaceOpensAgain) {
     EXPECT_EQ(opened.Calculations()[0].NameTexts(), c.names);
     EXPECT_EQ(opened.Calculations()[0].calculation.input.donorDepthMeV, fitted.donorDepthMeV);
     EXPECT_EQ(opened.Calculations()[0].calculation.input.acceptorDensity, fitted.acceptorDensity);
+
+    // Under the other symbol its texts and name take that one.
+    const TCase& other = cases[1 - k];
+    TWorkspace elsewhere;
+    elsewhere.SetDecimalSymbol(other.symbol);
+    ASSERT_FALSE(OpenWorkspaceCommand(elsewhere, folder / "fit.pnjw").error);
+    ASSERT_EQ(elsewhere.Calculations().size(), 1u);
+    EXPECT_EQ(elsewhere.Calculations()[0].texts, other.texts);
+    EXPECT_EQ(elsewhere.Calculations()[0].NameTexts(), other.names);
   }
 }
 

@@ -2,6 +2,8 @@
 // pnjunction-sweep with its inputs and model options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -102,6 +104,13 @@ std::string Heading(const TInputTexts& texts) {
   return "# " + CalculationCaption({texts, {}}) + "\n";
 }
 
+// An entry's texts as the command line reads and prints them: with its ".", whatever the file's symbol.
+TInputTexts CommandLineTexts(const TDocumentCase& c, std::size_t k) {
+  TInputTexts texts = c.entries[k].texts;
+  for (std::string& text : texts) std::replace(text.begin(), text.end(), c.decimalSymbol, '.');
+  return texts;
+}
+
 TEST(SweepWorkspace, EachTableIsTheSingleRunUnderItsInputs) {
   for (const TDocumentCase& c : DocumentCases()) {
     SCOPED_TRACE(c.what);
@@ -113,8 +122,8 @@ TEST(SweepWorkspace, EachTableIsTheSingleRunUnderItsInputs) {
       const TRun single = RunSweep(c.entries[k].single);
       ASSERT_EQ(single.exitStatus, 0);
       if (k > 0) out += "\n";
-      out += Heading(c.entries[k].texts) + single.out;
-      if (!single.err.empty()) err += Heading(c.entries[k].texts) + single.err;
+      out += Heading(CommandLineTexts(c, k)) + single.out;
+      if (!single.err.empty()) err += Heading(CommandLineTexts(c, k)) + single.err;
     }
     const TRun workspace = RunSweep({"--workspace", path});
     EXPECT_EQ(workspace.exitStatus, 0);
@@ -161,8 +170,8 @@ TEST(SweepWorkspace, CsvLeadsEveryRowWithTheCalculation) {
   }
 }
 
-// One calculation per entry, each the single run's only one with the texts of the file; --output
-// writes the same.
+// One calculation per entry, each the single run's only one with the texts of the file (in the command
+// line's "."); --output writes the same.
 TEST(SweepWorkspace, JsonHoldsOneCalculationPerEntry) {
   for (const TDocumentCase& c : DocumentCases()) {
     SCOPED_TRACE(c.what);
@@ -179,7 +188,7 @@ TEST(SweepWorkspace, JsonHoldsOneCalculationPerEntry) {
               .at("calculations")
               .at(0);
       std::size_t input = 0;
-      for (auto& [key, value] : single["inputs"].items()) value["text"] = c.entries[k].texts[input++];
+      for (auto& [key, value] : single["inputs"].items()) value["text"] = CommandLineTexts(c, k)[input++];
       EXPECT_EQ(calculations[k], single) << "calculation " << k + 1;
     }
     const TRun saved = RunSweep(Joined(arguments, {"--output", folder / "out.json"}));

@@ -36,7 +36,8 @@ TEST_P(MainWindowModelTest, RandomSequencesKeepTheWindowEqualToTheModel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MainWindowModelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+// 214 saves a workspace with a fraction under one decimal symbol and opens it under the other.
+INSTANTIATE_TEST_SUITE_P(Seeds, MainWindowModelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 214));
 
 }  // namespace
 }  // namespace pnj

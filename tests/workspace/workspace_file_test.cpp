@@ -215,8 +215,8 @@ TCalculation Calculated(const TWorkspaceEntry& entry) {
   return Calculate(ParseDopingInput(entry.texts, '.').input, entry.model);
 }
 
-// Opening replaces the kept calculations and shows the last; one undo brings the old ones back. A file
-// that cannot be opened changes nothing and tells no listener.
+// Opening replaces the kept calculations and shows the last under its model; one undo brings the old ones
+// back. A file that cannot be opened changes nothing and tells no listener.
 TEST(WorkspaceFile, OpeningReplacesTheKeptCalculationsOrChangesNothing) {
   const std::vector<TWorkspaceEntry> entries = TwentyEntries();
   TWorkspace workspace;
@@ -252,7 +252,10 @@ TEST(WorkspaceFile, OpeningReplacesTheKeptCalculationsOrChangesNothing) {
   }
   ASSERT_TRUE(workspace.Shown());
   EXPECT_EQ(FirstDifference(*workspace.Shown(), Calculated(entries[6])), "");
-  EXPECT_EQ(told, (std::vector<TWorkspaceChange>{TWorkspaceChange::Calculations, TWorkspaceChange::Shown}));
+  // The shown one's model, not the default, is the one of the calculations to come.
+  EXPECT_EQ(workspace.Model(), entries[6].model);
+  EXPECT_EQ(told, (std::vector<TWorkspaceChange>{TWorkspaceChange::Model, TWorkspaceChange::Calculations,
+                                                 TWorkspaceChange::Shown}));
   ASSERT_TRUE(workspace.Undo());
   ASSERT_EQ(workspace.Calculations().size(), before.size());
   for (std::size_t k = 0; k < before.size(); ++k) EXPECT_EQ(workspace.Calculations()[k].id, before[k].id);

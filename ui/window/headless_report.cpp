@@ -67,8 +67,7 @@ int RunHeadlessReport(const TReportOptions& options) {
   TWorkspace& workspace = window.Workspace();
   if (options.calculation.workspace) {
     // As the window opens a workspace: each calculation in its colour under its name, the one shown at
-    // saving in the grid, the charts drawn per calculation; the model of the calculations to come is the
-    // shown one's.
+    // saving in the grid with its model, the charts drawn per calculation.
     const TRunReport report = OpenWorkspaceCommand(workspace, options.calculation.workspaceFile);
     if (report.error) {
       std::fprintf(stderr, "pnjunction: %s\n", DisplayText(*report.error).toStdString().c_str());
@@ -79,7 +78,6 @@ int RunHeadlessReport(const TReportOptions& options) {
       return unreadable ? 1 : 2;
     }
     if (report.made > 0) window.ShowEachCalculation();
-    if (workspace.Shown()) workspace.SetModel(workspace.Shown()->model);
   } else {
     // The options are read with "."; the window's commands read texts with the user's decimal symbol.
     TInputTexts texts = options.calculation.inputs;

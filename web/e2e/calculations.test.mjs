@@ -110,6 +110,13 @@ test('a workspace saved reads back on the command line; the desktop\'s opens in 
   await page.waitForFunction((text) => document.querySelector('#inputs input')?.value === text, first[0]);
   await CloseMessages(page);
   assert.deepEqual(await Promise.all(labels.map((label) => page.getByLabel(label, { exact: true }).inputValue())), first);
+  // One written under a decimal comma: the boxes get the page's ".".
+  const comma = { ...desktop, decimal_symbol: ',', shown: 0 };
+  comma.calculations = [{ ...desktop.calculations[0], inputs: { ...desktop.calculations[0].inputs, donor_depth_meV: '39,5', 'donor_density_cm-3': '2,5e15' } }];
+  await page.locator('#workspace-file').setInputFiles({ name: 'comma.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(comma)) });
+  await page.waitForFunction(() => document.querySelector('#inputs input')?.value === '39.5');
+  await CloseMessages(page);
+  assert.deepEqual((await Promise.all(labels.map((label) => page.getByLabel(label, { exact: true }).inputValue()))).slice(0, 2), ['39.5', '2.5e15']);
   assert.deepEqual(problems, []);
   await context.close();
 });

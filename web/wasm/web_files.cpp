@@ -133,7 +133,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
     }
     std::vector<TKeptColour> colours;
     for (const TWorkspaceEntry& entry : read.document.entries) colours.push_back(entry.colour);
-    std::string out = ShownAnswer(CalculateWorkspace(read.document), true, read.document.shown, colours);
+    // Texts written under a decimal comma come back in the page's ".", so that its boxes read them.
+    std::string out =
+        ShownAnswer(CalculateWorkspace(read.document, kDecimalSymbol), true, read.document.shown, colours);
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";

@@ -204,9 +204,14 @@ void TModel::OpenWorkspace(const std::string& path) {
   long rangeErrors = 0;
   std::set<double> unconverged;
   std::optional<TMade> last;
+  // The texts come back with the window's decimal symbol, so that the boxes read them.
+  const auto windowTexts = [&](std::array<std::string, 4> texts) {
+    for (std::string& text : texts) std::replace(text.begin(), text.end(), symbol, windowSymbol);
+    return texts;
+  };
   for (std::size_t e = 0; e < entries.size(); ++e) {
     TMade made = Make(values[e], entries[e].second);
-    Keep(entries[e].first, made, entries[e].second);
+    Keep(windowTexts(entries[e].first), made, entries[e].second);
     replaced.added.push_back(kept.back().serial);
     rangeErrors += made.rangeErrors;
     unconverged.insert(made.unconverged.begin(), made.unconverged.end());
@@ -214,8 +219,9 @@ void TModel::OpenWorkspace(const std::string& path) {
   }
   PushUndo(std::move(replaced));
   if (!last) return;
-  shown = entries[file->second.shown];
+  shown = TEntry{windowTexts(entries[file->second.shown].first), entries[file->second.shown].second};
   inputs = shown->first;
+  current = shown->second;
   eachCalculation.fill(true);
   Show(*last, rangeErrors, {unconverged.begin(), unconverged.end()});
 }
