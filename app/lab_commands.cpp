@@ -1,5 +1,6 @@
 #include "app/lab_commands.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -82,6 +83,59 @@ TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& 
   read.data->source = std::filesystem::path(fileName).filename().string();
   workspace.SetTransport(std::move(*read.data));
   return report;
+}
+
+namespace {
+
+// The values as a table without a header; nanIsEmpty: a NaN after T's column is an empty cell.
+TDataTable ValuesTable(const TDataValues& columns, bool nanIsEmpty) {
+  TDataTable table;
+  table.columnCount = static_cast<int>(columns.size());
+  const std::size_t count = columns.empty() ? 0 : columns[0].size();
+  for (std::size_t k = 0; k < count; ++k) {
+    TDataRow row;
+    row.line = static_cast<int>(k) + 1;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const bool empty = k >= columns[c].size() || (c > 0 && nanIsEmpty && std::isnan(columns[c][k]));
+      row.cells.push_back(empty ? std::string() : ShortestText(columns[c][k]));
+    }
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+// Keeps what the reader made of values, as the import of a file keeps it (the source empty).
+template <typename TResult, typename TKeep>
+TRunReport ImportValues(TResult result, TKeep keep) {
+  TRunReport report;
+  report.reading = std::move(result.reading);
+  if (!result.data) {
+    report.dataError = result.error;
+    return report;
+  }
+  result.data->source.clear();
+  keep(std::move(*result.data));
+  return report;
+}
+
+}  // namespace
+
+TRunReport ImportMeasuredValuesCommand(TWorkspace& workspace, const TDataValues& columns,
+                                       TMeasuredQuantity quantity, double hallFactor) {
+  const TDataTable table = ValuesTable(columns, false);
+  return ImportValues(
+      ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor),
+      [&](TMeasuredData data) {
+        workspace.SetFit(std::nullopt);
+        workspace.SetMeasured(std::move(data));
+      });
+}
+
+TRunReport ImportTransportValuesCommand(TWorkspace& workspace, const TDataValues& values,
+                                        const TTransportColumns& columns,
+                                        const TTransportReadOptions& options) {
+  return ImportValues(ConvertTransportData(ValuesTable(values, true), columns, options),
+                      [&](TTransportData data) { workspace.SetTransport(std::move(data)); });
 }
 
 TRunReport FitCommand(TWorkspace& workspace, const TInputTexts& start,

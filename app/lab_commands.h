@@ -29,6 +29,20 @@ TRunReport ImportMeasuredFileCommand(TWorkspace& workspace, const std::string& f
 TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& fileName,
                                       const TTransportColumns& columns, const TTransportReadOptions& options);
 
+// Points given as numbers rather than a file (Python's arrays): columns[c][k] is point k's cell in
+// column c, read as a file's cell holding its shortest text on line k + 1, so that the checks and the
+// messages are a file's; values that do not read are the report's dataError alone, no file to name. The
+// rows are T's; a column shorter than T's has empty cells below its end.
+using TDataValues = std::vector<std::vector<double>>;
+// Columns T, the quantity and, when there is a third, its uncertainty; a NaN is the number it is not.
+TRunReport ImportMeasuredValuesCommand(TWorkspace& workspace, const TDataValues& columns,
+                                       TMeasuredQuantity quantity, double hallFactor);
+// Columns as columns lays them out (an empty one for a quantity not given); a NaN outside T's column is
+// an empty cell, a value not measured.
+TRunReport ImportTransportValuesCommand(TWorkspace& workspace, const TDataValues& values,
+                                        const TTransportColumns& columns,
+                                        const TTransportReadOptions& options);
+
 // Fits the measured data from the texts (read as the calculate command reads them: the start and the
 // fixed values) under the workspace's model; the fit, and when it converged the calculation of the
 // fitted parameters, become the workspace's. Nothing without data; a text that does not convert is the

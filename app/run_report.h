@@ -8,6 +8,8 @@
 #include "core/calculation.h"
 #include "core/error.h"
 #include "core/model_problem.h"
+#include "lab/activation_slope.h"
+#include "lab/conductivity_slope.h"
 #include "lab/density_data.h"
 
 // What one command of the application layer did, for the front end to tell: each command returns one.
@@ -30,6 +32,9 @@ struct TRunReport {
   // The calculations a calculate or open command made, in order, each with the texts it was made from,
   // as the front end prints or shows them (the workspace keeps one per texts and model).
   std::vector<std::pair<TInputTexts, TCalculation>> calculations;
+  // A slope command's line through the measured densities, or through the transport data's σ.
+  std::optional<TSlopeResult> slope;
+  std::optional<TConductivitySlope> conductivitySlope;
 };
 
 // Adds a calculation made to the report; it becomes the last.

@@ -12,6 +12,7 @@
 #include "app/calculation_commands.h"
 #include "app/file_commands.h"
 #include "app/lab_commands.h"
+#include "app/slope_commands.h"
 #include "cli/fit_export.h"
 #include "cli/json_export.h"
 #include "cli/mobility_notes.h"
@@ -23,7 +24,6 @@
 #include "core/messages.h"
 #include "core/model_limits.h"
 #include "core/number_text.h"
-#include "lab/activation_slope.h"
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
 #include "options/sweep_help.h"
@@ -256,23 +256,20 @@ int Measured(const TSweepOptions& options, const TDopingInput& input) {
   std::optional<TFitResult> fit;
   std::optional<TCalculation> fitted;
   TInputTexts texts;
-  TDopingInput slopeInput = input;
   if (options.fit) {
     FitCommand(workspace, options.inputs, options.fitFree, options.excludedLines);
     fit = workspace.Fit()->result;
     fitted = workspace.Fit()->fitted;
-    if (fitted) {
-      slopeInput = fit->fitted;
+    if (fitted)
       texts = {ShortestText(fit->fitted.donorDepthMeV), ShortestText(fit->fitted.donorDensity),
                ShortestText(fit->fitted.acceptorDepthMeV), ShortestText(fit->fitted.acceptorDensity)};
-    }
   }
   std::optional<TSlopeResult> slope;
   double t1 = 0, t2 = 0;
   if (options.slope) {
     t1 = (*options.slope)[0];
     t2 = (*options.slope)[1];
-    slope = FitActivationSlope(data, t1, t2, slopeInput, options.model);
+    slope = ActivationSlopeCommand(workspace, input, t1, t2).slope;
   }
 
   std::string out;

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/lab_commands.h"
+#include "app/slope_commands.h"
 #include "cli/fit_export.h"
 #include "cli/sweep_output.h"
 #include "cli/transport_export.h"
 #include "core/messages.h"
 #include "core/transport.h"
-#include "lab/conductivity_slope.h"
 #include "lab/transport_fit.h"
 #include "results/csv_export.h"
 #include "results/result_table.h"
@@ -37,16 +37,12 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
   std::optional<TCalculation> fitted;
   std::optional<double> reversal;
   TInputTexts texts;
-  TDopingInput slopeInput = input;
-  TModel slopeModel = options.model;
   if (options.fit) {
     TransportFitCommand(workspace, options.inputs, options.transportFitFree, options.excludedLines);
     fit = workspace.TransportFit()->result;
     fitted = workspace.TransportFit()->fitted;
     if (fitted) {
       reversal = HallSignReversal(*fitted);
-      slopeInput = fit->fitted;
-      slopeModel = fit->fittedModel;
       texts = {ShortestText(fit->fitted.donorDepthMeV), ShortestText(fit->fitted.donorDensity),
                ShortestText(fit->fitted.acceptorDepthMeV), ShortestText(fit->fitted.acceptorDensity)};
     }
@@ -56,7 +52,7 @@ int MeasuredTransport(const TSweepOptions& options, const TDopingInput& input) {
   if (options.slope) {
     t1 = (*options.slope)[0];
     t2 = (*options.slope)[1];
-    slope = FitConductivitySlope(data, t1, t2, slopeInput, slopeModel);
+    slope = ConductivitySlopeCommand(workspace, input, t1, t2).conductivitySlope;
   }
 
   std::string out;

@@ -1,7 +1,9 @@
 #include "core/messages.h"
 
 #include <cstdio>
+#include <iterator>
 
+#include "core/mobility.h"
 #include "core/number_text.h"
 
 namespace pnj {
@@ -198,15 +200,31 @@ std::string MaterialName(const TMaterial& material, TLanguage l) {
   return material.name;
 }
 
-std::string MaterialKeysText(TLanguage l) {
-  const std::span<const TModel> presets = ModelPresets();
+namespace {
+
+// "a, b or c"; japaneseOr joins the last two in Japanese.
+template <typename TRange, typename TKey>
+std::string ChoicesText(const TRange& choices, TKey key, const char* japaneseOr, TLanguage l) {
   std::string text;
-  for (std::size_t k = 0; k < presets.size(); ++k) {
+  std::size_t k = 0;
+  for (const auto& choice : choices) {
     if (k > 0)
-      text += k + 1 == presets.size() ? InLanguage(l, " または ", " or ") : InLanguage(l, "、", ", ");
-    text += presets[k].material.key;
+      text += k + 1 == std::size(choices) ? InLanguage(l, japaneseOr, " or ") : InLanguage(l, "、", ", ");
+    text += key(choice);
+    ++k;
   }
   return text;
+}
+
+}  // namespace
+
+std::string MaterialKeysText(TLanguage l) {
+  return ChoicesText(
+      ModelPresets(), [](const TModel& preset) { return preset.material.key; }, " または ", l);
+}
+
+std::string ImpurityScatteringKeysText(TLanguage l) {
+  return ChoicesText(kImpurityScatterings, ImpurityScatteringKey, " か ", l);
 }
 
 std::string ModelLabel(const TModel& model, TLanguage l) {

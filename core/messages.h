@@ -71,6 +71,10 @@ std::string MaterialName(const TMaterial& material, TLanguage language = Message
 // The presets' keys as a list in a message: "default, si, ge or gaas", "default、si、ge または gaas".
 std::string MaterialKeysText(TLanguage language = MessageLanguage());
 
+// The scatterings' keys as a list in a message: "arora, conwell-weisskopf or caughey-thomas",
+// "arora、conwell-weisskopf か caughey-thomas".
+std::string ImpurityScatteringKeysText(TLanguage language = MessageLanguage());
+
 // How the pages name a model beside their curves: "Si, フェルミ・ディラック"; empty for a model that
 // computes what the fixed model computes.
 std::string ModelLabel(const TModel& model, TLanguage language = MessageLanguage());

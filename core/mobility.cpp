@@ -94,8 +94,7 @@ const char* ImpurityScatteringKey(TImpurityScattering scattering) {
 }
 
 std::optional<TImpurityScattering> FindImpurityScattering(std::string_view key) {
-  for (const TImpurityScattering s : {TImpurityScattering::Arora, TImpurityScattering::ConwellWeisskopf,
-                                      TImpurityScattering::CaugheyThomas})
+  for (const TImpurityScattering s : kImpurityScatterings)
     if (key == ImpurityScatteringKey(s)) return s;
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -52,6 +53,10 @@ struct TMobilityModel {
 
   friend bool operator==(const TMobilityModel&, const TMobilityModel&) = default;
 };
+
+// Every scattering, in the order the messages list the choices.
+inline constexpr std::array kImpurityScatterings = {
+    TImpurityScattering::Arora, TImpurityScattering::ConwellWeisskopf, TImpurityScattering::CaugheyThomas};
 
 // The scattering's name in files and on the command line: "arora", "conwell-weisskopf", "caughey-thomas";
 // and back, nullopt for another text.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/message_language.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "options/sweep_messages.h"
 
@@ -90,13 +91,12 @@ std::string ApplyMobilityOption(TMobilityModel& mobility, std::string_view name,
       mobility.impurityScattering = *s;
       return {};
     }
+    const TLanguage l = MessageLanguage();
     return InLanguage(
-        MessageLanguage(),
-        "オプション '--mobility-scattering' には arora、conwell-weisskopf か caughey-thomas "
-        "が必要です（'" +
+        l,
+        "オプション '--mobility-scattering' には " + ImpurityScatteringKeysText(l) + " が必要です（'" +
             value + "' ではなく）",
-        "option '--mobility-scattering' needs arora, conwell-weisskopf or caughey-thomas, not '" + value +
-            "'");
+        "option '--mobility-scattering' needs " + ImpurityScatteringKeysText(l) + ", not '" + value + "'");
   }
   const TNumberRead read = TryParseNumberText(value, '.');
   if (read.error) return OptionNeedsNumberMessage(name, value);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/lab_commands.h"
-#include "lab/activation_slope.h"
+#include "app/slope_commands.h"
 #include "lab/density_fit.h"
 #include "python/extended_precision.h"
 #include "python/python_errors.h"
@@ -70,18 +70,17 @@ py::object FitData(py::object t, py::object values, py::object uncertainties, co
                    const py::object& model, const std::vector<int>& exclude) {
   const TExtendedPrecision precision;
   TPyFit result;
-  TMeasuredRead read = ReadMeasuredArguments(
-      Measured(std::move(t), std::move(values), std::move(uncertainties), std::move(data),
-               std::move(quantity), std::move(hallFactor), std::move(units)));
+  // Through the lab's import and fit commands, as the window's page and the command line fit, on a
+  // workspace of its own.
+  TWorkspace workspace;
+  TMeasuredRead read = ImportMeasuredArguments(
+      workspace, Measured(std::move(t), std::move(values), std::move(uncertainties), std::move(data),
+                          std::move(quantity), std::move(hallFactor), std::move(units)));
   result.data = {std::move(read.data), std::move(read.reading)};
   const std::array<bool, kFitParameterCount> chosen = ReadFree(free, result.data.data.quantity);
   const TStart start = ReadStart({ed, nd, ea, na}, model);
   result.model = start.model;
-  // Through the lab's fit command, as the window's page and the command line fit, on a workspace of its
-  // own.
-  TWorkspace workspace;
   workspace.SetModel(start.model);
-  workspace.SetMeasured(result.data.data);
   {
     const py::gil_scoped_release release;
     FitCommand(workspace, start.input, chosen, exclude);
@@ -95,16 +94,19 @@ py::object SlopeOfData(py::object t, py::object values, py::object uncertainties
                        const py::object& ed, const py::object& nd, const py::object& ea, const py::object& na,
                        const py::object& model) {
   const TExtendedPrecision precision;
+  // Through the lab's import and slope commands, as the window's page and the command line take it.
+  TWorkspace workspace;
   const TMeasuredData measured =
-      ReadMeasuredArguments(Measured(std::move(t), std::move(values), std::move(uncertainties),
-                                     std::move(data), std::move(quantity), std::move(hallFactor),
-                                     std::move(units)))
+      ImportMeasuredArguments(
+          workspace, Measured(std::move(t), std::move(values), std::move(uncertainties), std::move(data),
+                              std::move(quantity), std::move(hallFactor), std::move(units)))
           .data;
   TPySlope result;
   std::tie(result.t1, result.t2) = ReadBetween(between);
   const TStart start = ReadStart({ed, nd, ea, na}, model);
+  workspace.SetModel(start.model);
   result.carrier = measured.carrier;
-  result.slope = FitActivationSlope(measured, result.t1, result.t2, start.input, start.model);
+  result.slope = *ActivationSlopeCommand(workspace, start.input, result.t1, result.t2).slope;
   return py::cast(std::move(result));
 }
 

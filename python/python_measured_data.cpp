@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/lab_commands.h"
 #include "core/error.h"
 #include "core/error_messages.h"
 #include "core/messages.h"
-#include "lab/data_table.h"
 #include "python/python_errors.h"
 #include "python/python_inputs.h"
 #include "results/safe_file.h"
@@ -56,17 +56,20 @@ const char* DataProblemCode(TDataProblem problem) {
   return "";
 }
 
-std::string ReadDataFile(const py::object& file, std::string& path) {
-  path = py::module_::import("os").attr("fspath")(file).cast<std::string>();
+std::string DataFilePath(const py::object& file) {
+  std::string path = py::module_::import("os").attr("fspath")(file).cast<std::string>();
   // As Python's own open: a NUL would end the name early and read another file.
   if (path.find('\0') != std::string::npos)
     RaiseDataError("FileNameHasNul", "embedded null byte in the file name");
-  std::string text;
-  if (const std::optional<TError> error = ReadWholeFile(path, kMaxDataFileBytes, text)) {
+  return path;
+}
+
+void RaiseImportError(const TRunReport& report, const std::string& path) {
+  if (report.dataError) RaiseReadError(*report.dataError, path);
+  if (const std::optional<TError>& error = report.error) {
     RaiseDataError(ErrorCodeName(error->code), IsFileRefusal(*error) ? MessageText(*error, TLanguage::English)
                                                                      : MessageText(*error) + ": " + path);
   }
-  return text;
 }
 
 TUnitChoices ReadUnitChoices(const py::object& units, const std::vector<TColumnKey>& keys) {
@@ -140,9 +143,8 @@ TDoubleColumn Column(const py::object& values, const char* name) {
 
 namespace {
 
-// The arrays as the cells of a table without a header, each the shortest text of its double, which the
-// reader's number parser reads back as the same double: the same checks and messages as a file's.
-TDataTable TableOf(const TMeasuredArguments& arguments) {
+// The arrays as columns of numbers, which the import reads as a file's cells.
+TDataValues ValuesOf(const TMeasuredArguments& arguments) {
   std::vector<TDoubles> columns = {Column(arguments.temperatures, "T"), Column(arguments.values, "values")};
   if (!arguments.uncertainties.is_none()) columns.push_back(Column(arguments.uncertainties, "uncertainties"));
   for (const TDoubles& column : columns) {
@@ -152,20 +154,14 @@ TDataTable TableOf(const TMeasuredArguments& arguments) {
       RaiseDataError("LengthsDiffer", "T, values and uncertainties differ in length (" + sizes + ")");
     }
   }
-  TDataTable table;
-  table.columnCount = static_cast<int>(columns.size());
-  for (py::ssize_t k = 0; k < columns[0].size(); ++k) {
-    TDataRow row;
-    row.line = static_cast<int>(k) + 1;
-    for (const TDoubles& column : columns) row.cells.push_back(ShortestText(column.at(k)));
-    table.rows.push_back(std::move(row));
-  }
-  return table;
+  TDataValues values;
+  for (const TDoubles& column : columns) values.emplace_back(column.data(), column.data() + column.size());
+  return values;
 }
 
 }  // namespace
 
-TMeasuredRead ReadMeasuredArguments(const TMeasuredArguments& arguments) {
+TMeasuredRead ImportMeasuredArguments(TWorkspace& workspace, const TMeasuredArguments& arguments) {
   const bool fromFile = !arguments.file.is_none();
   const bool fromArrays = !arguments.temperatures.is_none() || !arguments.values.is_none();
   if (fromFile == fromArrays) throw py::type_error("give either T and values (arrays) or data (a file)");
@@ -179,18 +175,13 @@ TMeasuredRead ReadMeasuredArguments(const TMeasuredArguments& arguments) {
   const double hallFactor = ReadInputValue(arguments.hallFactor, "hall_factor").value;
   const TUnitChoices units = ReadUnitChoices(arguments.units, MeasuredColumnKeys(quantity));
 
-  std::string path;
-  TMeasuredDataResult read;
-  if (fromFile) {
-    // As pnjunction-sweep --data reads it.
-    read = ReadMeasuredFile(ReadDataFile(arguments.file, path), quantity, hallFactor, units);
-  } else {
-    const TDataTable table = TableOf(arguments);
-    read = ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor);
-  }
-  if (!read.data) RaiseReadError(read.error, path);
-  read.data->source = path;
-  return {std::move(*read.data), std::move(read.reading)};
+  // Through the lab's import command, as the command line's --data and the window's page read theirs.
+  const std::string path = fromFile ? DataFilePath(arguments.file) : std::string();
+  const TRunReport report =
+      fromFile ? ImportMeasuredFileCommand(workspace, path, quantity, hallFactor, units)
+               : ImportMeasuredValuesCommand(workspace, ValuesOf(arguments), quantity, hallFactor);
+  RaiseImportError(report, path);
+  return {*workspace.Measured(), report.reading};
 }
 
 }  // namespace pnj::python

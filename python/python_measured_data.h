@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "app/run_report.h"
 #include "lab/density_data.h"
 #include "lab/unit_choices.h"
+#include "workspace/workspace.h"
 
 // The measured points given to fit() and slope(): arrays of T, values and (optionally) their standard
 // uncertainties, or a file read as pnjunction-sweep --data reads it.
@@ -32,8 +34,12 @@ TDoubleColumn Column(const py::object& values, const char* name);
 // The code DataError carries for a reader's problem ("NotANumber", ...).
 const char* DataProblemCode(TDataProblem problem);
 
-// A data file's text; raises DataError with the command line's open error. path is set to os.fspath(file).
-std::string ReadDataFile(const py::object& file, std::string& path);
+// os.fspath(file); DataError for a name holding a NUL.
+std::string DataFilePath(const py::object& file);
+
+// Raises DataError for an import command's error: a file that cannot be read with the command line's
+// open error, data that do not read with the reader's message (path leads both).
+void RaiseImportError(const TRunReport& report, const std::string& path);
 
 // The units= keyword as --unit takes it: "vh=mV,T=degC", or a dict of column key (or number from 1) to unit;
 // DataError (code "UnknownUnit") as the command line words it.
@@ -46,6 +52,7 @@ py::list ReadingNotes(const TDataReading& reading);
 // Raises DataError with the reader's message; a file's path leads it, as on the command line.
 [[noreturn]] void RaiseReadError(const TDataError& error, const std::string& path);
 
+// Imports the points into the workspace through the lab's import command, and returns what it read.
 // Raises DataError with the reader's message (line and column; for arrays the line is the point's
 // position from 1, column 1 T, 2 the values, 3 the uncertainties), InputError for a Hall factor that is
 // not a number, TypeError for arguments of the wrong kind. Needs the GIL.
@@ -53,6 +60,6 @@ struct TMeasuredRead {
   TMeasuredData data;
   TDataReading reading;
 };
-TMeasuredRead ReadMeasuredArguments(const TMeasuredArguments& arguments);
+TMeasuredRead ImportMeasuredArguments(TWorkspace& workspace, const TMeasuredArguments& arguments);
 
 }  // namespace pnj::python

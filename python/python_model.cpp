@@ -168,8 +168,8 @@ TModel MakeModel(const std::string& material, const std::string& statistics, con
     if (const std::optional<TImpurityScattering> scattering = FindImpurityScattering(key)) {
       model.material.mobility.impurityScattering = *scattering;
     } else {
-      RaiseModelError("UnknownMobilityScattering", "unknown mobility scattering '" + key +
-                                                       "' (arora, conwell-weisskopf or caughey-thomas)");
+      RaiseModelError("UnknownMobilityScattering",
+                      "unknown mobility scattering '" + key + "' (" + ImpurityScatteringKeysText() + ")");
     }
     model.material.key = "custom";
   }
@@ -217,8 +217,8 @@ std::string ModelDoc() {
   for (const TModelNumber& number : kModelNumbers) doc += std::string(number.name) + ": " + number.doc + "\n";
   doc +=
       std::string(kScatteringName) +
-      ": 'arora' (Arora, Hauser and Roulston 1982; the fixed model and si) or 'conwell-weisskopf' (lattice "
-      "and ionised impurities by Matthiessen's rule; ge and gaas)\n"
+      ": 'arora' (Arora, Hauser and Roulston 1982; the fixed model and si), 'caughey-thomas' (ge and gaas) "
+      "or 'conwell-weisskopf' (lattice and ionised impurities by Matthiessen's rule)\n"
       "The mobilities give the transport arrays (sigma, rho, R_H, ...); they never change n or p.";
   return doc;
 }
@@ -241,7 +241,7 @@ void RegisterModel(py::module_& module) {
       .def_property_readonly(
           kScatteringName,
           [](const TModel& m) { return std::string(ScatteringKey(m.material.mobility.impurityScattering)); },
-          "how ionised impurities lower the mobility: 'arora' or 'conwell-weisskopf'");
+          "how ionised impurities lower the mobility: 'arora', 'conwell-weisskopf' or 'caughey-thomas'");
   for (const TModelNumber& number : kModelNumbers) {
     model.def_property_readonly(
         number.name, [&number](const TModel& m) { return Value(number, m); }, number.doc);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/lab_commands.h"
 #include "lab/transport_columns.h"
 #include "lab/unit_choices.h"
 #include "python/numpy_arrays.h"
@@ -49,13 +50,8 @@ std::pair<TKind, const TQuantityArgument*> OneOf(
   return chosen;
 }
 
-// A number's shortest text, which the reader reads back as the same double; NaN, a value not measured, an
-// empty cell.
-std::string Cell(double value) {
-  return std::isnan(value) ? std::string() : ShortestText(value);
-}
-
-TDataTable TableOf(const TTransportArguments& a, TTransportColumns& columns) {
+// The arrays in the import's layout of columns; columns says which hold what.
+TDataValues ValuesOf(const TTransportArguments& a, TTransportColumns& columns) {
   const TQuantityArgument arguments[] = {{"rho", &a.rho, &a.rhoUncertainty},
                                          {"sigma", &a.sigma, &a.sigmaUncertainty},
                                          {"v", &a.v, &a.vUncertainty},
@@ -98,19 +94,12 @@ TDataTable TableOf(const TTransportArguments& a, TTransportColumns& columns) {
       RaiseDataError("LengthsDiffer", "the arrays differ in length (" + sizes + ")");
     }
   }
-  TDataTable table;
-  table.columnCount = kArrayColumns;
-  for (py::ssize_t k = 0; k < given[0].second.size(); ++k) {
-    TDataRow row;
-    row.line = static_cast<int>(k) + 1;
-    row.cells.assign(kArrayColumns, std::string());
-    // T is never absent: a NaN there is the number it is not.
-    row.cells[0] = ShortestText(given[0].second.at(k));
-    for (std::size_t c = 1; c < given.size(); ++c)
-      row.cells[static_cast<std::size_t>(at[c])] = Cell(given[c].second.at(k));
-    table.rows.push_back(std::move(row));
+  TDataValues values(kArrayColumns);
+  for (std::size_t c = 0; c < given.size(); ++c) {
+    const TDoubleColumn& column = given[c].second;
+    values[static_cast<std::size_t>(at[c])].assign(column.data(), column.data() + column.size());
   }
-  return table;
+  return values;
 }
 
 double GeometryNumber(const py::object& value, const char* name) {
@@ -196,7 +185,7 @@ void RegisterTransportData(py::module_& module) {
       .def("__len__", [](const TPyTransportData& d) { return d.data.points.size(); });
 }
 
-TTransportRead ReadTransportArguments(const TTransportArguments& a) {
+TTransportRead ImportTransportArguments(TWorkspace& workspace, const TTransportArguments& a) {
   const bool fromFile = !a.file.is_none();
   const bool fromArrays = !a.temperatures.is_none();
   if (fromFile == fromArrays)
@@ -210,8 +199,9 @@ TTransportRead ReadTransportArguments(const TTransportArguments& a) {
   read.options.geometry = {GeometryNumber(a.thickness, "thickness"), GeometryNumber(a.width, "width"),
                            GeometryNumber(a.length, "length"), GeometryNumber(a.current, "current"),
                            GeometryNumber(a.field, "field")};
+  // Through the lab's import command, as the command line's --data and the window's fit window read theirs.
   std::string path;
-  TTransportDataResult result;
+  TRunReport report;
   if (fromFile) {
     for (const py::object* quantity : {&a.rho, &a.rhoUncertainty, &a.sigma, &a.sigmaUncertainty, &a.v,
                                        &a.vUncertainty, &a.rh, &a.rhUncertainty, &a.vh, &a.vhUncertainty}) {
@@ -224,19 +214,19 @@ TTransportRead ReadTransportArguments(const TTransportArguments& a) {
         !error.empty())
       RaiseDataError("UnknownColumns", error);
     read.options.units = ReadUnitChoices(a.units, TransportColumnKeys(columns));
-    const std::string text = ReadDataFile(a.file, path);
-    result = ReadTransportData(text, columns, read.options);
+    path = DataFilePath(a.file);
+    report = ImportTransportDataCommand(workspace, path, columns, read.options);
   } else {
     if (!a.units.is_none())
       throw py::type_error("units are a file's: arrays go in the units of their keywords");
     TTransportColumns columns;
-    const TDataTable table = TableOf(a, columns);
-    result = ConvertTransportData(table, columns, read.options);
+    const TDataValues values = ValuesOf(a, columns);
+    report = ImportTransportValuesCommand(workspace, values, columns, read.options);
   }
-  if (!result.data) RaiseReadError(result.error, path);
-  read.data = std::move(*result.data);
-  read.reading = std::move(result.reading);
-  read.data.source = path;
+  RaiseImportError(report, path);
+  read.data = *workspace.Transport();
+  read.reading = std::move(report.reading);
+  read.data.source = path;  // the whole path, where the workspace names the file alone
   return read;
 }
 

@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "lab/transport_data.h"
+#include "workspace/workspace.h"
 
 // The measured transport given to fit_transport() and slope_transport(): arrays of T and of ρ (or σ, or the
 // sample voltage) and R_H (or the Hall voltage), or a file read as pnjunction-sweep --data with --column
@@ -39,9 +40,10 @@ struct TPyTransportData {
 // Registers TransportData.
 void RegisterTransportData(py::module_& module);
 
+// Imports the points into the workspace through the lab's import command, and returns what it read.
 // Raises DataError with the reader's message (for arrays, the point's position from 1 is the line; column 1
 // is T, 2 the resistive quantity, 3 its uncertainty, 4 the Hall quantity, 5 its uncertainty), InputError
 // for a geometry number that is not one, TypeError for arguments of the wrong kind. Needs the GIL.
-TTransportRead ReadTransportArguments(const TTransportArguments& arguments);
+TTransportRead ImportTransportArguments(TWorkspace& workspace, const TTransportArguments& arguments);
 
 }  // namespace pnj::python

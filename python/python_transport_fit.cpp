@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/lab_commands.h"
+#include "app/slope_commands.h"
 #include "core/calculation.h"
 #include "core/transport.h"
 #include "python/extended_precision.h"
@@ -68,16 +69,15 @@ struct TTransportCall {
 py::object FitTransport(TTransportCall call, const py::object& free) {
   const TExtendedPrecision precision;
   TPyTransportFit result;
-  TTransportRead read = ReadTransportArguments(call.data);
+  // Through the lab's import and fit commands, as the window's fit window and the command line fit, on a
+  // workspace of its own.
+  TWorkspace workspace;
+  TTransportRead read = ImportTransportArguments(workspace, call.data);
   result.data = {std::move(read.data), read.options, std::move(read.reading)};
   const std::array<bool, kTransportParameterCount> chosen = ReadFree(free, result.data.data);
   const TTransportStart start = ReadTransportStart(call.ed, call.nd, call.ea, call.na, call.model);
   result.startModel = start.model;
-  // Through the lab's fit command, as the window's fit window and the command line fit, on a workspace of
-  // its own.
-  TWorkspace workspace;
   workspace.SetModel(start.model);
-  workspace.SetTransport(result.data.data);
   {
     const py::gil_scoped_release release;
     TransportFitCommand(workspace, start.input, chosen, call.exclude);
@@ -92,11 +92,14 @@ py::object SlopeTransport(TTransportCall call, const py::object& between) {
   const TExtendedPrecision precision;
   if (!call.exclude.empty())
     throw py::type_error("slope_transport takes no exclude: the range chooses the points");
-  const TTransportRead read = ReadTransportArguments(call.data);
+  // Through the lab's import and slope commands, as the window's fit window and the command line take it.
+  TWorkspace workspace;
+  ImportTransportArguments(workspace, call.data);
   TPyConductivitySlope result;
   std::tie(result.t1, result.t2) = ReadBetween(between);
   const TTransportStart start = ReadTransportStart(call.ed, call.nd, call.ea, call.na, call.model);
-  result.slope = FitConductivitySlope(read.data, result.t1, result.t2, start.input, start.model);
+  workspace.SetModel(start.model);
+  result.slope = *ConductivitySlopeCommand(workspace, start.input, result.t1, result.t2).conductivitySlope;
   return py::cast(std::move(result));
 }
 

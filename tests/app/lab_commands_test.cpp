@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "tests/results/results_test_support.h"
 
@@ -35,6 +38,89 @@ TEST(LabImportCommands, NameTransportByTheFileAndDropTheOldFit) {
       ImportMeasuredDataCommand(workspace, folder / "n.csv", {0, 1, -1}, TMeasuredQuantity::Electrons, 1)
           .error);
   EXPECT_FALSE(workspace.Fit());
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+void ExpectSameError(const TRunReport& values, const TRunReport& file, const std::string& label) {
+  ASSERT_TRUE(values.dataError && file.dataError) << label;
+  EXPECT_EQ(values.dataError->problem, file.dataError->problem) << label;
+  EXPECT_EQ(values.dataError->line, file.dataError->line) << label;
+  EXPECT_EQ(values.dataError->column, file.dataError->column) << label;
+  EXPECT_EQ(values.dataError->text, file.dataError->text) << label;
+  EXPECT_FALSE(values.error) << label << ": there is no file to name";
+}
+
+// Values read as a file of their numbers reads: the same points, skipped cells and errors, naming no
+// source; values that do not read leave the workspace without data.
+TEST(LabImportCommands, ReadValuesAsTheFileOfTheirNumbers) {
+  const testing::TTempFolder folder;
+  struct TCase {
+    const char* label;
+    const char* file;
+    TDataValues values;
+  };
+  const TCase measured[] = {
+      {"read",
+       "20 1e12 1e10\n30 1.5e13 1e11\n40 1e14 1e12\n",
+       {{20, 30, 40}, {1e12, 1.5e13, 1e14}, {1e10, 1e11, 1e12}}},
+      {"NaN is a number it is not", "20 1e12\n30 nan\n40 1e14\n", {{20, 30, 40}, {1e12, kNaN, 1e14}}},
+      {"negative density", "20 1e12\n30 -2e13\n40 1e14\n", {{20, 30, 40}, {1e12, -2e13, 1e14}}},
+      {"two points", "20 1e12\n30 1e13\n", {{20, 30}, {1e12, 1e13}}},
+  };
+  for (const TCase& c : measured) {
+    testing::WriteBytes(folder / "p.txt", c.file);
+    TWorkspace fromFile, fromValues;
+    const TRunReport file =
+        ImportMeasuredFileCommand(fromFile, folder / "p.txt", TMeasuredQuantity::Holes, 1);
+    const TRunReport values = ImportMeasuredValuesCommand(fromValues, c.values, TMeasuredQuantity::Holes, 1);
+    if (!file.dataError) {
+      ASSERT_TRUE(fromValues.Measured()) << c.label;
+      TMeasuredData expected = *fromFile.Measured();
+      expected.source.clear();
+      EXPECT_EQ(*fromValues.Measured(), expected) << c.label;
+      continue;
+    }
+    ExpectSameError(values, file, c.label);
+    EXPECT_FALSE(fromValues.Measured()) << c.label;
+  }
+
+  // Transport values in the layout T, ρ, its uncertainty, R_H, its uncertainty: a NaN there, like an
+  // empty cell, is a value not measured; in T it is the number it is not.
+  TTransportColumns columns;
+  columns.resistiveKind = TResistiveColumn::Resistivity;
+  columns.resistive = 1;
+  columns.hallKind = THallColumn::HallCoefficient;
+  columns.hall = 3;
+  columns.hallUncertainty = 4;
+  const TCase transport[] = {
+      {"empty cells",
+       "300,3,,6000,60\n310,,,5000,50\n320,2,,4000,40\n330,1.5,,,\n",
+       {{300, 310, 320, 330}, {3, kNaN, 2, 1.5}, {}, {6000, 5000, 4000, kNaN}, {60, 50, 40, kNaN}}},
+      {"NaN temperature",
+       "300,3,,6000,60\nnan,2.5,,5000,50\n320,2,,4000,40\n",
+       {{300, kNaN, 320}, {3, 2.5, 2}, {}, {6000, 5000, 4000}, {60, 50, 40}}},
+  };
+  for (const TCase& c : transport) {
+    testing::WriteBytes(folder / "plate.csv", c.file);
+    TWorkspace fromFile, fromValues;
+    const TRunReport file = ImportTransportDataCommand(fromFile, folder / "plate.csv", columns, {});
+    const TRunReport values = ImportTransportValuesCommand(fromValues, c.values, columns, {});
+    ASSERT_EQ(values.reading.skipped.size(), file.reading.skipped.size()) << c.label;
+    for (std::size_t k = 0; k < file.reading.skipped.size(); ++k) {
+      EXPECT_EQ(values.reading.skipped[k].line, file.reading.skipped[k].line) << c.label;
+      EXPECT_EQ(values.reading.skipped[k].quantity, file.reading.skipped[k].quantity) << c.label;
+    }
+    if (!file.dataError) {
+      ASSERT_TRUE(fromValues.Transport()) << c.label;
+      TTransportData expected = *fromFile.Transport();
+      expected.source.clear();
+      EXPECT_EQ(*fromValues.Transport(), expected) << c.label;
+      continue;
+    }
+    ExpectSameError(values, file, c.label);
+    EXPECT_FALSE(fromValues.Transport()) << c.label;
+  }
 }
 
 }  // namespace

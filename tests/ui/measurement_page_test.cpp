@@ -140,6 +140,10 @@ TEST_F(MeasurementPageTest, SlopeOverTheBoxesRange) {
   const QString slope = Page().slopeLabel->text();
   EXPECT_TRUE(slope.startsWith(QString::fromUtf8("E_A = 22.5"))) << slope.toStdString();
   EXPECT_TRUE(slope.contains(QString::fromUtf8("≈ ΔEd1/2")));
+  // Without a fit the slope is judged by the window's input: one that is no number is said.
+  Parts(*form).acceptorDensityEdit->setText("0x");
+  Page().Slope();
+  EXPECT_EQ(Page().slopeLabel->text(), QString::fromUtf8("入力が数値ではありません"));
 }
 
 // A table read as transport opens "輸送フィット" beside the window: ρ and R_H as points, the joint fit

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/lab_commands.h"
+#include "app/slope_commands.h"
 #include "lab/data_table.h"
 #include "ui/pages/page_chart.h"
 #include "ui/pages/page_tools.h"
@@ -220,11 +221,12 @@ void TMeasurementPage::Slope() {
         QCoreApplication::translate("pnj::TMeasurementPage", "1000/T の範囲を 2 つの正の数で入れてください"));
     return;
   }
-  const TParsedInput parsed = ParseDopingInput(input_(), workspace_.DecimalSymbol());
-  const std::optional<TWorkspaceFit>& fit = workspace_.Fit();
-  const TDopingInput input =
-      fit && fit->result.status == TFitStatus::Fitted ? fit->result.fitted : parsed.input;
-  const TSlopeResult slope = FitActivationSlope(*data, 1000 / *from, 1000 / *to, input, workspace_.Model());
+  const TRunReport report = ActivationSlopeCommand(workspace_, input_(), 1000 / *from, 1000 / *to);
+  if (report.error) {
+    slopeLabel->setText(QCoreApplication::translate("pnj::TMeasurementPage", "入力が数値ではありません"));
+    return;
+  }
+  const TSlopeResult& slope = *report.slope;
   if (slope.status != TSlopeStatus::Fitted) {
     slopeLabel->setText(
         QCoreApplication::translate("pnj::TMeasurementPage", "範囲の点が 3 点未満です (%1 点)")

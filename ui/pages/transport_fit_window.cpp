@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/lab_commands.h"
+#include "app/slope_commands.h"
 #include "core/transport.h"
 #include "lab/data_table.h"
 #include "ui/pages/page_chart.h"
@@ -173,17 +174,12 @@ void TTransportFitWindow::Slope() {
                                                     "温度の範囲を 2 つの正の数 (K) で入れてください"));
     return;
   }
-  const std::optional<TWorkspaceTransportFit>& fit = workspace_.TransportFit();
-  const bool fitted = fit && fit->result.status == TTransportFitStatus::Fitted;
-  const TParsedInput parsed =
-      fitted ? TParsedInput{} : ParseDopingInput(input_(), workspace_.DecimalSymbol());
-  if (parsed.error) {
+  const TRunReport report = ConductivitySlopeCommand(workspace_, input_(), *from, *to);
+  if (report.error) {
     slopeLabel->setText(QCoreApplication::translate("pnj::TTransportFitWindow", "入力が数値ではありません"));
     return;
   }
-  const TDopingInput input = fitted ? fit->result.fitted : parsed.input;
-  const TModel model = fitted ? fit->result.fittedModel : workspace_.Model();
-  slopeLabel->setText(ConductivitySlopeText(FitConductivitySlope(*data, *from, *to, input, model)));
+  slopeLabel->setText(ConductivitySlopeText(*report.conductivitySlope));
 }
 
 void TTransportFitWindow::Sync() {

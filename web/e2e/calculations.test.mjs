@@ -271,7 +271,7 @@ test('the band diagram after the four pages: Ec, Ev, Ei and each Ef against T, t
     JSON.parse(execFileSync(kSweep, ['--nd', nd, '--format', 'json'], { env: { ...process.env, LC_ALL: language } })).calculations[0].report;
   const caption = page.locator('#band-caption');
   const legend = () => page.locator('#band-chart').getAttribute('data-legend');
-  assert.deepEqual(await page.getByRole('tab').allTextContents(), ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', '計算結果', 'バンド図', '電離率']);
+  assert.deepEqual(await page.getByRole('tab').allTextContents(), ['フェルミ準位Ef', '電子密度ｎ', '正孔密度ｐ', '計算結果', 'バンド図', '電離率', '測定とフィット', '輸送特性']);
   await page.getByRole('tab', { name: 'バンド図' }).click();
   await Calculate(page, ['39', '1e19', '45', '1e11']);
   const degenerate = report('1e19', 'C');

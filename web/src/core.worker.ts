@@ -65,6 +65,19 @@ async function Run(command: TCommand): Promise<TAnswer> {
       m._free(namePointer);
       return answer;
     }
+    case 'lab':
+      return call(command.call, ...command.texts);
+    case 'labTable': {
+      const name = new TextEncoder().encode(`${command.name}\0`);
+      const namePointer = m._malloc(name.length);
+      m.HEAPU8.set(name, namePointer);
+      const pointer = m._malloc(Math.max(command.bytes.length, 1));
+      m.HEAPU8.set(command.bytes, pointer);
+      const answer = JSON.parse(m.UTF8ToString(m._pnj_lab_table(namePointer, pointer, command.bytes.length)));
+      m._free(pointer);
+      m._free(namePointer);
+      return answer;
+    }
     case 'load': {
       const size = command.bytes.length;
       const pointer = m._malloc(Math.max(size, 1));

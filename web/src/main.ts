@@ -10,6 +10,7 @@ import { TMessageBox } from './message_box';
 import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer } from './protocol';
+import { TLabPages } from './lab_pages';
 import { TResultGrid } from './result_grid';
 import { kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
@@ -26,8 +27,9 @@ const core = new TCoreClient();
 const messages = new TMessageBox(byId<HTMLDialogElement>('message'));
 const grid = new TResultGrid(byId<HTMLTableElement>('table'));
 const tabs: HTMLButtonElement[] = [];
-// The window's four pages, then the band diagram and the ionisation page.
-const pages = [0, 1, 2, 3, 4, 5].map((i) => byId<HTMLElement>(`page-${i}`));
+// The window's four pages, then the band diagram and the ionisation page, then the lab's two (lab_pages.ts).
+const kLabPage = 6;
+const pages = [0, 1, 2, 3, 4, 5, kLabPage, kLabPage + 1].map((i) => byId<HTMLElement>(`page-${i}`));
 const kPageCount = pages.length;
 let charts: TChartView[] = [];
 let language: TLanguage = StartLanguage(navigator.languages ?? [navigator.language], StoredLanguage(window.localStorage));
@@ -119,6 +121,7 @@ function ShowTexts(): void {
   byId('family-values-label').textContent = t.familyValues;
   byId('family-cancel').textContent = t.cancel;
   byId('picture-cancel').textContent = t.cancel;
+  lab.SetLanguage(language);
   tabs.forEach((tab, i) => (tab.textContent = TabText(i)));
   for (const [chart, name] of [[physics.band, t.bandPage], [physics.ionisation, kPhysicsTexts[language].ionisationPage]] as const) {
     chart.element.setAttribute('role', 'img');
@@ -137,6 +140,7 @@ function ShowTexts(): void {
 
 function TabText(i: number): string {
   const t = kTexts[language];
+  if (i >= kLabPage) return lab.PageNames()[i - kLabPage];
   return i < 4 ? t.pages[i] : i === 4 ? t.bandPage : kPhysicsTexts[language].ionisationPage;
 }
 
@@ -230,6 +234,7 @@ async function OpenWorkspace(file: File): Promise<void> {
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
   if (!answer.error) await ShowEachCalculation();
+  if (!answer.error) await lab.Refresh();
 }
 
 // Many calculations at once: the three charts draw one curve each, as "計算ごとに色分け" does; a
@@ -363,6 +368,15 @@ byId('language').addEventListener('click', () => {
 });
 
 charts = [0, 1, 2].map((i) => new TChartView(byId(`chart-${i}`), i));
+const lab = new TLabPages(
+  core,
+  pages[kLabPage],
+  pages[kLabPage + 1],
+  () => inputs.map((edit) => edit.value),
+  messages,
+  (page) => ShowPage(page === 'measurement' ? kLabPage : kLabPage + 1),
+  Show,
+);
 // Each chart can take the keyboard, so that the menu key opens its menu; it is named by its page.
 charts.forEach((chart) => chart.element.setAttribute('tabindex', '0'));
 const menu = new TContextMenu();

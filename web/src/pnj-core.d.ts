@@ -6,6 +6,7 @@ declare module 'pnj-core' {
     _free(pointer: number): void;
     _pnj_load(bytes: number, size: number): number;
     _pnj_workspace_open(name: number, bytes: number, size: number): number;
+    _pnj_lab_table(name: number, bytes: number, size: number): number;
     UTF8ToString(pointer: number): string;
     HEAPU8: Uint8Array;
   }

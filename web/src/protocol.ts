@@ -20,7 +20,10 @@ export type TCommand =
   | { command: 'modelRows' }
   | { command: 'applyModel'; form: TModelForm }
   | { command: 'saveWorkspace' }
-  | { command: 'openWorkspace'; name: string; bytes: Uint8Array };
+  | { command: 'openWorkspace'; name: string; bytes: Uint8Array }
+  // The lab's commands (web/wasm/lab_binding.cpp), their answers those of lab_protocol.ts.
+  | { command: 'labTable'; name: string; bytes: Uint8Array }
+  | { command: 'lab'; call: string; texts: string[] };
 
 export interface TChartAnswer {
   count: number;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,6 +72,54 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
   if (static_cast<std::ptrdiff_t>(text.size()) > last - first) return {last, errc::value_too_large};
   std::memcpy(first, text.data(), text.size());
   return {first + text.size(), errc{}};
+}
+}  // namespace std
+#endif
+
+#if !defined(__cpp_lib_to_chars) && !defined(PNJ_HAS_FLOAT_FROM_CHARS)
+namespace std {
+// std::from_chars(first, last, value) for a double in its general form: an optional '-', digits with an
+// optional point, an optional exponent, or "inf", "infinity", "nan"; no leading blank or '+'. Out of range
+// only where the value overflows or underflows to zero.
+inline from_chars_result from_chars(const char* first, const char* last, double& value) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const char* p = first;
+  if (p < last && *p == '-') ++p;
+  const auto word = [&](const char* w) {
+    std::size_t n = std::strlen(w);
+    if (static_cast<std::size_t>(last - p) < n) return false;
+    for (std::size_t k = 0; k < n; ++k)
+      if ((p[k] | 0x20) != w[k]) return false;
+    p += n;
+    return true;
+  };
+  const char* digitsEnd = nullptr;
+  if (word("infinity") || word("inf") || word("nan")) {
+    digitsEnd = p;
+  } else {
+    int digits = 0;
+    while (p < last && isDigit(*p)) ++p, ++digits;
+    if (p < last && *p == '.') {
+      ++p;
+      while (p < last && isDigit(*p)) ++p, ++digits;
+    }
+    if (digits == 0) return {first, errc::invalid_argument};
+    digitsEnd = p;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+      const char* q = p + 1;
+      if (q < last && (*q == '+' || *q == '-')) ++q;
+      if (q < last && isDigit(*q)) {
+        while (q < last && isDigit(*q)) ++q;
+        digitsEnd = q;
+      }
+    }
+  }
+  const std::string text(first, digitsEnd);
+  errno = 0;
+  const double parsed = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE && (std::isinf(parsed) || parsed == 0)) return {digitsEnd, errc::result_out_of_range};
+  value = parsed;
+  return {digitsEnd, errc{}};
 }
 }  // namespace std
 #endif

@@ -13,6 +13,7 @@
 #include "results/csv_export.h"
 #include "results/results_file.h"
 #include "web/wasm/json_text.h"
+#include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
 #include "workspace/workspace_file.h"
 
@@ -110,6 +111,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_save() {
       }
     }
   }
+  // The measured data travel with the calculations, as the desktop's workspace holds them.
+  document.measured = Lab().measured;
+  document.transport = Lab().transport;
   std::string out = "{\"bytes\":";
   AppendJsonString(out, WorkspaceJson(document));
   return Finish(out + "}");
@@ -136,6 +140,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_workspace_open(const char* fileName, const 
     // Texts written under a decimal comma come back in the page's ".", so that its boxes read them.
     std::string out =
         ShownAnswer(CalculateWorkspace(read.document, kDecimalSymbol), true, read.document.shown, colours);
+    // Data in the file replace the lab's and drop their fits; a file without leaves them.
+    if (read.document.measured) Lab().SetMeasured(std::move(*read.document.measured));
+    if (read.document.transport) Lab().SetTransport(std::move(*read.document.transport));
     // The input boxes take the texts of the calculation the table shows.
     if (State().shown) {
       std::string texts = "\"texts\":[";

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/calculation.h"
+#include "core/carrier_model.h"
+#include "core/model.h"
+#include "lab/data_table.h"
+#include "lab/density_data.h"
+#include "lab/transport_data.h"
+
+// What the page's lab holds between its commands: the table of the file being imported, and the
+// measured densities and transport data that belong to the workspace, with the answers of their last fits.
+namespace pnj::web {
+
+struct TLabState {
+  // The file the import dialog shows, until its data are read or another is opened.
+  std::string fileName;
+  std::optional<TDataTable> table;
+  std::optional<TMeasuredData> measured;
+  std::optional<TTransportData> transport;
+  // The last fit of each, as the page was answered (null while there is none); new data drop them.
+  nlohmann::ordered_json fit;
+  nlohmann::ordered_json transportFit;
+  // What a fit that converged gives the slopes: the fitted input, and for transport its model.
+  std::optional<TDopingInput> fitted;
+  // The density fit's calculation, which "計算として保持" keeps.
+  std::optional<TCalculation> densityCalculation;
+  std::optional<std::pair<TDopingInput, TModel>> transportFitted;
+  // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
+  std::optional<TCalculation> transportCalculation;
+
+  // New data drop the fit of the old, as on the desktop.
+  void SetMeasured(TMeasuredData data) {
+    measured = std::move(data);
+    fit = nullptr;
+    fitted.reset();
+    densityCalculation.reset();
+  }
+  void SetTransport(TTransportData data) {
+    transport = std::move(data);
+    transportFit = nullptr;
+    transportFitted.reset();
+    transportCalculation.reset();
+  }
+};
+
+TLabState& Lab();
+
+// The data as the lab pages draw them: {"measured": ..., "transport": ..., "fit": ..., "transportFit": ...}.
+nlohmann::ordered_json LabDataJson();
+
+}  // namespace pnj::web
