@@ -241,13 +241,7 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
     const double value = FromInternal(parameter, x[j]);
     free.push_back({value, value, FitParameterRange(parameter), IsDensity(parameter), 1.0});
   }
-  TReadOff read = ReadOff(free, Linearise(problem, x), scale, result.openNotes);
-  result.values = std::move(read.values);
-  result.uncertainties = std::move(read.uncertainties);
-  result.correlations = std::move(read.correlations);
-  OpenCorrelated(result.correlations, read.open, result.openNotes);
-  for (std::size_t j = 0; j < p; ++j)
-    if (read.open[j]) result.undetermined.push_back(result.parameters[j]);
+  KeepReadOff(result, ReadOff(free, Linearise(problem, x), scale, result.openNotes));
   FindDensityOutliers(data, c, &f, anyUncertainty, result);
 
   SetFitOutcome(result, solves, minimum.converged);

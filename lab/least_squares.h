@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/double_math.h"
 #include "lab/fit_checks.h"
 #include "lab/linear_algebra.h"
+#include "lab/measured_fit.h"
 
 // The Levenberg–Marquardt driver both fits of measured data share: each brings its residuals and its
 // parameters' finite-difference steps; the driver minimises, linearises at the solution and reads off
@@ -83,5 +85,17 @@ TReadOff ReadOff(const std::vector<TFreeParameter>& parameters, const TLinearisa
 // and notes why, unless both were open already for a plainer reason.
 void OpenCorrelated(const std::vector<std::vector<double>>& correlations, std::vector<bool>& open,
                     std::vector<TOpenNote>& notes);
+
+// The read-off into the fit's result, with correlated pairs opened (OpenCorrelated) and the open
+// parameters named undetermined.
+template <class TParameter>
+void KeepReadOff(TFitResultOf<TParameter>& result, TReadOff read) {
+  result.values = std::move(read.values);
+  result.uncertainties = std::move(read.uncertainties);
+  result.correlations = std::move(read.correlations);
+  OpenCorrelated(result.correlations, read.open, result.openNotes);
+  for (std::size_t j = 0; j < result.parameters.size(); ++j)
+    if (read.open[j]) result.undetermined.push_back(result.parameters[j]);
+}
 
 }  // namespace pnj

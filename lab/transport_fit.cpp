@@ -318,13 +318,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     free.push_back({value, ToInternal(parameter, value), c.ranges[j], scale == TScale::Log,
                     scale == TScale::MilliElectronVolt ? 1e-3 : 1.0});
   }
-  TReadOff read = ReadOff(free, Linearise(problem, x), 1.0, result.openNotes);
-  result.values = std::move(read.values);
-  result.uncertainties = std::move(read.uncertainties);
-  result.correlations = std::move(read.correlations);
-  OpenCorrelated(result.correlations, read.open, result.openNotes);
-  for (std::size_t j = 0; j < p; ++j)
-    if (read.open[j]) result.undetermined.push_back(result.parameters[j]);
+  KeepReadOff(result, ReadOff(free, Linearise(problem, x), 1.0, result.openNotes));
   FindTransportOutliers(data, c, &f, result);
 
   SetFitOutcome(result, solves, converged);
