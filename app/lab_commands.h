@@ -6,8 +6,8 @@
 
 #include "app/fit_names.h"
 #include "app/run_report.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "workspace/workspace.h"
