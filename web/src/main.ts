@@ -239,8 +239,12 @@ async function OpenWorkspace(file: File): Promise<void> {
   const answer = await core.Run({ command: 'openWorkspace', name: file.name, bytes });
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
-  if (!answer.error) await lab.Refresh();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  await lab.Refresh();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // Many calculations at once: the three charts draw one curve each, as "計算ごとに色分け" does; a
@@ -291,7 +295,11 @@ async function RunFamily(): Promise<void> {
   // The value that stopped the family is told first, then what the calculations made report.
   if (answer.familyError) void ShowError(answer.familyError);
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // The varied input starts on Nd1, and each choice offers values around its box's text.
