@@ -1,6 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
+#include "options/sweep_help_materials.h"
 
 // The usage and help in English.
 namespace pnj {
@@ -112,11 +113,8 @@ std::string SweepHelpEnglish() {
          "                      Pearson and Bardeen 1949); a = 3.1e-8 eV cm for default and si (the value "
          "in\n"
          "                      common use, its primary source not confirmed), Ge 2.1e-8 / 1.9e-8, GaAs\n"
-         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n"
-         "Dopants (meV): si (and default) P 45, As 54, Sb 39, B 45, Al 67, Ga 72, In 160; ge P 12.0, As "
-         "12.7,\n"
-         "Sb 9.6, B 10.4, Al 10.2, Ga 10.8, In 11.2; gaas Si, Se, Te, Sn 5.8, C 26.7, Be 28.0, Mg 28.4, Zn "
-         "30.7.\n"
+         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n" +
+         HelpDopantLines(TLanguage::English) +
          "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
          "\n"
          "Transport (--transport; the mobilities never change n or p):\n"
@@ -245,8 +243,9 @@ std::string SweepHelpEnglish() {
          "\n"
          "Where the model stops holding, standard error says so (and json's \"report\"): a donor or "
          "acceptor\n"
-         "density above the material's Mott density (si and default 3.74e18 / 4.06e18, ge 1.8e17 / 1.86e17,\n"
-         "gaas 1.66e16 / 2.2e18 cm^-3), where isolated levels merge into an impurity band; the temperatures\n"
+         "density above the material's Mott density (" +
+         HelpMottList(TLanguage::English, 43) +
+         " cm^-3), where isolated levels merge into an impurity band; the temperatures\n"
          "where Ef lies within 3 kT of a band edge or past it (degenerate; Boltzmann statistics then need\n"
          "fermi-dirac); and, for the fixed model, the temperatures where its residual tolerance of 1e10 "
          "cm^-3\n"

@@ -1,6 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
+#include "options/sweep_help_materials.h"
 
 // The usage and help in Japanese: the English form's content, its options, keys, formulas and numbers
 // written as there.
@@ -111,11 +112,8 @@ std::string SweepHelpJapanese() {
          "si（広く使われる\n"
          "                      値で、一次資料は確かめられていません）、Ge 2.1e-8 / 1.9e-8、GaAs 2.3e-8 / "
          "2.2e-8\n"
-         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n"
-         "ドーパント（meV）: si（と default）P 45, As 54, Sb 39, B 45, Al 67, Ga 72, In 160; ge P 12.0, As "
-         "12.7,\n"
-         "Sb 9.6, B 10.4, Al 10.2, Ga 10.8, In 11.2; gaas Si, Se, Te, Sn 5.8, C 26.7, Be 28.0, Mg 28.4, Zn "
-         "30.7.\n"
+         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n" +
+         HelpDopantLines(TLanguage::Japanese) +
          "固定モデル以外のモデルは、表の上の \"# \" で始まる最初の行に示します。\n"
          "\n"
          "輸送特性（--transport。移動度が n や p を変えることはありません）:\n"
@@ -239,8 +237,9 @@ std::string SweepHelpJapanese() {
          "  --output FILE       フィットが成功したら、出力するはずの内容を書きます\n"
          "\n"
          "モデルが成り立たなくなるところは標準エラー出力（と json の \"report\"）で述べます: 孤立した準位が\n"
-         "不純物バンドにまとまる、材料のモット密度（si と default 3.74e18 / 4.06e18、ge 1.8e17 / 1.86e17、\n"
-         "gaas 1.66e16 / 2.2e18 cm^-3）を超えるドナーまたはアクセプターの密度; Ef がバンド端から 3 kT 以内\n"
+         "不純物バンドにまとまる、材料のモット密度（" +
+         HelpMottList(TLanguage::Japanese, 42) +
+         " cm^-3）を超えるドナーまたはアクセプターの密度; Ef がバンド端から 3 kT 以内\n"
          "かその外側にある温度（縮退。ボルツマン統計では fermi-dirac が必要になります）; そして固定モデル\n"
          "では、残差の許容誤差 1e10 cm^-3 のため n または p が電気的中性の解から 10 % を超えてずれる温度\n"
          "（数値は固定モデルのままです）。\n"

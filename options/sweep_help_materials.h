@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/messages.h"
+
+// The help's parts that describe each material preset, made from the presets and the materials table so
+// that a new material is described without touching the help's texts.
+namespace pnj {
+
+// "Dopants (meV): si (and default) P 45, ...; gaas Si, Se, Te, Sn 5.8, ...": wrapped, ending in a newline.
+std::string HelpDopantLines(TLanguage language);
+
+// The Mott densities, "si and default 3.74e18 / 4.06e18, ge ...", for a sentence whose line has reached
+// column `column`; broken where a line would pass the help's width.
+std::string HelpMottList(TLanguage language, int column);
+
+}  // namespace pnj
