@@ -91,14 +91,8 @@ std::string SweepHelpEnglish() {
          "gd = ga = 1):\n"
          "  --material NAME     a preset; each has its dopants (below) and gd = 2, ga = 4 except default:\n"
          "           default  the fixed model itself: Eg = 1.12 eV (no Varshni term), me 0.33, mh 0.55,\n"
-         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n"
-         "           si       Eg(0) 1.170 eV, alpha 4.73e-4 eV/K, beta 636 K; me 1.076, mh 1.037 at 300 K\n"
-         "                    (Nc 2.8e19, Nv 2.65e19), changing with T as Green's fit (1990);\n"
-         "                    ni(300 K) = 9.76e9 cm^-3\n"
-         "           ge       Eg(0) 0.7437 eV, alpha 4.774e-4 eV/K, beta 235 K; me 0.56, mh 0.39\n"
-         "                    (Nc 1.05e19, Nv 6.11e18 at 300 K); ni(300 K) = 2.15e13 cm^-3\n"
-         "           gaas     Eg(0) 1.519 eV, alpha 5.405e-4 eV/K, beta 204 K; me 0.0705, mh 0.505\n"
-         "                    (Nc 4.70e17, Nv 9.01e18 at 300 K); ni(300 K) = 2.31e6 cm^-3\n"
+         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n" +
+         HelpPresetLines(TLanguage::English) +
          "  --statistics NAME   boltzmann or fermi-dirac\n"
          "  --gd G, --ga G      degeneracy factors of the donor and acceptor levels\n"
          "  --eg0 EV, --alpha EV_PER_K, --beta K\n"

@@ -89,14 +89,8 @@ std::string SweepHelpJapanese() {
          "モデル（既定: 固定モデル、どの T でも Eg = 1.12 eV、質量 0.33 と 0.55、ボルツマン、gd = ga = 1）:\n"
          "  --material NAME     プリセット。どれもドーパント（下記）を持ち、default 以外は gd = 2, ga = 4:\n"
          "           default  固定モデルそのもの: Eg = 1.12 eV（Varshni の項なし）、me 0.33, mh 0.55,\n"
-         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n"
-         "           si       Eg(0) 1.170 eV, alpha 4.73e-4 eV/K, beta 636 K; me 1.076, mh 1.037 at 300 K\n"
-         "                    （Nc 2.8e19, Nv 2.65e19）、T による変化は Green のフィット（1990）;\n"
-         "                    ni(300 K) = 9.76e9 cm^-3\n"
-         "           ge       Eg(0) 0.7437 eV, alpha 4.774e-4 eV/K, beta 235 K; me 0.56, mh 0.39\n"
-         "                    （300 K で Nc 1.05e19, Nv 6.11e18）; ni(300 K) = 2.15e13 cm^-3\n"
-         "           gaas     Eg(0) 1.519 eV, alpha 5.405e-4 eV/K, beta 204 K; me 0.0705, mh 0.505\n"
-         "                    （300 K で Nc 4.70e17, Nv 9.01e18）; ni(300 K) = 2.31e6 cm^-3\n"
+         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n" +
+         HelpPresetLines(TLanguage::Japanese) +
          "  --statistics NAME   boltzmann または fermi-dirac\n"
          "  --gd G, --ga G      ドナー準位とアクセプター準位の縮退因子\n"
          "  --eg0 EV, --alpha EV_PER_K, --beta K\n"

@@ -1,11 +1,14 @@
 #include "options/sweep_help_materials.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/intrinsic.h"
 #include "core/model.h"
+#include "core/model_solver.h"
 
 namespace pnj {
 namespace {
@@ -23,9 +26,9 @@ int Columns(std::string_view text) {
 }
 
 // 3.74e18, 1.8e17: at most three significant digits, no '+' and no leading zeros in the exponent.
-std::string Scientific(double value) {
+std::string Scientific(double value, int digits = 3) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2e", value);
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
   std::string text = buffer;
   const std::size_t e = text.find('e');
   std::string mantissa = text.substr(0, e);
@@ -75,7 +78,40 @@ std::string Wrap(const std::vector<std::string>& words, int column) {
   return text;
 }
 
+std::string Printed(const char* format, double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
 }  // namespace
+
+std::string HelpPresetLines(TLanguage language) {
+  const bool english = language == TLanguage::English;
+  const std::string indent(20, ' ');
+  std::string text;
+  for (const TModel& preset : ModelPresets()) {
+    const TMaterial& m = preset.material;
+    if (m.key == "default") continue;  // the fixed model, described with the model's defaults
+    const bool silicon = m.massTemperature == TMassTemperature::Silicon;
+    const TModelBands bands = ComputeModelBands(300, {39, 1e16, 45, 1e11}, preset);
+    const std::string densities = "Nc " + Scientific(static_cast<double>(bands.conduction)) + ", Nv " +
+                                  Scientific(static_cast<double>(bands.valence));
+    const std::string ni = "ni(300 K) = " + Scientific(IntrinsicDensity(300, preset)) + " cm^-3\n";
+    std::string key = "           " + m.key;
+    key.resize(std::max<std::size_t>(key.size() + 1, 20), ' ');
+    text += key + "Eg(0) " + Printed("%#.4g", m.bandGapAtZero) + " eV, alpha " +
+            Scientific(m.varshniAlpha, 4) + " eV/K, beta " + Printed("%g", m.varshniBeta) + " K; me " +
+            Printed("%.4g", m.electronMassRatio) + ", mh " + Printed("%.4g", m.holeMassRatio) +
+            (silicon ? " at 300 K" : "") + "\n" + indent;
+    if (silicon)
+      text += english ? "(" + densities + "), changing with T as Green's fit (1990);\n" + indent + ni
+                      : "（" + densities + "）、T による変化は Green のフィット（1990）;\n" + indent + ni;
+    else
+      text += english ? "(" + densities + " at 300 K); " + ni : "（300 K で " + densities + "）; " + ni;
+  }
+  return text;
+}
 
 std::string HelpDopantLines(TLanguage language) {
   const bool english = language == TLanguage::English;

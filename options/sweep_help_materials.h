@@ -8,6 +8,9 @@
 // that a new material is described without touching the help's texts.
 namespace pnj {
 
+// The --material list's lines of each preset but the default: its gap, masses, Nc and Nv and ni at 300 K.
+std::string HelpPresetLines(TLanguage language);
+
 // "Dopants (meV): si (and default) P 45, ...; gaas Si, Se, Te, Sn 5.8, ...": wrapped, ending in a newline.
 std::string HelpDopantLines(TLanguage language);
 
