@@ -1,7 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
-#include "options/sweep_help_materials.h"
+#include "options/sweep_help_tables.h"
 
 // The usage and help in English.
 namespace pnj {
@@ -111,10 +111,9 @@ std::string SweepHelpEnglish() {
          HelpDopantLines(TLanguage::English) +
          "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
          "\n"
-         "Transport (--transport; the mobilities never change n or p):\n"
-         "  csv columns after Eg_eV: "
-         "sigma_S_per_cm,rho_ohm_cm,R_H_cm3_per_C,mu_Hall_cm2_per_Vs,mu_n_cm2_per_Vs,\n"
-         "  mu_p_cm2_per_Vs: sigma = q (n mu_n + p mu_p), rho = 1/sigma, the two-carrier Hall coefficient\n"
+         "Transport (--transport; the mobilities never change n or p):\n" +
+         HelpTransportColumns(std::string("  csv columns after ") + kResultFields.back().key + ": ") +
+         ": sigma = q (n mu_n + p mu_p), rho = 1/sigma, the two-carrier Hall coefficient\n"
          "  R_H = r_H (p mu_p^2 - n mu_n^2) / (q (p mu_p + n mu_n)^2) (> 0 where holes lead), the Hall "
          "mobility\n"
          "  |R_H| sigma, and the drift mobilities with the row's Nd1+ + Na1- as ionised impurities (at and "

@@ -1,7 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
-#include "options/sweep_help_materials.h"
+#include "options/sweep_help_tables.h"
 
 // The usage and help in Japanese: the English form's content, its options, keys, formulas and numbers
 // written as there.
@@ -110,10 +110,9 @@ std::string SweepHelpJapanese() {
          HelpDopantLines(TLanguage::Japanese) +
          "固定モデル以外のモデルは、表の上の \"# \" で始まる最初の行に示します。\n"
          "\n"
-         "輸送特性（--transport。移動度が n や p を変えることはありません）:\n"
-         "  Eg_eV の後の csv の列: "
-         "sigma_S_per_cm,rho_ohm_cm,R_H_cm3_per_C,mu_Hall_cm2_per_Vs,mu_n_cm2_per_Vs,\n"
-         "  mu_p_cm2_per_Vs: sigma = q (n mu_n + p mu_p)、rho = 1/sigma、二種類のキャリアのホール係数\n"
+         "輸送特性（--transport。移動度が n や p を変えることはありません）:\n" +
+         HelpTransportColumns(std::string("  ") + kResultFields.back().key + " の後の csv の列: ") +
+         ": sigma = q (n mu_n + p mu_p)、rho = 1/sigma、二種類のキャリアのホール係数\n"
          "  R_H = r_H (p mu_p^2 - n mu_n^2) / (q (p mu_p + n mu_n)^2)（正孔が勝るところで > "
          "0）、ホール移動度\n"
          "  |R_H| sigma、そしてその行の Nd1+ + Na1- をイオン化不純物とするドリフト移動度（ドーパントの\n"

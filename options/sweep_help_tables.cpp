@@ -1,4 +1,4 @@
-#include "options/sweep_help_materials.h"
+#include "options/sweep_help_tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "core/intrinsic.h"
 #include "core/model.h"
 #include "core/model_solver.h"
+#include "results/csv_export.h"
 
 namespace pnj {
 namespace {
@@ -163,6 +164,26 @@ std::string HelpMottList(TLanguage language, int column) {
     words.push_back(item);
   }
   return Wrap(words, column);
+}
+
+std::string HelpTransportColumns(const std::string& lead) {
+  const std::string_view columns = kTransportCsvColumns;
+  std::string text = lead;
+  int column = Columns(lead);
+  std::size_t start = 0;
+  while (start < columns.size()) {
+    const std::size_t comma = columns.find(',', start);
+    const std::size_t end = comma == std::string_view::npos ? columns.size() : comma + 1;
+    const std::string_view piece = columns.substr(start, end - start);
+    if (start > 0 && column + Columns(piece) > kHelpWidth) {
+      text += "\n  ";
+      column = 2;
+    }
+    text += piece;
+    column += Columns(piece);
+    start = end;
+  }
+  return text;
 }
 
 }  // namespace pnj
