@@ -10,7 +10,7 @@ PNJ_PACKAGES=(
   clang libclang-rt-14-dev
   pybind11-dev python3-dev python3-numpy python3-pytest python3-nbclient python3-nbformat python3-ipykernel
   python3-matplotlib python3-mpmath
-  emscripten nodejs chromium
+  emscripten nodejs chromium python3-fonttools
 )
 # The browser page builds with npm: some builds of nodejs carry it, Debian's own needs the package.
 command -v npm >/dev/null 2>&1 || PNJ_PACKAGES+=(npm)

@@ -1,4 +1,4 @@
-// The tool row's second group: each button does what its menu entry does, says the whole command on
+// The tool row's second group (the report's button among them, tested with the report): each button does what its menu entry does, says the whole command on
 // hover, and is greyed with the desktop's reason while its command has nothing to work on; the rows
 // fit the three screens without overlapping and leave the rest to the chart.
 import assert from 'node:assert/strict';
@@ -22,6 +22,8 @@ const kLanguages = [
   {
     locale: 'ja-JP',
     calculate: '計算',
+    row: 'ワークスペース:',
+    report: 'レポートを PDF で保存…',
     clear: 'クリア',
     tabs: { holes: '正孔密度ｐ', electrons: '電子密度ｎ', table: '計算結果', band: 'バンド図', lab: '測定とフィット' },
     menu: { saveWorkspace: 'ワークスペースを保存…', csv: 'CSV として保存…', json: 'JSON として保存…', picture: '画像として保存…' },
@@ -34,6 +36,8 @@ const kLanguages = [
   {
     locale: 'en-US',
     calculate: 'Calculate',
+    row: 'Workspace:',
+    report: 'Save report as PDF…',
     clear: 'Clear',
     tabs: { holes: 'Holes p', electrons: 'Electrons n', table: 'Results', band: 'Band diagram', lab: 'Measurement and fit' },
     menu: { saveWorkspace: 'Save workspace…', csv: 'Save as CSV…', json: 'Save as JSON…', picture: 'Save as image…' },
@@ -63,13 +67,14 @@ async function Looks(button) {
 for (const t of kLanguages) {
   test(`${t.locale}: each button of the second group does its menu entry's command, greyed with the reason while it cannot`, { skip: kWaitsForSoftExtended }, async () => {
     const { page, context, problems } = await OpenPage(browser, server.url, { locale: t.locale });
-    const button = (name) => page.getByRole('toolbar').getByRole('button', { name, exact: true });
+    const button = (name) => page.getByRole('toolbar', { name: t.row }).getByRole('button', { name, exact: true });
     // Nothing calculated: no workspace, JSON or CSV to save; a chart to picture, but not the table.
     assert.deepEqual(await Looks(button(t.buttons.save)), { disabled: true, title: t.noCalculation });
     assert.deepEqual(await Looks(button(t.buttons.json)), { disabled: true, title: t.noCalculation });
     assert.deepEqual(await Looks(button(t.buttons.csv)), { disabled: true, title: t.noCsv });
     assert.deepEqual(await Looks(button(t.buttons.open)), { disabled: false, title: t.openWhole });
     assert.deepEqual(await Looks(button(t.buttons.picture)), { disabled: false, title: t.menu.picture });
+    assert.equal(await button(t.report).isDisabled(), true);
     await page.getByRole('tab', { name: t.tabs.table }).click();
     assert.deepEqual(await Looks(button(t.buttons.picture)), { disabled: true, title: t.noPicture });
     await page.getByRole('tab', { name: t.tabs.lab }).click();
@@ -85,6 +90,7 @@ for (const t of kLanguages) {
     await page.waitForFunction(() => !document.querySelector('#json-command').disabled);
     assert.deepEqual(await Looks(button(t.buttons.save)), { disabled: false, title: t.menu.saveWorkspace });
     assert.deepEqual(await Looks(button(t.buttons.csv)), { disabled: false, title: t.menu.csv });
+    assert.equal(await button(t.report).isDisabled(), false);
 
     // The same bytes as the menu's, from any page.
     await page.getByRole('tab', { name: t.tabs.holes }).click();
@@ -124,7 +130,7 @@ for (const t of kLanguages) {
 
     // The saved workspace opened through the button on a fresh page: the same calculations back.
     const fresh = await OpenPage(browser, server.url, { locale: t.locale });
-    const freshButton = (name) => fresh.page.getByRole('toolbar').getByRole('button', { name, exact: true });
+    const freshButton = (name) => fresh.page.getByRole('toolbar', { name: t.row }).getByRole('button', { name, exact: true });
     const [chooser] = await Promise.all([fresh.page.waitForEvent('filechooser'), freshButton(t.buttons.open).click()]);
     await chooser.setFiles({ name: 'workspace.json', mimeType: 'application/json', buffer: saved['workspace.json'] });
     await fresh.page.waitForFunction(() => !document.querySelector('#json-command').disabled);

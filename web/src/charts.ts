@@ -129,8 +129,13 @@ export class TChartView {
     const width = this.element.clientWidth || 800;
     const height = this.element.clientHeight || 500;
     if (format === 'png' && this.chart) return this.chart.getDataURL({ type: 'png', pixelRatio: 2, backgroundColor: '#fff' });
+    return this.Svg(width, height, this.FontPixels());
+  }
+
+  // The chart as an SVG of the size and font size given, whether its page was shown or not.
+  Svg(width: number, height: number, fontPixels: number): string {
     const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });
-    offscreen.setOption(this.Option(width, height, this.FontPixels()));
+    offscreen.setOption(this.Option(width, height, fontPixels));
     const svg = offscreen.renderToSVGString();
     offscreen.dispose();
     return svg;

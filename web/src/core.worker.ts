@@ -35,6 +35,8 @@ async function Run(command: TCommand): Promise<TAnswer> {
       const band = call('pnj_band') as TAnswer & TBandAnswer;
       return band.error ? band : { band };
     }
+    case 'report':
+      return call('pnj_report', command.language, command.date);
     case 'preview': {
       const band = call('pnj_preview', ...command.texts) as TAnswer & TBandAnswer;
       return band.error ? band : { band };

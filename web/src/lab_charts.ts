@@ -52,10 +52,16 @@ export class TLabChart {
     this.Draw();
   }
 
-  private Draw(): void {
-    if (this.element.clientWidth === 0 || this.element.clientHeight === 0) return;
-    this.chart ??= echarts.init(this.element, undefined, { renderer: 'canvas' });
-    const font = parseFloat(getComputedStyle(this.element).fontSize) || 12;
+  // The chart as an SVG of the size and font size given, for the report.
+  Svg(width: number, height: number, font: number): string {
+    const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });
+    offscreen.setOption(this.Option(font));
+    const svg = offscreen.renderToSVGString();
+    offscreen.dispose();
+    return svg;
+  }
+
+  private Option(font: number) {
     const axis = (name: string, gap: number) => ({
       type: 'value' as const,
       name,
@@ -66,8 +72,7 @@ export class TLabChart {
       axisLabel: { fontSize: font * 0.85 },
       splitLine: { show: true, lineStyle: { color: '#e4e4e4' } },
     });
-    this.chart.setOption(
-      {
+    return {
         animation: false,
         grid: { left: font * 4.5, right: font, top: font, bottom: font * 3 },
         // A given range ends where the data end: its ends are no round numbers to label.
@@ -93,8 +98,14 @@ export class TLabChart {
                 itemStyle: { color: s.colour },
               },
         ),
-      },
-      { notMerge: true },
-    );
+      };
   }
+
+  private Draw(): void {
+    if (this.element.clientWidth === 0 || this.element.clientHeight === 0) return;
+    this.chart ??= echarts.init(this.element, undefined, { renderer: 'canvas' });
+    const font = parseFloat(getComputedStyle(this.element).fontSize) || 12;
+    this.chart.setOption(this.Option(font), { notMerge: true });
+  }
+
 }

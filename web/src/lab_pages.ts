@@ -172,6 +172,11 @@ export class TLabPages {
   }
 
   // The tabs' captions, in the page's order.
+  // "測定とフィット"'s chart with its residuals under it, for the report's part of the fit.
+  FitPictures(pixels: [number, number], below: [number, number], font: number): { svg: string; below: string } {
+    return { svg: this.measuredChart.Svg(pixels[0], pixels[1], font), below: this.residualChart.Svg(below[0], below[1], font) };
+  }
+
   PageNames(): [string, string] {
     const t = kLabTexts[this.language];
     return [t.measurementPage, t.transportPage];

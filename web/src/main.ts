@@ -11,6 +11,8 @@ import { FamilyPreset } from './family_preset';
 import { ErrorDisplayText, ErrorText, FamilyProblemText, RangeErrorText, UnconvergedText, type TCoreError } from './messages';
 import type { TAnswer } from './protocol';
 import { TLabPages } from './lab_pages';
+import type { TReportChart } from './report_pdf';
+import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, kReportWideChartPixels, MakeReport, ReportFailedText } from './report_command';
 import { TResultGrid } from './result_grid';
 import { TableHolds, TToolRow } from './tool_row';
 import { kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
@@ -40,6 +42,7 @@ let lastNotes: NonNullable<TAnswer['notes']> = { ja: [], en: [] };
 const toolRow = new TToolRow(byId('workspace-label'), byId);
 // Whether some calculation is kept, asked of the module until one is: only a workspace opened lessens them.
 let kept = false;
+let reportShown = false;
 
 const inputs = kInputs.map((field, i) => {
   const wrapper = document.createElement('div');
@@ -114,6 +117,8 @@ function ShowTexts(): void {
   byId('picture-title').textContent = t.saveImage;
   byId('family-command').textContent = t.family;
   byId('model-command').textContent = t.model;
+  byId('report-command').textContent = kReportCaption[language];
+  EnableReport(byId('report-command'), reportShown, language);
   byId('model-title').textContent = t.modelTitle;
   byId('model-material-label').textContent = t.material;
   byId('model-statistics-label').textContent = t.statistics;
@@ -173,6 +178,7 @@ function Show(answer: TAnswer): void {
     toolRow.Update({ tableHolds: TableHolds(answer.cells) });
   }
   if (answer.charts && !kept) void AskKept();
+  if (answer.shown !== undefined) EnableReport(byId('report-command'), (reportShown = answer.shown), language);
   if (answer.notes) {
     lastNotes = answer.notes;
     ShowNotes();
@@ -362,7 +368,37 @@ async function Clear(): Promise<void> {
   Show(await core.Run({ command: 'clear' }));
 }
 
+// The lab report: the charts as the page draws them, at the report's size.
+async function SaveReport(): Promise<void> {
+  const started = performance.now();
+  const t = kTexts[language];
+  const pictures = () => {
+    const drawn: Record<string, TReportChart> = {};
+    const add = (name: string, title: string, pixels: [number, number], svg: (width: number, height: number, font: number) => string | null) => {
+      const picture = svg(pixels[0], pixels[1], kReportFontPixels);
+      if (picture !== null) drawn[name] = { title, svg: picture, pixels };
+    };
+    ['fermi', 'electrons', 'holes'].forEach((name, i) => add(name, t.pages[i], kReportChartPixels, (w, h, f) => charts[i].Svg(w, h, f)));
+    add('band', t.bandPage, kReportWideChartPixels, (w, h, f) => physics.band.Svg(w, h, f));
+    add('ionisation', kPhysicsTexts[language].ionisationPage, kReportWideChartPixels, (w, h, f) => physics.ionisation.Svg(w, h, f));
+    // The fit's chart with its residuals under it.
+    const residuals: [number, number] = [kReportChartPixels[0], 160];
+    const fit = lab.FitPictures(kReportChartPixels, residuals, kReportFontPixels);
+    drawn.fit = { title: lab.PageNames()[0], svg: fit.svg, pixels: kReportChartPixels, below: { svg: fit.below, pixels: residuals } };
+    return drawn;
+  };
+  await physics.Current();
+  const made = await MakeReport(core, language, pictures).catch(() => undefined);
+  if (made === undefined) return messages.Show('error', ErrorDisplayText(ReportFailedText(language)));
+  if (made === null) return;
+  if (!(made instanceof Blob)) return ShowError(made);
+  Download(kReportFileName, made);
+  // From the click to the PDF made, for the tests' figures.
+  document.body.dataset.reportMs = (performance.now() - started).toFixed(0);
+}
+
 byId('calculate').addEventListener('click', () => void Calculate());
+byId('report-command').addEventListener('click', () => void SaveReport());
 byId('save').addEventListener('click', () => void Save());
 byId('clear').addEventListener('click', () => void Clear());
 const picker = byId<HTMLInputElement>('file');

@@ -131,6 +131,16 @@ export class TPhysicsChartView {
   }
 
   // The chart as a PNG (twice the screen's pixels) or an SVG of the same size.
+  // The chart as an SVG of the size and font size given, for the report; none before a calculation.
+  Svg(width: number, height: number, fontPixels: number): string | null {
+    if (!this.answer) return null;
+    const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });
+    offscreen.setOption(this.Option(width, height, fontPixels));
+    const svg = offscreen.renderToSVGString();
+    offscreen.dispose();
+    return svg;
+  }
+
   Picture(format: 'png' | 'svg'): string {
     const width = this.element.clientWidth || 800;
     const height = this.element.clientHeight || 500;

@@ -74,6 +74,14 @@ export class TPhysicsPages {
     if (answer.band) this.Show(answer.band);
   }
 
+  // Both charts as the calculations are now, shown or not: for the report.
+  async Current(): Promise<void> {
+    if (!this.stale && this.answer) return;
+    this.stale = false;
+    const answer = await this.core.Run({ command: 'band' });
+    if (answer.band) this.Show(answer.band);
+  }
+
   // One of the two pages came into view.
   PageShown(): void {
     if (this.stale) void this.Refresh();

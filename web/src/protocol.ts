@@ -23,7 +23,8 @@ export type TCommand =
   | { command: 'openWorkspace'; name: string; bytes: Uint8Array }
   // The lab's commands (web/wasm/lab_binding.cpp), their answers those of lab_protocol.ts.
   | { command: 'labTable'; name: string; bytes: Uint8Array }
-  | { command: 'lab'; call: string; texts: string[] };
+  | { command: 'lab'; call: string; texts: string[] }
+  | { command: 'report'; language: string; date: string };
 
 export interface TChartAnswer {
   count: number;
@@ -104,6 +105,8 @@ export interface TAnswer {
   cells?: string[][];
   // Where the model stops holding for the calculation the table shows, in each language.
   notes?: { ja: string[]; en: string[] };
+  // Whether the table shows a calculation (not a loaded file, not cleared), which a report is made of.
+  shown?: boolean;
   charts?: [TChartAnswer, TChartAnswer, TChartAnswer];
   curves?: TCurve[] | null;
   rows?: number;
@@ -121,6 +124,8 @@ export interface TAnswer {
   models?: { key: string; name: string; short: string; dopants: TDopant[]; all: TDopant[] }[];
   label?: string;
   band?: TBandAnswer;
+  // The lab report's blocks, top to bottom (web/src/report_pdf.ts draws them).
+  blocks?: TReportBlock[];
   readout?: { at: number; text: string } | null;
   modelRows?: TModelRows;
   applied?: TModelApplied;
@@ -131,3 +136,11 @@ export interface TDopant {
   element: string;
   depth: string;
 }
+
+export type TReportBlock =
+  | { kind: 'text'; text: string; points: number; bold: boolean }
+  | { kind: 'heading'; text: string }
+  | { kind: 'table'; rows: string[][]; fractions: number[]; points: number; condensed: boolean }
+  | { kind: 'page' }
+  | { kind: 'space'; points: number }
+  | { kind: 'charts'; charts: string[] };

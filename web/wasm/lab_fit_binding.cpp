@@ -48,8 +48,10 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
                     const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept,
-                    std::optional<TCalculation>& calculation) {
+                    std::optional<TCalculation>& calculation, std::optional<TFitResult>& result) {
   const TFitResult fit = FitMeasuredData(data, {start, model, free});
+  // Kept whole for the report's part of it.
+  result = fit;
   kept.reset();
   calculation.reset();
   if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
@@ -145,8 +147,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
       std::array<bool, kFitParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kFitParameterCount) free[k] = true;
-      lab.fit =
-          DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted, lab.densityCalculation);
+      lab.fit = DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted,
+                           lab.densityCalculation, lab.densityResult);
+      lab.densityModel = State().model;
     }
     return Finish(TJsonOut({{"lab", LabDataJson()}}).dump());
   });

@@ -9,6 +9,7 @@
 #include "core/carrier_model.h"
 #include "core/model.h"
 #include "lab/data_table.h"
+#include "lab/hall_fit.h"
 #include "lab/measured_data.h"
 #include "lab/transport_data.h"
 
@@ -29,6 +30,9 @@ struct TLabState {
   std::optional<TDopingInput> fitted;
   // The density fit's calculation, which "計算として保持" keeps.
   std::optional<TCalculation> densityCalculation;
+  // The density fit itself and the model it was made in, for the report's part of it.
+  std::optional<TFitResult> densityResult;
+  TModel densityModel;
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;
@@ -39,6 +43,7 @@ struct TLabState {
     fit = nullptr;
     fitted.reset();
     densityCalculation.reset();
+    densityResult.reset();
   }
   void SetTransport(TTransportData data) {
     transport = std::move(data);

@@ -131,6 +131,8 @@ void AppendCells(std::string& out) {
   out += shown ? ",\"en\":" : "[],\"en\":";
   if (shown) AppendLimitNotes(out, shown->second, TLanguage::English);
   out += shown ? "}" : "[]}";
+  // Whether the table shows a calculation, which a report is made of.
+  out += shown ? ",\"shown\":true" : ",\"shown\":false";
 }
 
 void AppendCharts(std::string& out) {

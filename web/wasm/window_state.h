@@ -41,7 +41,8 @@ TWindowState& State();
 // The error's code, core's Japanese message and every field the page words its English from.
 void AppendError(std::string& out, const TError& error);
 // "cells": the 101 rows of four texts, the header row first; "notes": where the model stops holding for
-// the calculation the table shows, {"ja": [...], "en": [...]}, empty when it shows none.
+// the calculation the table shows, {"ja": [...], "en": [...]}, empty when it shows none; "shown": whether
+// it shows one.
 void AppendCells(std::string& out);
 // "charts" (the three red lines with their value ranges) and "curves" (one per kept calculation, or
 // null while no chart draws them).
