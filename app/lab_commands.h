@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/run_report.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "workspace/workspace.h"

@@ -10,7 +10,7 @@
 #include "core/model_problem.h"
 #include "lab/activation_slope.h"
 #include "lab/conductivity_slope.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 // What one command of the application layer did, for the front end to tell: each command returns one.
 namespace pnj {

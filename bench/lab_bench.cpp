@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/transport_fit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 
 // A fit and a slope of measured data as text lines ("# " in front, above a table or CSV) and as JSON.
 namespace pnj {

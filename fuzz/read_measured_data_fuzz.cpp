@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

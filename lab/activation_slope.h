@@ -6,7 +6,7 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 // The activation energy of measured densities over a temperature range: a straight line through
 // ln(n T^-a) against 1/kT, with the prefactor exponent a of the regime the range lies in.

@@ -2,7 +2,7 @@
 
 #include "lab/column_units.h"
 #include "lab/data_table.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 
 // What a table's columns probably are, from their headings (name and unit) and the signs of their numbers,

@@ -72,6 +72,17 @@ bool ResolveColumnUnit(const TDataTable& table, int column, TUnitDimension dimen
   return true;
 }
 
+bool ResolveUncertaintyUnit(const TDataTable& table, int column, TUnitDimension dimension,
+                            const char* quantity, const TUnitChoices& choices, const TColumnReading& of,
+                            TColumnReading& reading, TDataError& error) {
+  TUnitChoices own = choices;
+  const THeading heading = ColumnHeading(table, column);
+  if (!heading.unit && heading.unknownUnit.empty()) own.push_back({column, of.unit});
+  if (!ResolveColumnUnit(table, column, dimension, quantity, own, reading, error)) return false;
+  if (reading.source == TUnitSource::Chosen && of.source != TUnitSource::Chosen) reading.source = of.source;
+  return true;
+}
+
 namespace {
 
 std::string Summary(const TDataReading& reading, bool japanese) {

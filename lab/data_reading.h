@@ -46,6 +46,12 @@ TDataReading ReadingOf(const TDataTable& table);
 bool ResolveColumnUnit(const TDataTable& table, int column, TUnitDimension dimension, const char* quantity,
                        const TUnitChoices& choices, TColumnReading& reading, TDataError& error);
 
+// The unit of an uncertainty column: its quantity's (of) unless its own heading names one, and then told
+// as coming from where the quantity's came from.
+bool ResolveUncertaintyUnit(const TDataTable& table, int column, TUnitDimension dimension,
+                            const char* quantity, const TUnitChoices& choices, const TColumnReading& of,
+                            TColumnReading& reading, TDataError& error);
+
 // The file's heading for a column, units row over header: "Tp/°C" gives the unit °C.
 THeading ColumnHeading(const TDataTable& table, int column);
 

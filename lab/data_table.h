@@ -10,7 +10,7 @@
 // A measured table as text cells, as lab PCs write it: CSV (quoted fields too), semicolons with decimal
 // commas, tabs or spaces; '#' starting a comment; UTF-8, UTF-16 or Shift-JIS; an instrument's block of text
 // lines, a header row and a units row before the numbers, each optional. Nothing here knows what a column
-// means; measured_data.h and transport_data.h give the cells their meaning.
+// means; density_data.h and transport_data.h give the cells their meaning.
 namespace pnj {
 
 enum class TDataSeparator { Comma, Semicolon, Tab, Spaces };

@@ -6,8 +6,7 @@
 
 #include "core/message_language.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
-#include "lab/transport_fit.h"
+#include "lab/measured_fit.h"
 
 // How a fit ended, as every front end names it: one stable key for programs (the command line's JSON
 // "status", Python's status) and its prose in both languages beside it. The density and the transport fit
@@ -20,7 +19,7 @@ struct TOutcomeText {
   const char* japanese;
 };
 
-// In the order of TFitStatus and TTransportFitStatus.
+// In the order of TFitStatus, how the density and the transport fit end alike.
 inline constexpr TOutcomeText kFitOutcomes[] = {
     {"fitted", "fitted", "フィットしました"},
     {"undetermined", "undetermined", "決まらないパラメーターがあります"},
@@ -39,19 +38,9 @@ inline constexpr TOutcomeText kSlopeOutcomes[] = {
 };
 
 static_assert(std::size(kFitOutcomes) == static_cast<std::size_t>(TFitStatus::ModelFails) + 1);
-static_assert(
-    static_cast<int>(TTransportFitStatus::ModelFails) == static_cast<int>(TFitStatus::ModelFails) &&
-    static_cast<int>(TTransportFitStatus::HallFactorNeedsRH) ==
-        static_cast<int>(TFitStatus::HallFactorNeedsRH) &&
-    static_cast<int>(TTransportFitStatus::TooFewPoints) == static_cast<int>(TFitStatus::TooFewPoints) &&
-    static_cast<int>(TTransportFitStatus::NothingFree) == static_cast<int>(TFitStatus::NothingFree) &&
-    static_cast<int>(TTransportFitStatus::Undetermined) == static_cast<int>(TFitStatus::Undetermined));
 static_assert(std::size(kSlopeOutcomes) == static_cast<std::size_t>(TSlopeStatus::RangeEmpty) + 1);
 
 inline const TOutcomeText& Outcome(TFitStatus status) {
-  return kFitOutcomes[static_cast<int>(status)];
-}
-inline const TOutcomeText& Outcome(TTransportFitStatus status) {
   return kFitOutcomes[static_cast<int>(status)];
 }
 inline const TOutcomeText& Outcome(TSlopeStatus status) {

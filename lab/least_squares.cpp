@@ -191,6 +191,31 @@ bool AtBound(int j, double value, const TParameterRange& range, std::vector<TOpe
   return true;
 }
 
+TReadOff ReadOff(const std::vector<TFreeParameter>& parameters, const TLinearisation& linear, double scale,
+                 std::vector<TOpenNote>& notes) {
+  TSpread spread = Spread(linear.covariance, scale);
+  TReadOff read;
+  read.open.resize(parameters.size());
+  for (std::size_t j = 0; j < parameters.size(); ++j) {
+    const TFreeParameter& p = parameters[j];
+    const double sigma = spread.sigma[j];
+    bool open = AtBound(static_cast<int>(j), p.value, p.range, notes);
+    open = open || linear.unseen[j] || !std::isfinite(sigma);
+    // A logarithm's 2σ interval spans more than a factor of 10 either way; a linear value's reaches zero
+    // (or a whole unit, for values below 1).
+    if (p.logarithmic)
+      open = open || sigma > kMaxLogUncertainty;
+    else
+      open = open || 2 * sigma > std::max(std::fabs(p.internal), 1.0);
+    read.open[j] = open;
+    read.values.push_back(p.value);
+    // To first order σ_v = v σ_ln v for a logarithm.
+    read.uncertainties.push_back(p.logarithmic ? p.value * sigma : p.unit * sigma);
+  }
+  read.correlations = std::move(spread.correlations);
+  return read;
+}
+
 void OpenCorrelated(const std::vector<std::vector<double>>& correlations, std::vector<bool>& open,
                     std::vector<TOpenNote>& notes) {
   for (const TOpenNote& note : CorrelationNotes(correlations)) {
@@ -198,11 +223,6 @@ void OpenCorrelated(const std::vector<std::vector<double>>& correlations, std::v
     notes.push_back(note);
     open[note.parameter] = open[note.partner] = true;
   }
-}
-
-TLeastSquaresOutcome Outcome(bool anyOpen, bool solves, bool converged) {
-  if (anyOpen) return TLeastSquaresOutcome::Undetermined;
-  return solves && converged ? TLeastSquaresOutcome::Fitted : TLeastSquaresOutcome::ModelFails;
 }
 
 }  // namespace pnj

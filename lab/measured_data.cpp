@@ -1,157 +1,19 @@
 #include "lab/measured_data.h"
 
-#include <cmath>
-
-#include "lab/transport_data.h"  // kCelsiusZero
-
 namespace pnj {
-namespace {
 
-TMeasuredDataResult Fail(TDataProblem problem, int line, int column, std::string text = {}) {
-  return {std::nullopt, {problem, line, column, std::move(text), {}}, {}};
+TDataProblem TemperatureInKelvin(double value, bool celsius, double& kelvin) {
+  kelvin = celsius ? value + kCelsiusZero : value;
+  if (kelvin > 0) return TDataProblem::None;
+  return celsius ? TDataProblem::BelowAbsoluteZero : TDataProblem::TemperatureNotPositive;
 }
 
-const char* QuantityName(TMeasuredQuantity quantity) {
-  switch (quantity) {
-    case TMeasuredQuantity::Electrons:
-      return "n";
-    case TMeasuredQuantity::Holes:
-      return "p";
-    case TMeasuredQuantity::HallCoefficient:
-      return "R_H";
-  }
-  return "";
+bool TooFewDataPoints(std::size_t points) {
+  return points < kLeastDataPoints;
 }
 
-}  // namespace
-
-TMeasuredDataResult ConvertMeasuredData(const TDataTable& table, const TDataColumns& columns,
-                                        TMeasuredQuantity quantity, double hallFactor,
-                                        const TUnitChoices& units) {
-  TMeasuredDataResult result;
-  result.reading = ReadingOf(table);
-  const auto fail = [&](TDataProblem problem, int line, int column, std::string text = {}) {
-    result.error = {problem, line, column, std::move(text), {}};
-    return result;
-  };
-  if (!(hallFactor > 0) || !std::isfinite(hallFactor)) return fail(TDataProblem::HallFactorNotPositive, 0, 0);
-  for (int column : {columns.temperature, columns.quantity, columns.uncertainty}) {
-    if (column < -1 || column >= table.columnCount || (column == -1 && column != columns.uncertainty))
-      return fail(TDataProblem::NoColumn, 0, column + 1);
-  }
-  const bool hall = quantity == TMeasuredQuantity::HallCoefficient;
-  const TUnitDimension valueDimension = hall ? TUnitDimension::HallCoefficient : TUnitDimension::Density;
-  const std::string name = QuantityName(quantity);
-  const std::string uncertaintyName = "u(" + name + ")";
-  TColumnReading tUnit, valueUnit, uUnit;
-  if (!ResolveColumnUnit(table, columns.temperature, TUnitDimension::Temperature, "T", units, tUnit,
-                         result.error) ||
-      !ResolveColumnUnit(table, columns.quantity, valueDimension, name.c_str(), units, valueUnit,
-                         result.error))
-    return result;
-  result.reading.columns = {tUnit, valueUnit};
-  if (columns.uncertainty >= 0) {
-    // An uncertainty column is in its quantity's unit unless its own heading says otherwise.
-    TUnitChoices own = units;
-    const THeading heading = ColumnHeading(table, columns.uncertainty);
-    if (!heading.unit && heading.unknownUnit.empty()) own.push_back({columns.uncertainty, valueUnit.unit});
-    if (!ResolveColumnUnit(table, columns.uncertainty, valueDimension, uncertaintyName.c_str(), own, uUnit,
-                           result.error))
-      return result;
-    if (uUnit.source == TUnitSource::Chosen && valueUnit.source != TUnitSource::Chosen)
-      uUnit.source = valueUnit.source;
-    result.reading.columns.push_back(uUnit);
-  }
-  const bool celsius = tUnit.unit == TColumnUnit::Celsius;
-  const double valueScale = UnitScale(valueUnit.unit);
-  const double uScale = columns.uncertainty >= 0 ? UnitScale(uUnit.unit) : 1;
-  const bool delimited = table.separator != TDataSeparator::Spaces;
-
-  TMeasuredData data;
-  data.quantity = quantity;
-  data.carrier = quantity == TMeasuredQuantity::Holes ? TMeasuredCarrier::Holes : TMeasuredCarrier::Electrons;
-  data.hallFactor = hall ? hallFactor : 1;
-  int hallSign = 0;
-  for (const TDataRow& row : table.rows) {
-    const auto text = [&](int column) -> const std::string& {
-      return row.cells[static_cast<std::size_t>(column)];
-    };
-    const auto cell = [&](int column) { return ParseDataNumber(text(column), table.decimalComma); };
-    bool skip = false;
-    for (int column : {columns.temperature, columns.quantity, columns.uncertainty}) {
-      if (column < 0 || skip) continue;
-      const bool missing = column >= static_cast<int>(row.cells.size());
-      if (missing && !delimited) return fail(TDataProblem::NoColumn, row.line, column + 1);
-      if (missing || text(column).empty()) {
-        const std::string& what = column == columns.temperature ? std::string("T")
-                                  : column == columns.quantity  ? name
-                                                                : uncertaintyName;
-        result.reading.skipped.push_back({row.line, what});
-        skip = true;
-        continue;
-      }
-      if (!cell(column)) return fail(TDataProblem::NotANumber, row.line, column + 1, text(column));
-    }
-    if (skip) continue;
-    TMeasuredPoint point;
-    point.line = row.line;
-    const double t = *cell(columns.temperature);
-    if (celsius) {
-      point.temperature = t + kCelsiusZero;
-      if (!(point.temperature > 0))
-        return fail(TDataProblem::BelowAbsoluteZero, row.line, columns.temperature + 1,
-                    text(columns.temperature));
-    } else {
-      point.temperature = t;
-      if (!(point.temperature > 0))
-        return fail(TDataProblem::TemperatureNotPositive, row.line, columns.temperature + 1,
-                    text(columns.temperature));
-    }
-    const double value = *cell(columns.quantity) * valueScale;
-    double sigma = columns.uncertainty >= 0 ? *cell(columns.uncertainty) * uScale : 0;
-    if (sigma < 0)
-      return fail(TDataProblem::UncertaintyNegative, row.line, columns.uncertainty + 1,
-                  text(columns.uncertainty));
-    if (hall) {
-      if (value == 0)
-        return fail(TDataProblem::HallCoefficientZero, row.line, columns.quantity + 1,
-                    text(columns.quantity));
-      const int sign = value < 0 ? -1 : 1;
-      if (hallSign != 0 && sign != hallSign)
-        return fail(TDataProblem::HallSignsMixed, row.line, columns.quantity + 1, text(columns.quantity));
-      hallSign = sign;
-      // One carrier type: R_H = -r_H/(q n) for electrons, +r_H/(q p) for holes.
-      point.density = hallFactor / (kElementaryCharge * std::fabs(value));
-      point.uncertainty = point.density * (sigma / std::fabs(value));  // same relative uncertainty
-    } else {
-      if (!(value > 0))
-        return fail(TDataProblem::DensityNotPositive, row.line, columns.quantity + 1, text(columns.quantity));
-      point.density = value;
-      point.uncertainty = sigma;
-    }
-    if (!std::isfinite(point.density) || !(point.density > 0) || !std::isfinite(point.uncertainty))
-      return fail(TDataProblem::DensityNotPositive, row.line, columns.quantity + 1, text(columns.quantity));
-    data.points.push_back(point);
-  }
-  if (hallSign > 0) data.carrier = TMeasuredCarrier::Holes;
-  if (data.points.size() < 3)
-    return fail(TDataProblem::TooFewPoints, 0, 0, std::to_string(data.points.size()));
-  result.data = std::move(data);
-  return result;
-}
-
-TMeasuredDataResult ReadMeasuredData(std::string_view text, const TDataColumns& columns,
-                                     TMeasuredQuantity quantity, double hallFactor,
-                                     const TUnitChoices& units) {
-  if (text.size() > kMaxDataFileBytes) return Fail(TDataProblem::FileTooLarge, 0, 0);
-  return ConvertMeasuredData(ReadDataTable(text), columns, quantity, hallFactor, units);
-}
-
-TMeasuredDataResult ReadMeasuredFile(std::string_view text, TMeasuredQuantity quantity, double hallFactor,
-                                     const TUnitChoices& units) {
-  if (text.size() > kMaxDataFileBytes) return Fail(TDataProblem::FileTooLarge, 0, 0);
-  const TDataTable table = ReadDataTable(text);
-  return ConvertMeasuredData(table, {0, 1, table.columnCount >= 3 ? 2 : -1}, quantity, hallFactor, units);
+bool DataFileTooLarge(std::string_view text) {
+  return text.size() > kMaxDataFileBytes;
 }
 
 namespace {
@@ -167,10 +29,6 @@ std::string Where(const TDataError& error, bool japanese) {
   }
   return where.empty() ? where : where + ": ";
 }
-
-}  // namespace
-
-namespace {
 
 std::string JapaneseDataErrorMessage(const TDataError& error) {
   const std::string where = Where(error, true);
@@ -261,18 +119,6 @@ std::string EnglishDataErrorMessage(const TDataError& error) {
 
 std::string DataErrorMessage(const TDataError& error, TLanguage language) {
   return language == TLanguage::English ? EnglishDataErrorMessage(error) : JapaneseDataErrorMessage(error);
-}
-
-const char* MeasuredQuantityKey(TMeasuredQuantity quantity) {
-  switch (quantity) {
-    case TMeasuredQuantity::Electrons:
-      return "n";
-    case TMeasuredQuantity::Holes:
-      return "p";
-    case TMeasuredQuantity::HallCoefficient:
-      return "rh";
-  }
-  return "";
 }
 
 }  // namespace pnj

@@ -2,47 +2,17 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/message_language.h"
-#include "core/physical_constants.h"  // kElementaryCharge
 #include "lab/data_reading.h"
 #include "lab/data_table.h"
 
-// Measured carrier densities against temperature, made from a table's columns: n or p in cm^-3, or the
-// Hall coefficient R_H in cm^3/C turned into a density with the Hall factor r_H.
+// Measured data against temperature, read from a text table (data_table.h), in the kinds the program
+// knows: densities (density_data.h) and transport (transport_data.h). What every kind shares lives here:
+// what can be wrong with a file and its sentence, the result of a reading, and the steps of reading a row
+// (the temperature, an uncertainty's unit, the least number of points).
 namespace pnj {
-
-enum class TMeasuredQuantity { Electrons, Holes, HallCoefficient };
-// The quantity's name in files and on the command line: "n", "p" or "rh".
-const char* MeasuredQuantityKey(TMeasuredQuantity quantity);
-enum class TMeasuredCarrier { Electrons, Holes };
-
-struct TMeasuredPoint {
-  int line = 0;            // where it was read
-  double temperature = 0;  // K
-  double density = 0;      // n or p in cm^-3, with the Hall factor below when it came from R_H
-  double uncertainty = 0;  // standard uncertainty of the density, cm^-3; 0 when the file gave none
-
-  friend bool operator==(const TMeasuredPoint&, const TMeasuredPoint&) = default;
-};
-
-struct TMeasuredData {
-  std::string source;  // file name, shown to the user
-  TMeasuredQuantity quantity = TMeasuredQuantity::Electrons;
-  TMeasuredCarrier carrier = TMeasuredCarrier::Electrons;
-  double hallFactor = 1;               // r_H used to turn R_H into a density (1 for n or p columns)
-  std::vector<TMeasuredPoint> points;  // in the file's order
-
-  friend bool operator==(const TMeasuredData&, const TMeasuredData&) = default;
-};
-
-// Which columns mean what, 0-based; uncertainty -1 for none.
-struct TDataColumns {
-  int temperature = 0;
-  int quantity = 1;
-  int uncertainty = -1;
-};
 
 enum class TDataProblem {
   None,
@@ -74,30 +44,35 @@ struct TDataError {
   std::string quantity{};  // for a unit: the quantity it does not fit ("R_H")
 };
 
-struct TMeasuredDataResult {
-  std::optional<TMeasuredData> data;  // set exactly when there is no error
+// A reading of one kind: the data, or the first problem found in file order.
+template <class TData>
+struct TDataResult {
+  std::optional<TData> data;  // set exactly when there is no error
   TDataError error;
   TDataReading reading;  // what was understood, also with an error as far as it got
+
+  // Sets the error and gives the result as it stands, what was understood so far included.
+  TDataResult Fail(TDataProblem problem, int line = 0, int column = 0, std::string text = {}) {
+    error = {problem, line, column, std::move(text), {}};
+    return *this;
+  }
 };
-
-// Reads the chosen columns of every row, each in its unit (units, else the file's heading, else K and
-// cm^-3 or cm^3/C). An empty cell (or a delimited row that ends before it) leaves the point out, told in
-// reading.skipped. The first problem found, in file order, is the result.
-TMeasuredDataResult ConvertMeasuredData(const TDataTable& table, const TDataColumns& columns,
-                                        TMeasuredQuantity quantity, double hallFactor = 1,
-                                        const TUnitChoices& units = {});
-
-// ReadDataTable and ConvertMeasuredData in one step, with the size check.
-TMeasuredDataResult ReadMeasuredData(std::string_view text, const TDataColumns& columns,
-                                     TMeasuredQuantity quantity, double hallFactor = 1,
-                                     const TUnitChoices& units = {});
-
-// A measured file as pnjunction-sweep --data, Python's fit(data=) and the report read it: column 1 is T,
-// column 2 the quantity and column 3, where the table has one, its uncertainty.
-TMeasuredDataResult ReadMeasuredFile(std::string_view text, TMeasuredQuantity quantity, double hallFactor,
-                                     const TUnitChoices& units = {});
 
 // The error as a Japanese sentence naming line and column ("3 行 2 列: ..."), and in English.
 std::string DataErrorMessage(const TDataError& error, TLanguage language = MessageLanguage());
+
+// 0 °C in K (the SI definition of the degree Celsius).
+inline constexpr double kCelsiusZero = 273.15;
+
+// A temperature cell in K (value in °C when celsius): None, or BelowAbsoluteZero (°C) or
+// TemperatureNotPositive (K) when it is not above 0 K.
+TDataProblem TemperatureInKelvin(double value, bool celsius, double& kelvin);
+
+// Fewer points than a fit of any kind needs.
+inline constexpr std::size_t kLeastDataPoints = 3;
+bool TooFewDataPoints(std::size_t points);
+
+// A file's text beyond kMaxDataFileBytes, read by no kind (FileTooLarge).
+bool DataFileTooLarge(std::string_view text);
 
 }  // namespace pnj

@@ -5,10 +5,6 @@
 namespace pnj {
 namespace {
 
-TTransportDataResult Fail(TDataProblem problem, int line, int column, std::string text = {}) {
-  return {std::nullopt, {problem, line, column, std::move(text), {}}, {}};
-}
-
 bool Positive(double value) {
   return value > 0 && std::isfinite(value);
 }
@@ -103,15 +99,11 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
                                           const TTransportReadOptions& options) {
   TTransportDataResult result;
   result.reading = ReadingOf(table);
-  const auto fail = [&](TDataProblem problem, int line, int column, std::string text = {}) {
-    result.error = {problem, line, column, std::move(text), {}};
-    return result;
-  };
   const bool resistive = columns.resistiveKind != TResistiveColumn::None;
   const bool hall = columns.hallKind != THallColumn::None;
-  if (!resistive && !hall) return fail(TDataProblem::NothingChosen, 0, 0);
+  if (!resistive && !hall) return result.Fail(TDataProblem::NothingChosen, 0, 0);
   if (GeometryNeeded(columns) && !GeometryValid(columns, options.geometry))
-    return fail(TDataProblem::GeometryNotPositive, 0, 0);
+    return result.Fail(TDataProblem::GeometryNotPositive, 0, 0);
   const auto outside = [&](int column, bool required) {
     return column >= table.columnCount || column < -1 || (required && column < 0);
   };
@@ -121,20 +113,18 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
                                          {hall ? columns.hall : -1, hall},
                                          {hall ? columns.hallUncertainty : -1, false}};
   for (const auto& [column, required] : checks)
-    if (outside(column, required)) return fail(TDataProblem::NoColumn, 0, column + 1);
+    if (outside(column, required)) return result.Fail(TDataProblem::NoColumn, 0, column + 1);
 
   // Each chosen column's unit; an uncertainty column is in its quantity's unit unless its heading says.
   std::vector<TColumnReading>& units = result.reading.columns;
   const auto resolve = [&](int column, TUnitDimension dimension, const std::string& name,
                            const TColumnReading* of) {
     TColumnReading reading;
-    TUnitChoices choices = options.units;
-    const THeading heading = ColumnHeading(table, column);
-    if (of && !heading.unit && heading.unknownUnit.empty()) choices.push_back({column, of->unit});
-    if (!ResolveColumnUnit(table, column, dimension, name.c_str(), choices, reading, result.error))
+    if (!(of ? ResolveUncertaintyUnit(table, column, dimension, name.c_str(), options.units, *of, reading,
+                                      result.error)
+             : ResolveColumnUnit(table, column, dimension, name.c_str(), options.units, reading,
+                                 result.error)))
       return false;
-    if (of && reading.source == TUnitSource::Chosen && of->source != TUnitSource::Chosen)
-      reading.source = of->source;
     units.push_back(reading);
     return true;
   };
@@ -190,17 +180,11 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
       continue;
     }
     const std::optional<double> t = ParseDataNumber(*tText, table.decimalComma);
-    if (!t) return fail(TDataProblem::NotANumber, row.line, tc + 1, *tText);
+    if (!t) return result.Fail(TDataProblem::NotANumber, row.line, tc + 1, *tText);
     TTransportPoint point;
     point.line = row.line;
-    if (celsius) {
-      point.temperature = *t + kCelsiusZero;
-      if (!(point.temperature > 0)) return fail(TDataProblem::BelowAbsoluteZero, row.line, tc + 1, *tText);
-    } else {
-      point.temperature = *t;
-      if (!(point.temperature > 0))
-        return fail(TDataProblem::TemperatureNotPositive, row.line, tc + 1, *tText);
-    }
+    const TDataProblem kelvin = TemperatureInKelvin(*t, celsius, point.temperature);
+    if (kelvin != TDataProblem::None) return result.Fail(kelvin, row.line, tc + 1, *tText);
     if (resistive) {
       double sigma = 0;
       const TCellRead read = ReadQuantity(row, table.decimalComma, columns.resistive, resistiveUnit,
@@ -212,13 +196,13 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
       if (read.present) {
         const std::string& text = row.cells[static_cast<std::size_t>(columns.resistive)];
         if (!(read.value > 0))
-          return fail(TDataProblem::ValueNotPositive, row.line, columns.resistive + 1, text);
+          return result.Fail(TDataProblem::ValueNotPositive, row.line, columns.resistive + 1, text);
         // ρ = 1/σ, and to first order u_ρ = u_σ/σ².
         const bool inverse = columns.resistiveKind == TResistiveColumn::Conductivity;
         point.resistivity = (inverse ? 1 / read.value : read.value) * resistiveScale;
         point.resistivityUncertainty = (inverse ? sigma / (read.value * read.value) : sigma) * resistiveScale;
         if (!Positive(point.resistivity) || !std::isfinite(point.resistivityUncertainty))
-          return fail(TDataProblem::ValueNotPositive, row.line, columns.resistive + 1, text);
+          return result.Fail(TDataProblem::ValueNotPositive, row.line, columns.resistive + 1, text);
         point.hasResistivity = true;
       } else {
         skipped.push_back({row.line, resistiveName});
@@ -236,8 +220,8 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
         point.hallCoefficient = read.value * hallScale;
         point.hallUncertainty = sigma * hallScale;
         if (!std::isfinite(point.hallCoefficient) || !std::isfinite(point.hallUncertainty))
-          return fail(TDataProblem::NotANumber, row.line, columns.hall + 1,
-                      row.cells[static_cast<std::size_t>(columns.hall)]);
+          return result.Fail(TDataProblem::NotANumber, row.line, columns.hall + 1,
+                             row.cells[static_cast<std::size_t>(columns.hall)]);
         point.hasHall = true;
       } else {
         skipped.push_back({row.line, hallName});
@@ -245,15 +229,15 @@ TTransportDataResult ConvertTransportData(const TDataTable& table, const TTransp
     }
     if (point.hasResistivity || point.hasHall) data.points.push_back(point);
   }
-  if (data.points.size() < 3)
-    return fail(TDataProblem::TooFewPoints, 0, 0, std::to_string(data.points.size()));
+  if (TooFewDataPoints(data.points.size()))
+    return result.Fail(TDataProblem::TooFewPoints, 0, 0, std::to_string(data.points.size()));
   result.data = std::move(data);
   return result;
 }
 
 TTransportDataResult ReadTransportData(std::string_view text, const TTransportColumns& columns,
                                        const TTransportReadOptions& options) {
-  if (text.size() > kMaxDataFileBytes) return Fail(TDataProblem::FileTooLarge, 0, 0);
+  if (DataFileTooLarge(text)) return TTransportDataResult{}.Fail(TDataProblem::FileTooLarge);
   return ConvertTransportData(ReadDataTable(text), columns, options);
 }
 

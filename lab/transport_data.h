@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "lab/column_units.h"
-#include "lab/data_reading.h"
-#include "lab/data_table.h"
+#include "lab/density_data.h"  // TMeasuredData, for the conductivity
 #include "lab/measured_data.h"
 
 // Measured transport against temperature: the resistivity ρ (given as ρ, as σ, or as the sample voltage U
@@ -74,14 +73,7 @@ struct TTransportData {
   friend bool operator==(const TTransportData&, const TTransportData&) = default;
 };
 
-struct TTransportDataResult {
-  std::optional<TTransportData> data;  // set exactly when there is no error
-  TDataError error;
-  TDataReading reading;  // what was understood, also with an error as far as it got
-};
-
-// 0 °C in K (the SI definition of the degree Celsius).
-inline constexpr double kCelsiusZero = 273.15;
+using TTransportDataResult = TDataResult<TTransportData>;
 
 // Reads the chosen columns of every row, each in its unit: options.units, else the file's heading, else K,
 // Ω cm, S/cm, V and cm^3/C (T in °C with options.unit Celsius). An empty ρ or R_H cell leaves that quantity

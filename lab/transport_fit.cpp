@@ -12,15 +12,6 @@
 namespace pnj {
 namespace {
 
-// The model holds from 10 to 1000 K; points outside are not used.
-constexpr double kLowestTemperature = 10;
-constexpr double kHighestTemperature = 1000;
-// A residual that rejects a step where the model cannot be solved.
-constexpr double kFailedResidual = 1e6;
-// Beyond this standard uncertainty of a logarithm a value says nothing: its 2σ interval spans more
-// than a factor of 10 either way.
-const double kMaxLogUncertainty = LogarithmOfDouble(10.0) / 2;
-
 using P = TTransportParameter;
 
 enum class TScale { Log, MilliElectronVolt, Linear };
@@ -144,18 +135,6 @@ void SigmaFromScatter(TContext& c, const TVector& f, bool hall, int parameters, 
     if (c.isHall[i] == hall) c.sigma[i] = sigma;
 }
 
-bool Undetermined(P p, double value, double internalSigma) {
-  switch (ScaleOf(p)) {
-    case TScale::Log:
-      return internalSigma > kMaxLogUncertainty;
-    case TScale::MilliElectronVolt:
-    case TScale::Linear:
-      // Its 2σ interval reaches zero (or a whole unit, for values below 1).
-      return 2 * internalSigma > std::max(std::fabs(ToInternal(p, value)), 1.0);
-  }
-  return true;
-}
-
 // Picks the used values and their σ; an unweighted quantity starts from σ = 1 for ln ρ and 5 % of the
 // typical |R_H|, and is put right by SigmaFromScatter.
 void CollectValues(const TTransportData& data, const TTransportFitRequest& request, TContext& c,
@@ -172,12 +151,8 @@ void CollectValues(const TTransportData& data, const TTransportFitRequest& reque
   std::vector<double> hallRows;
   for (std::size_t i = 0; i < data.points.size(); ++i) {
     const TTransportPoint& p = data.points[i];
-    if (p.temperature < kLowestTemperature || p.temperature > kHighestTemperature) continue;
-    if (std::find(request.excludedLines.begin(), request.excludedLines.end(), p.line) !=
-        request.excludedLines.end()) {
-      result.excludedLines.push_back(p.line);
-      continue;
-    }
+    if (!InFitRange(p.temperature)) continue;
+    if (LeftOut(p.line, request.excludedLines, result.excludedLines)) continue;
     TUsedPoint used{static_cast<int>(i)};
     if (request.useResistivity && p.hasResistivity &&
         (!result.resistivityWeighted || p.resistivityUncertainty > 0)) {
@@ -214,11 +189,8 @@ void FindTransportOutliers(const TTransportData& data, const TContext& c, const 
       const int row = hall ? u.hallRow : u.resistivityRow;
       if (row < 0) continue;
       const TTransportPoint& p = data.points[u.index];
-      series.points.push_back(u.index);
-      series.lines.push_back(p.line);
-      series.temperatures.push_back(p.temperature);
-      series.values.push_back(hall ? p.hallCoefficient : p.resistivity);
-      if (f) series.residuals.push_back((*f)[row]);
+      AddOutlierValue(series, u.index, p.line, p.temperature, hall ? p.hallCoefficient : p.resistivity,
+                      f ? &(*f)[row] : nullptr);
     }
     for (const TOutlier& o : FindOutliers(series)) result.outliers.push_back(o);
   }
@@ -252,29 +224,17 @@ TParameterRange TransportParameterRange(P parameter, const TModel& model) {
   return {-kInfinity, kInfinity};
 }
 
-double ReducedChiSquared(const TTransportFitResult& result) {
-  return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
-                                     : std::numeric_limits<double>::quiet_NaN();
-}
-
 double ChiSquaredProbability(const TTransportFitResult& result) {
   const bool weighted = (result.resistivityPoints == 0 || result.resistivityWeighted) &&
                         (result.hallPoints == 0 || result.hallWeighted);
-  if (!weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
-  // Upper tail of the χ² distribution with dof degrees of freedom.
-  return ChiSquaredUpperTail(result.chiSquared, result.degreesOfFreedom);
+  return ChiSquaredProbability(result.chiSquared, result.degreesOfFreedom, weighted);
 }
 
 TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request) {
   TTransportFitResult result;
   result.fitted = request.start;
   result.fittedModel = request.model;
-  for (int i = 0; i < kTransportParameterCount; ++i)
-    if (request.free[i]) result.parameters.push_back(static_cast<P>(i));
-  if (result.parameters.empty()) {
-    result.status = TTransportFitStatus::NothingFree;
-    return result;
-  }
+  if (!TakeFreeParameters(result, request.free)) return result;
   TContext c{&data, &request, result.parameters, {}, {}, {}, {}, {}};
   for (P parameter : result.parameters) c.ranges.push_back(TransportParameterRange(parameter, request.model));
   CollectValues(data, request, c, result);
@@ -289,14 +249,14 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
         lowest = data.points[i].temperature, result.hallAtLowest = data.points[i].hallCoefficient;
   }
   if (request.free[static_cast<int>(P::HallFactor)] && result.hallPoints == 0) {
-    result.status = TTransportFitStatus::HallFactorNeedsRH;
+    result.status = TFitStatus::HallFactorNeedsRH;
     return result;
   }
   const std::size_t n = c.measured.size(), p = result.parameters.size();
   result.degreesOfFreedom = static_cast<int>(n) - static_cast<int>(p);
   if (n <= p) {
     FindTransportOutliers(data, c, nullptr, result);
-    result.status = TTransportFitStatus::TooFewPoints;
+    result.status = TFitStatus::TooFewPoints;
     return result;
   }
 
@@ -312,7 +272,7 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
   TVector f(static_cast<Eigen::Index>(n));
   if (!Residuals(c, x, f)) {
     FindTransportOutliers(data, c, nullptr, result);
-    result.status = TTransportFitStatus::ModelFails;
+    result.status = TFitStatus::ModelFails;
     return result;
   }
 
@@ -350,43 +310,19 @@ TTransportFitResult FitTransportData(const TTransportData& data, const TTranspor
     (c.isHall[i] ? result.hallResiduals : result.resistivityResiduals).push_back(r);
   }
 
-  const TLinearisation linear = Linearise(problem, x);
-  TSpread spread = Spread(linear.covariance, 1.0);
-  std::vector<bool> open(p);
+  std::vector<TFreeParameter> free;
   for (std::size_t j = 0; j < p; ++j) {
     const P parameter = result.parameters[j];
     const double value = FromInternal(parameter, x[j]);
-    const double sigma = spread.sigma[j];
-    open[j] = AtBound(static_cast<int>(j), value, c.ranges[j], result.openNotes);
-    open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma) || Undetermined(parameter, value, sigma);
-    result.values.push_back(value);
-    // To first order σ_v = v σ_ln v for a logarithm.
-    const double scale = ScaleOf(parameter) == TScale::Log                 ? value
-                         : ScaleOf(parameter) == TScale::MilliElectronVolt ? 1e-3
-                                                                           : 1.0;
-    result.uncertainties.push_back(scale * sigma);
+    const TScale scale = ScaleOf(parameter);
+    free.push_back({value, ToInternal(parameter, value), c.ranges[j], scale == TScale::Log,
+                    scale == TScale::MilliElectronVolt ? 1e-3 : 1.0});
   }
-  result.correlations = std::move(spread.correlations);
-  OpenCorrelated(result.correlations, open, result.openNotes);
-  for (std::size_t j = 0; j < p; ++j)
-    if (open[j]) result.undetermined.push_back(result.parameters[j]);
+  KeepReadOff(result, ReadOff(free, Linearise(problem, x), 1.0, result.openNotes));
   FindTransportOutliers(data, c, &f, result);
 
-  switch (Outcome(!result.undetermined.empty(), solves, converged)) {
-    case TLeastSquaresOutcome::Undetermined:
-      result.status = TTransportFitStatus::Undetermined;
-      result.values.clear();
-      result.uncertainties.clear();
-      result.correlations.clear();
-      break;
-    case TLeastSquaresOutcome::ModelFails:
-      result.status = TTransportFitStatus::ModelFails;
-      break;
-    case TLeastSquaresOutcome::Fitted:
-      result.status = TTransportFitStatus::Fitted;
-      break;
-  }
-  if (result.status != TTransportFitStatus::Fitted) {
+  SetFitOutcome(result, solves, converged);
+  if (result.status != TFitStatus::Fitted) {
     result.fitted = request.start;
     result.fittedModel = request.model;
   } else {

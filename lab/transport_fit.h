@@ -7,7 +7,7 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/fit_checks.h"
+#include "lab/measured_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_model.h"
 
@@ -25,46 +25,26 @@ struct TTransportFitRequest {
   std::vector<int> excludedLines{};  // points read on these lines are left out
 };
 
-enum class TTransportFitStatus {
-  Fitted,
-  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
-  NothingFree,
-  TooFewPoints,       // no more values used than free parameters
-  HallFactorNeedsRH,  // r_H free without R_H values in the fit
-  ModelFails,         // the model cannot be solved at the start or the fit did not converge
-};
+// The transport fit ends as every fit of measured data does (measured_fit.h).
+using TTransportFitStatus = TFitStatus;
 
-struct TTransportFitResult {
-  TTransportFitStatus status = TTransportFitStatus::ModelFails;
-  std::vector<TTransportParameter> parameters;  // the free ones, in TTransportParameter order
-  // Fitted: values and standard uncertainties in the units of TransportParameterUnit, and the correlations.
-  std::vector<double> values;
-  std::vector<double> uncertainties;
-  std::vector<std::vector<double>> correlations;
-  std::vector<TTransportParameter> undetermined;
-  std::vector<TOpenNote> openNotes;  // why, where it is a bound or a correlation (indices into parameters)
-  std::vector<TOutlier> outliers;    // values far off the rest, by line
-  std::vector<int> excludedLines{};  // lines of the data's points left out on request
-  bool hallChangesSign = false;      // the R_H used passes through zero: the data reach the intrinsic range
-  double hallAtLowest = 0;           // the R_H used at the lowest temperature (cm³/C), 0 without R_H
+// In the units of TransportParameterUnit.
+struct TTransportFitResult : TFitResultOf<TTransportParameter> {
+  bool hallChangesSign = false;  // the R_H used passes through zero: the data reach the intrinsic range
+  double hallAtLowest = 0;       // the R_H used at the lowest temperature (cm³/C), 0 without R_H
   TDopingInput fitted;  // the start, and the model, with the fitted values put in to 7 digits (FitDigits)
   TModel fittedModel;
   // Per quantity: true when its values carried uncertainties; otherwise σ comes from its own scatter.
   bool resistivityWeighted = false, hallWeighted = false;
-  double lnResistivitySigma = 0;  // σ of ln ρ used for an unweighted ρ
-  double hallSigma = 0;           // σ of R_H in cm³/C used for an unweighted R_H
-  double chiSquared = 0;
-  int degreesOfFreedom = 0;
+  double lnResistivitySigma = 0;              // σ of ln ρ used for an unweighted ρ
+  double hallSigma = 0;                       // σ of R_H in cm³/C used for an unweighted R_H
   int resistivityPoints = 0, hallPoints = 0;  // values used, in 10 .. 1000 K
-  int iterations = 0;
   // After the fit, at the used values: ln ρ_meas - ln ρ_model, and R_H,meas - R_H,model (cm³/C).
   std::vector<int> resistivityIndices, hallIndices;  // into the data's points
   std::vector<double> resistivityResiduals, hallResiduals;
 };
 
 TTransportFitResult FitTransportData(const TTransportData& data, const TTransportFitRequest& request);
-
-double ReducedChiSquared(const TTransportFitResult& result);
 
 // The physical range a free parameter stays in: depths 0.1 .. 1000 meV, densities above 0, Eg(0) within
 // 10 % of the material's own, mobilities 1 .. 1e6 cm²/Vs at 300 K, exponents 0 .. 4, r_H 0.5 .. 2.5.
@@ -74,7 +54,7 @@ TParameterRange TransportParameterRange(TTransportParameter parameter, const TMo
 // last bit of an exponential: the fit's numbers are given, and the fitted calculation made, to 7 digits.
 double FitDigits(double value);
 
-// As for the density fit (hall_fit.h): the chance of a χ² at least this large. NaN unless every quantity
+// As for the density fit (measured_fit.h): the chance of a χ² at least this large. NaN unless every quantity
 // used carried its uncertainties (an unweighted one has its σ from its own scatter) and dof > 0.
 double ChiSquaredProbability(const TTransportFitResult& result);
 

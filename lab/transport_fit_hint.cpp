@@ -19,15 +19,6 @@ std::string Printf(const char* format, double value) {
   return buffer;
 }
 
-std::string Names(const std::vector<P>& parameters, const char* separator) {
-  std::string text;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (i > 0) text += separator;
-    text += TransportParameterName(parameters[i]);
-  }
-  return text;
-}
-
 // Eg(0) and the electrons' mobility of a p-type sample show only where the intrinsic carriers take over;
 // data whose R_H already changes sign are there.
 bool HotPointsHelp(const TTransportFitResult& result) {
@@ -47,12 +38,6 @@ bool IsFree(const TTransportFitResult& result, P p) {
 bool BothMobilitiesFromHallAlone(const TTransportFitResult& result) {
   return result.resistivityPoints == 0 && IsFree(result, P::ElectronMobility) &&
          IsFree(result, P::HoleMobility);
-}
-
-std::string Reasons(const TTransportFitResult& result, TLanguage language) {
-  std::vector<std::string> names;
-  for (P p : result.parameters) names.push_back(TransportParameterName(p));
-  return ReasonsText(result.openNotes, names, result.outliers, language);
 }
 
 // A density that ends at its bound while the start holds the other type's dopant fixed above it: the
@@ -122,31 +107,18 @@ std::string BandGapNote(const TTransportFitResult& result, const TModel&, TLangu
   return language == TLanguage::English ? EnglishBandGapNote(result) : JapaneseBandGapNote(result);
 }
 
-namespace {
-
-std::string JapaneseTransportFitHint(const TTransportFitResult& result) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = WrongTypeText(result, TLanguage::Japanese) + Reasons(result, TLanguage::Japanese);
-  if (BothMobilitiesFromHallAlone(result))
-    hint += "R_H だけでは μn(300K)、μp(300K) のうち一つしか決まりません。";
-  return hint + Names(result.undetermined, "、") +
-         (HotPointsHelp(result) ? " を固定するか、真性領域 (高温) の点を加えてください"
-                                : " を固定するか、点を加えてください");
-}
-
-std::string EnglishTransportFitHint(const TTransportFitResult& result) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = WrongTypeText(result, TLanguage::English) + Reasons(result, TLanguage::English);
-  if (BothMobilitiesFromHallAlone(result)) hint += "R_H alone fixes at most one of μn(300K), μp(300K); ";
-  return hint + "fix " + Names(result.undetermined, ", ") +
-         (HotPointsHelp(result) ? " or add points in the intrinsic range (higher temperatures)"
-                                : " or add points");
-}
-
-}  // namespace
-
 std::string TransportFitHint(const TTransportFitResult& result, TLanguage language) {
-  return language == TLanguage::English ? EnglishTransportFitHint(result) : JapaneseTransportFitHint(result);
+  if (result.undetermined.empty()) return {};
+  const bool english = language == TLanguage::English;
+  std::string hint = WrongTypeText(result, language) + FitReasons(result, TransportParameterName, language);
+  if (BothMobilitiesFromHallAlone(result))
+    hint += english ? "R_H alone fixes at most one of μn(300K), μp(300K); "
+                    : "R_H だけでは μn(300K)、μp(300K) のうち一つしか決まりません。";
+  const TPointsWhere where =
+      HotPointsHelp(result)
+          ? TPointsWhere{"真性領域 (高温) の", " in the intrinsic range (higher temperatures)"}
+          : TPointsWhere{};
+  return hint + FixOrAddPoints(result.undetermined, TransportParameterName, where, language);
 }
 
 }  // namespace pnj

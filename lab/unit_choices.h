@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lab/column_units.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 
 // The units the user chose for a file's columns, as the command line's --unit and Python's units= name

@@ -8,8 +8,8 @@
 #include "core/calculation.h"
 #include "core/family.h"
 #include "core/input_fields.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_model.h"
 

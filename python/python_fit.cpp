@@ -10,7 +10,7 @@
 
 #include "app/lab_commands.h"
 #include "app/slope_commands.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "python/extended_precision.h"
 #include "python/python_errors.h"
 #include "python/python_fit_results.h"

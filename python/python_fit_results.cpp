@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/fit_outcome.h"
 #include "python/numpy_arrays.h"
 #include "python/python_errors.h"
 #include "python/python_inputs.h"
@@ -14,24 +15,6 @@
 namespace pnj::python {
 
 namespace {
-
-const char* StatusKey(TFitStatus status) {
-  switch (status) {
-    case TFitStatus::Fitted:
-      return "fitted";
-    case TFitStatus::Undetermined:
-      return "undetermined";
-    case TFitStatus::NothingFree:
-      return "nothing_free";
-    case TFitStatus::TooFewPoints:
-      return "too_few_points";
-    case TFitStatus::HallFactorNeedsRH:
-      return "hall_factor_needs_rh";
-    case TFitStatus::ModelFails:
-      return "model_fails";
-  }
-  return "";
-}
 
 const char* RegimeKey(TSlopeRegime regime) {
   switch (regime) {
@@ -86,7 +69,7 @@ py::object Correlations(const TPyFit& f) {
 }
 
 std::string FitRepr(const TPyFit& f) {
-  std::string text = "<pnjunction.Fit " + std::string(StatusKey(f.fit.status));
+  std::string text = "<pnjunction.Fit " + std::string(Outcome(f.fit.status).key);
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
       text += std::string(j == 0 ? ": " : ", ") + FitParameterKey(f.fit.parameters[j]) + "=" +
@@ -154,7 +137,7 @@ void RegisterFitClass(py::module_& module) {
                      "A fit of the dopant parameters to measured points (weighted least squares on ln n or "
                      "ln p, points of 10 to 1000 K). Values exist only when status is 'fitted'.")
       .def_property_readonly(
-          "status", [](const TPyFit& f) { return StatusKey(f.fit.status); },
+          "status", [](const TPyFit& f) { return Outcome(f.fit.status).key; },
           "'fitted', 'undetermined' (see undetermined and hint), 'too_few_points' or 'model_fails'")
       .def_property_readonly(
           "parameters", [](const TPyFit& f) { return Keys(f.fit.parameters); },
@@ -227,7 +210,7 @@ void RegisterFitClass(py::module_& module) {
           [](const TPyFit& f) {
             if (!Fitted(f))
               RaiseFitError("NotFitted",
-                            std::string("no fitted doping: the fit is ") + StatusKey(f.fit.status));
+                            std::string("no fitted doping: the fit is ") + Outcome(f.fit.status).key);
             return py::module_::import("pnjunction")
                 .attr("calculate")(**FittedDoping(f), py::arg("model") = f.model);
           },

@@ -4,8 +4,8 @@
 
 #include "core/model.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 
 // What fit() and slope() return, as Python values: Fit, Slope and the MeasuredData they were made from.
 namespace pnj::python {

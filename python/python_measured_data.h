@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/run_report.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/unit_choices.h"
 #include "workspace/workspace.h"
 

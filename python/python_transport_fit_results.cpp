@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/fit_outcome.h"
 #include "python/extended_precision.h"
 #include "python/numpy_arrays.h"
 #include "python/python_errors.h"
@@ -31,24 +32,6 @@ py::float_ Digits(double value) {
 py::array DigitsArray(std::vector<double> values) {
   for (double& value : values) value = Rounded(value);
   return Doubles(values);
-}
-
-const char* StatusKey(TTransportFitStatus status) {
-  switch (status) {
-    case TTransportFitStatus::Fitted:
-      return "fitted";
-    case TTransportFitStatus::Undetermined:
-      return "undetermined";
-    case TTransportFitStatus::NothingFree:
-      return "nothing_free";
-    case TTransportFitStatus::TooFewPoints:
-      return "too_few_points";
-    case TTransportFitStatus::HallFactorNeedsRH:
-      return "hall_factor_needs_rh";
-    case TTransportFitStatus::ModelFails:
-      return "model_fails";
-  }
-  return "";
 }
 
 bool Fitted(const TPyTransportFit& f) {
@@ -101,7 +84,7 @@ py::array Indices(const std::vector<int>& indices) {
 }
 
 std::string TransportFitRepr(const TPyTransportFit& f) {
-  std::string text = "<pnjunction.TransportFit " + std::string(StatusKey(f.fit.status));
+  std::string text = "<pnjunction.TransportFit " + std::string(Outcome(f.fit.status).key);
   if (Fitted(f)) {
     for (std::size_t j = 0; j < f.fit.parameters.size(); ++j)
       text += std::string(j == 0 ? ": " : ", ") + TransportParameterKey(f.fit.parameters[j]) + "=" +
@@ -120,7 +103,7 @@ void RegisterTransportFitClass(py::module_& module) {
       "its standard uncertainty (a quantity without them takes its sigma from its own scatter). Numbers to 7 "
       "digits, as pnjunction-sweep gives them; values exist only when status is 'fitted'.")
       .def_property_readonly(
-          "status", [](const TPyTransportFit& f) { return StatusKey(f.fit.status); },
+          "status", [](const TPyTransportFit& f) { return Outcome(f.fit.status).key; },
           "'fitted', 'undetermined' (see undetermined and hint), 'too_few_points' or 'model_fails'")
       .def_property_readonly(
           "parameters", [](const TPyTransportFit& f) { return Keys(f.fit.parameters); },
@@ -234,7 +217,7 @@ void RegisterTransportFitClass(py::module_& module) {
           [](const TPyTransportFit& f) {
             if (!Fitted(f))
               RaiseFitError("NotFitted",
-                            std::string("no fitted doping: the fit is ") + StatusKey(f.fit.status));
+                            std::string("no fitted doping: the fit is ") + Outcome(f.fit.status).key);
             return py::module_::import("pnjunction")
                 .attr("calculate")(**TransportFittedDoping(f), py::arg("model") = f.fit.fittedModel);
           },

@@ -45,23 +45,31 @@ std::string Dumped(double value) {
   return TJson(value).dump();
 }
 
+// Data, or one of their points, must be an object: false with the error naming the field otherwise.
+bool IsObject(const TJson& json, std::string field, TError& error) {
+  if (json.is_object()) return true;
+  error.code = TErrorCode::WorkspaceFieldType;
+  error.field = std::move(field);
+  error.text = "object";
+  return false;
+}
+
+// A line number as the reader gives it; past an int it would not convert.
+bool IsLine(double line) {
+  return line >= 0 && line <= std::numeric_limits<int>::max();
+}
+
 // One point under "transport.points[k]."; false with the error set when it is off.
 bool ReadTransportPoint(const TJson& json, std::size_t index, const TTransportData& data, TTransportPoint& p,
                         TError& error) {
   const std::string prefix = "transport.points[" + std::to_string(index + 1) + "].";
-  if (!json.is_object()) {
-    error.code = TErrorCode::WorkspaceFieldType;
-    error.field = prefix.substr(0, prefix.size() - 1);
-    error.text = "object";
-    return false;
-  }
+  if (!IsObject(json, prefix.substr(0, prefix.size() - 1), error)) return false;
   TFieldReader fields(json, prefix, 0, error);
   double line = 0;
   fields.Number("line", line);
   fields.Number("T_K", p.temperature);
   if (fields.Failed()) return false;
-  // A line number as the reader gives it; past an int it would not convert.
-  if (!(line >= 0 && line <= std::numeric_limits<int>::max())) {
+  if (!IsLine(line)) {
     fields.Fail(TErrorCode::WorkspaceFieldValue, "line", Dumped(line));
     return false;
   }
@@ -128,12 +136,7 @@ bool ReadMeasuredJson(const TJson& json, TMeasuredData& data, TError& error) {
     error.text = std::move(text);
     return false;
   };
-  if (!json.is_object()) {
-    error.code = TErrorCode::WorkspaceFieldType;
-    error.field = "measured";
-    error.text = "object";
-    return false;
-  }
+  if (!IsObject(json, "measured", error)) return false;
   const auto text = [&json](const char* key) -> std::optional<std::string> {
     const auto it = json.find(key);
     if (it == json.end() || !it->is_string()) return std::nullopt;
@@ -146,15 +149,13 @@ bool ReadMeasuredJson(const TJson& json, TMeasuredData& data, TError& error) {
       !points->is_array())
     return bad("file, column, carrier, hall_factor, points");
   data.source = *file;
-  if (*column == "n") {
-    data.quantity = TMeasuredQuantity::Electrons;
-  } else if (*column == "p") {
-    data.quantity = TMeasuredQuantity::Holes;
-  } else if (*column == "rh") {
-    data.quantity = TMeasuredQuantity::HallCoefficient;
-  } else {
-    return bad("column " + Quoted(*column));
+  bool known = false;
+  for (const TMeasuredQuantity quantity : kMeasuredQuantities) {
+    if (*column != MeasuredQuantityKey(quantity)) continue;
+    data.quantity = quantity;
+    known = true;
   }
+  if (!known) return bad("column " + Quoted(*column));
   if (*carrier != "electrons" && *carrier != "holes") return bad("carrier " + Quoted(*carrier));
   data.carrier = *carrier == "electrons" ? TMeasuredCarrier::Electrons : TMeasuredCarrier::Holes;
   data.hallFactor = hall->get<double>();
@@ -170,12 +171,12 @@ bool ReadMeasuredJson(const TJson& json, TMeasuredData& data, TError& error) {
     double line = 0;
     if (!number("line", line) || !number("T_K", p.temperature) || !number("density_cm-3", p.density) ||
         !number("uncertainty_cm-3", p.uncertainty) || !(p.temperature > 0) || !(p.density > 0) ||
-        !(p.uncertainty >= 0) || !(line >= 0 && line <= std::numeric_limits<int>::max()))
+        !(p.uncertainty >= 0) || !IsLine(line))
       return bad("point " + std::to_string(data.points.size() + 1));
     p.line = static_cast<int>(line);
     data.points.push_back(p);
   }
-  if (data.points.size() < 3) return bad("fewer than 3 points");
+  if (TooFewDataPoints(data.points.size())) return bad("fewer than 3 points");
   return true;
 }
 
@@ -208,12 +209,7 @@ TJson TransportDataJson(const TTransportData& data) {
 
 bool ReadTransportDataJson(const TJson& json, TTransportData& data, TError& error) {
   TFieldReader fields(json, "transport.", 0, error);
-  if (!json.is_object()) {
-    error.code = TErrorCode::WorkspaceFieldType;
-    error.field = "transport";
-    error.text = "object";
-    return false;
-  }
+  if (!IsObject(json, "transport", error)) return false;
   fields.Text("file", data.source);
   fields.Choice("resistive", data.resistiveKind, kResistiveNames);
   fields.Choice("hall", data.hallKind, kHallNames);
@@ -249,7 +245,7 @@ bool ReadTransportDataJson(const TJson& json, TTransportData& data, TError& erro
     if (!ReadTransportPoint((*points)[k], k, data, p, error)) return false;
     data.points.push_back(p);
   }
-  if (data.points.size() < 3) {
+  if (TooFewDataPoints(data.points.size())) {
     fields.Fail(TErrorCode::WorkspaceFieldValue, "points", "fewer than 3 points");
     return false;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/error.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 #include "workspace/json_fields.h"
 

@@ -173,26 +173,20 @@ void TWorkspace::SetModel(const TModel& model) {
 }
 
 void TWorkspace::SetMeasured(std::optional<TMeasuredData> data) {
-  if (data == measured_) return;
-  measured_ = std::move(data);
-  fit_.reset();
-  Notify(TWorkspaceChange::Measured);
+  if (density_.SetData(std::move(data))) Notify(TWorkspaceChange::Measured);
 }
 
 void TWorkspace::SetFit(std::optional<TWorkspaceFit> fit) {
-  fit_ = std::move(fit);
+  density_.fit = std::move(fit);
   Notify(TWorkspaceChange::Fit);
 }
 
 void TWorkspace::SetTransport(std::optional<TTransportData> data) {
-  if (data == transport_) return;
-  transport_ = std::move(data);
-  transportFit_.reset();
-  Notify(TWorkspaceChange::Transport);
+  if (transport_.SetData(std::move(data))) Notify(TWorkspaceChange::Transport);
 }
 
 void TWorkspace::SetTransportFit(std::optional<TWorkspaceTransportFit> fit) {
-  transportFit_ = std::move(fit);
+  transport_.fit = std::move(fit);
   Notify(TWorkspaceChange::TransportFit);
 }
 

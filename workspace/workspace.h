@@ -10,8 +10,8 @@
 
 #include "core/calculation.h"
 #include "core/model.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
 #include "results/result_table.h"
@@ -41,20 +41,30 @@ struct TKeptLook {
   std::optional<TInputTexts> nameTexts;
 };
 
-// The last fit of the measured data: its result, the model it used and, when it converged, the
-// calculation of the fitted parameters.
-struct TWorkspaceFit {
-  TFitResult result;
+// The last fit of one kind of measured data: its result, the model it started from and, when it
+// converged, the calculation of the fitted parameters (input and model).
+template <class TResult>
+struct TWorkspaceFitOf {
+  TResult result;
   TModel model;
   std::optional<TCalculation> fitted;
 };
+using TWorkspaceFit = TWorkspaceFitOf<TFitResult>;  // of the densities
+using TWorkspaceTransportFit = TWorkspaceFitOf<TTransportFitResult>;
 
-// The last fit of the transport data: its result, the model it started from and, when it converged, the
-// calculation of the fitted input and model.
-struct TWorkspaceTransportFit {
-  TTransportFitResult result;
-  TModel model;
-  std::optional<TCalculation> fitted;
+// One kind of measured data and its last fit.
+template <class TData, class TResult>
+struct TMeasuredSlot {
+  std::optional<TData> data;
+  std::optional<TWorkspaceFitOf<TResult>> fit;
+
+  // New data drop the fit of the old; false when they are the data already held.
+  bool SetData(std::optional<TData> newData) {
+    if (newData == data) return false;
+    data = std::move(newData);
+    fit.reset();
+    return true;
+  }
 };
 
 // One calculated temperature as the three charts' red line takes it.
@@ -122,17 +132,17 @@ class TWorkspace {
   void SetModel(const TModel& model);
 
   // Measured data the fits and the measurement page work on: none, or one table read from a file.
-  const std::optional<TMeasuredData>& Measured() const { return measured_; }
+  const std::optional<TMeasuredData>& Measured() const { return density_.data; }
   // New data drop the fit of the old.
   void SetMeasured(std::optional<TMeasuredData> data);
-  const std::optional<TWorkspaceFit>& Fit() const { return fit_; }
+  const std::optional<TWorkspaceFit>& Fit() const { return density_.fit; }
   void SetFit(std::optional<TWorkspaceFit> fit);
 
   // Measured ρ(T) and R_H(T), apart from the densities above: none, or one table. As there, new data drop
   // the fit of the old, and neither is undone.
-  const std::optional<TTransportData>& Transport() const { return transport_; }
+  const std::optional<TTransportData>& Transport() const { return transport_.data; }
   void SetTransport(std::optional<TTransportData> data);
-  const std::optional<TWorkspaceTransportFit>& TransportFit() const { return transportFit_; }
+  const std::optional<TWorkspaceTransportFit>& TransportFit() const { return transport_.fit; }
   void SetTransportFit(std::optional<TWorkspaceTransportFit> fit);
 
   // Calls listener after every change until the returned token is passed to Unsubscribe.
@@ -160,10 +170,8 @@ class TWorkspace {
   char decimalSymbol_ = '.';
   std::vector<TPlottedPoint> plotted_;
   TModel model_ = DefaultModel();
-  std::optional<TMeasuredData> measured_;
-  std::optional<TWorkspaceFit> fit_;
-  std::optional<TTransportData> transport_;
-  std::optional<TWorkspaceTransportFit> transportFit_;
+  TMeasuredSlot<TMeasuredData, TFitResult> density_;
+  TMeasuredSlot<TTransportData, TTransportFitResult> transport_;
   std::uint64_t nextId_ = 1;
   std::map<int, TListener> listeners_;
   int nextToken_ = 1;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "core/input_fields.h"
 #include "results/safe_file.h"
@@ -282,21 +283,19 @@ TWorkspaceRead ParseWorkspaceJson(std::string_view text, const std::string& file
       return fail();
     }
   }
-  if (const auto measured = document.find("measured"); measured != document.end()) {
-    TMeasuredData data;
-    if (!ReadMeasuredJson(*measured, data, error)) {
-      read.document = {};
-      return fail();
-    }
-    read.document.measured = std::move(data);
-  }
-  if (const auto transport = document.find("transport"); transport != document.end()) {
-    TTransportData data;
-    if (!ReadTransportDataJson(*transport, data, error)) {
-      read.document = {};
-      return fail();
-    }
-    read.document.transport = std::move(data);
+  // Each kind of measured data under its key, when the file has it.
+  const auto readData = [&](const char* key, auto& slot, auto reader) {
+    const auto it = document.find(key);
+    if (it == document.end()) return true;
+    typename std::decay_t<decltype(slot)>::value_type data;
+    if (!reader(*it, data, error)) return false;
+    slot = std::move(data);
+    return true;
+  };
+  if (!readData("measured", read.document.measured, ReadMeasuredJson) ||
+      !readData("transport", read.document.transport, ReadTransportDataJson)) {
+    read.document = {};
+    return fail();
   }
   if (const auto shown = document.find("shown"); shown != document.end()) {
     TFieldReader fields(document, {}, 0, error);

@@ -7,7 +7,7 @@
 
 #include "lab/column_units.h"
 #include "lab/data_reading.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_columns.h"
 #include "lab/transport_data.h"
 #include "lab/unit_choices.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lab/column_units.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 
 namespace pnj {

@@ -13,7 +13,7 @@
 
 #include "lab/column_units.h"
 #include "lab/data_table.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 #include "lab/transport_data.h"
 #include "ui/dialogs/measured_data_choice.h"
 #include "ui/dialogs/transport_columns_box.h"

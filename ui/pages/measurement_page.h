@@ -20,7 +20,7 @@
 
 #include "core/calculation.h"
 #include "lab/activation_slope.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "ui/charts/chart_frame.h"
 #include "ui/dialogs/user_dialogs.h"
 #include "ui/pages/transport_fit_window.h"

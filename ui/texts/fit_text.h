@@ -4,8 +4,8 @@
 #include <QtCore/QStringList>
 
 #include "core/model.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 
 // A fit of measured data in words, as the measurement page and the lab report both print it.
 namespace pnj {

@@ -17,7 +17,7 @@
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/transport.h"
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 #include "lab/transport_fit.h"
 #include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"

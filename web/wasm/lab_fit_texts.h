@@ -6,8 +6,8 @@
 #include "core/calculation.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_fit.h"
 
 // The fits' results in words, as the desktop's measurement page and transport fit window print them

@@ -9,8 +9,8 @@
 #include "core/carrier_model.h"
 #include "core/model.h"
 #include "lab/data_table.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/density_fit.h"
 #include "lab/transport_data.h"
 
 // What the page's lab holds between its commands: the table of the file being imported, and the

@@ -5,8 +5,8 @@
 
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/hall_fit.h"
-#include "lab/measured_data.h"
+#include "lab/density_fit.h"
+#include "lab/density_data.h"
 #include "web/wasm/report_blocks.h"
 
 // The window's report part "測定データとフィット" (ui/report/fit_section.cpp), for the page: the data's

@@ -1,4 +1,4 @@
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,6 @@
 
 namespace pnj {
 namespace {
-
-// The model holds from 10 to 1000 K; points outside are not used.
-constexpr double kLowestTemperature = 10;
-constexpr double kHighestTemperature = 1000;
-// A residual that rejects a step where the model cannot be solved.
-constexpr double kFailedResidual = 1e6;
-// Beyond these standard uncertainties a value says nothing: its 2σ interval spans more than a factor
-// of 10 either way (densities, r_H) or reaches zero (depths).
-const double kMaxLogDensityUncertainty = LogarithmOfDouble(10.0) / 2;
 
 bool IsDensity(TFitParameter p) {
   return p == TFitParameter::DonorDensity || p == TFitParameter::AcceptorDensity ||
@@ -108,11 +99,7 @@ void FindDensityOutliers(const TMeasuredData& data, const TContext& c, const TVe
   series.weighted = weighted;
   for (std::size_t i = 0; i < c.used.size(); ++i) {
     const TMeasuredPoint& p = data.points[c.used[i]];
-    series.points.push_back(c.used[i]);
-    series.lines.push_back(p.line);
-    series.temperatures.push_back(p.temperature);
-    series.values.push_back(p.density);
-    if (f) series.residuals.push_back((*f)[i]);
+    AddOutlierValue(series, c.used[i], p.line, p.temperature, p.density, f ? &(*f)[i] : nullptr);
   }
   result.outliers = FindOutliers(series);
 }
@@ -155,11 +142,6 @@ double ModelDensity(double temperature, const TDopingInput& input, const TModel&
   }
 }
 
-double ReducedChiSquared(const TFitResult& result) {
-  return result.degreesOfFreedom > 0 ? result.chiSquared / result.degreesOfFreedom
-                                     : std::numeric_limits<double>::quiet_NaN();
-}
-
 double ScatterSigma(const TFitResult& result) {
   if (result.weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
   return std::sqrt(ReducedChiSquared(result));
@@ -174,21 +156,14 @@ double ReportedReducedChiSquared(const TFitResult& result) {
 }
 
 double ChiSquaredProbability(const TFitResult& result) {
-  if (!result.weighted || result.degreesOfFreedom <= 0) return std::numeric_limits<double>::quiet_NaN();
-  // Upper tail of the χ² distribution with dof degrees of freedom.
-  return ChiSquaredUpperTail(result.chiSquared, result.degreesOfFreedom);
+  return ChiSquaredProbability(result.chiSquared, result.degreesOfFreedom, result.weighted);
 }
 
 TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request) {
   TFitResult result;
   result.fitted = request.start;
   result.hallFactor = data.hallFactor;
-  for (int i = 0; i < kFitParameterCount; ++i)
-    if (request.free[i]) result.parameters.push_back(static_cast<TFitParameter>(i));
-  if (result.parameters.empty()) {
-    result.status = TFitStatus::NothingFree;
-    return result;
-  }
+  if (!TakeFreeParameters(result, request.free)) return result;
   if (request.free[static_cast<int>(TFitParameter::HallFactor)] &&
       data.quantity != TMeasuredQuantity::HallCoefficient) {
     result.status = TFitStatus::HallFactorNeedsRH;
@@ -199,13 +174,9 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
                                           [](const TMeasuredPoint& p) { return p.uncertainty > 0; });
   for (std::size_t i = 0; i < data.points.size(); ++i) {
     const TMeasuredPoint& point = data.points[i];
-    if (point.temperature < kLowestTemperature || point.temperature > kHighestTemperature) continue;
+    if (!InFitRange(point.temperature)) continue;
     if (anyUncertainty && !(point.uncertainty > 0)) continue;
-    if (std::find(request.excludedLines.begin(), request.excludedLines.end(), point.line) !=
-        request.excludedLines.end()) {
-      result.excludedLines.push_back(point.line);
-      continue;
-    }
+    if (LeftOut(point.line, request.excludedLines, result.excludedLines)) continue;
     c.used.push_back(static_cast<int>(i));
     c.logDensity.push_back(LogarithmOfDouble(point.density));
     c.sigma.push_back(anyUncertainty ? point.uncertainty / point.density : 1.0);
@@ -262,45 +233,18 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
   Apply(c, x, result.fitted, result.hallFactor);
   for (std::size_t i = 0; i < n; ++i) result.residuals.push_back(f[i] * c.sigma[i]);
 
-  const TLinearisation linear = Linearise(problem, x);
   // Without given uncertainties, the scatter about the fit estimates them: s² = χ²/dof.
   const double scale = result.weighted ? 1.0 : result.chiSquared / result.degreesOfFreedom;
-  TSpread spread = Spread(linear.covariance, scale);
-  std::vector<bool> open(p);
+  std::vector<TFreeParameter> free;
   for (std::size_t j = 0; j < p; ++j) {
     const TFitParameter parameter = result.parameters[j];
     const double value = FromInternal(parameter, x[j]);
-    const double sigma = spread.sigma[j];
-    open[j] = AtBound(static_cast<int>(j), value, FitParameterRange(parameter), result.openNotes);
-    open[j] = open[j] || linear.unseen[j] || !std::isfinite(sigma);
-    if (IsDensity(parameter))
-      open[j] = open[j] || sigma > kMaxLogDensityUncertainty;
-    else
-      open[j] = open[j] || 2 * sigma > std::max(std::fabs(value), 1.0);
-    result.values.push_back(value);
-    // To first order σ_N = N σ_lnN.
-    result.uncertainties.push_back(IsDensity(parameter) ? value * sigma : sigma);
+    free.push_back({value, value, FitParameterRange(parameter), IsDensity(parameter), 1.0});
   }
-  result.correlations = std::move(spread.correlations);
-  OpenCorrelated(result.correlations, open, result.openNotes);
-  for (std::size_t j = 0; j < p; ++j)
-    if (open[j]) result.undetermined.push_back(result.parameters[j]);
+  KeepReadOff(result, ReadOff(free, Linearise(problem, x), scale, result.openNotes));
   FindDensityOutliers(data, c, &f, anyUncertainty, result);
 
-  switch (Outcome(!result.undetermined.empty(), solves, minimum.converged)) {
-    case TLeastSquaresOutcome::Undetermined:
-      result.status = TFitStatus::Undetermined;
-      result.values.clear();
-      result.uncertainties.clear();
-      result.correlations.clear();
-      break;
-    case TLeastSquaresOutcome::ModelFails:
-      result.status = TFitStatus::ModelFails;
-      break;
-    case TLeastSquaresOutcome::Fitted:
-      result.status = TFitStatus::Fitted;
-      break;
-  }
+  SetFitOutcome(result, solves, minimum.converged);
   if (result.status != TFitStatus::Fitted) {
     result.fitted = request.start;
     result.hallFactor = data.hallFactor;
@@ -309,15 +253,6 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
 }
 
 namespace {
-
-std::string Names(const std::vector<TFitParameter>& parameters, const char* separator) {
-  std::string text;
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    if (i > 0) text += separator;
-    text += FitParameterName(parameters[i]);
-  }
-  return text;
-}
 
 // Freeze-out, where depths and compensation show, lies below about 100 K for shallow dopants.
 bool FreezeOutHelps(const TFitResult& result, const TMeasuredData& data) {
@@ -332,32 +267,12 @@ bool FreezeOutHelps(const TFitResult& result, const TMeasuredData& data) {
 
 }  // namespace
 
-static std::string Reasons(const TFitResult& result, TLanguage language) {
-  std::vector<std::string> names;
-  for (TFitParameter p : result.parameters) names.push_back(FitParameterName(p));
-  return ReasonsText(result.openNotes, names, result.outliers, language);
-}
-
-namespace {
-
-std::string JapaneseFitHint(const TFitResult& result, const TMeasuredData& data) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = Reasons(result, TLanguage::Japanese) + Names(result.undetermined, "、") + " を固定する";
-  hint += FreezeOutHelps(result, data) ? "か、100 K より下の点を加えてください" : "か、点を加えてください";
-  return hint;
-}
-
-std::string EnglishFitHint(const TFitResult& result, const TMeasuredData& data) {
-  if (result.undetermined.empty()) return {};
-  std::string hint = Reasons(result, TLanguage::English) + "fix " + Names(result.undetermined, ", ");
-  hint += FreezeOutHelps(result, data) ? " or add points below 100 K" : " or add points";
-  return hint;
-}
-
-}  // namespace
-
 std::string FitHint(const TFitResult& result, const TMeasuredData& data, TLanguage language) {
-  return language == TLanguage::English ? EnglishFitHint(result, data) : JapaneseFitHint(result, data);
+  if (result.undetermined.empty()) return {};
+  const TPointsWhere where =
+      FreezeOutHelps(result, data) ? TPointsWhere{"100 K より下の", " below 100 K"} : TPointsWhere{};
+  return FitReasons(result, FitParameterName, language) +
+         FixOrAddPoints(result.undetermined, FitParameterName, where, language);
 }
 
 }  // namespace pnj

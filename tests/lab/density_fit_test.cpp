@@ -1,4 +1,4 @@
-#include "lab/hall_fit.h"
+#include "lab/density_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ constexpr auto kRh = TFitParameter::HallFactor;
 
 const TNeutralDopants kTruth{45, 1e16, 45, 1e14, 2, 4};
 
-TEST(HallFit, RecoversKnownParametersFromNoiseFreeData) {
+TEST(DensityFit, RecoversKnownParametersFromNoiseFreeData) {
   struct TCase {
     const char* name;
     std::vector<TFitParameter> free;
@@ -87,7 +87,7 @@ TEST(HallFit, RecoversKnownParametersFromNoiseFreeData) {
   }
 }
 
-TEST(HallFit, TrueValuesLieWithinTwoSigmaForNinetyPercentOfSeeds) {
+TEST(DensityFit, TrueValuesLieWithinTwoSigmaForNinetyPercentOfSeeds) {
   const std::vector<double> temperatures = Temperatures(20, 400, 25);
   int covered[3] = {0, 0, 0};
   int fitted = 0;
@@ -109,7 +109,7 @@ TEST(HallFit, TrueValuesLieWithinTwoSigmaForNinetyPercentOfSeeds) {
   EXPECT_NEAR(chiSquaredSum / fitted, 1, 0.15);
 }
 
-TEST(HallFit, DonorDepthAndAcceptorDensityAreAnticorrelatedOnCompensatedData) {
+TEST(DensityFit, DonorDepthAndAcceptorDensityAreAnticorrelatedOnCompensatedData) {
   const TNeutralDopants compensated{45, 1e16, 45, 3e15, 2, 4};
   std::mt19937_64 generator(7);
   const TMeasuredData data = Synthetic(compensated, Temperatures(25, 300, 20), 0.03, &generator);
@@ -120,7 +120,7 @@ TEST(HallFit, DonorDepthAndAcceptorDensityAreAnticorrelatedOnCompensatedData) {
   EXPECT_EQ(result.correlations[1][1], 1);
 }
 
-TEST(HallFit, SaysWhatTheDataCannotDetermineWithoutNumbers) {
+TEST(DensityFit, SaysWhatTheDataCannotDetermineWithoutNumbers) {
   struct TCase {
     const char* name;
     TNeutralDopants truth;
@@ -156,7 +156,7 @@ TEST(HallFit, SaysWhatTheDataCannotDetermineWithoutNumbers) {
   }
 }
 
-TEST(HallFit, FitsTheHallFactorOfHallData) {
+TEST(DensityFit, FitsTheHallFactorOfHallData) {
   // R_H measured with r_H = 1.18 but read with r_H = 1: every density is 1.18 times too small.
   TMeasuredData data = Synthetic(kTruth, Temperatures(20, 400, 30), 0.02);
   data.quantity = TMeasuredQuantity::HallCoefficient;
@@ -170,7 +170,7 @@ TEST(HallFit, FitsTheHallFactorOfHallData) {
   EXPECT_NEAR(result.fitted.donorDepthMeV, 45, 1e-4);
 }
 
-TEST(HallFit, RefusesRequestsItCannotFit) {
+TEST(DensityFit, RefusesRequestsItCannotFit) {
   const TMeasuredData data = Synthetic(kTruth, Temperatures(20, 400, 5), 0.02);
   TMeasuredData outside = data;
   for (TMeasuredPoint& p : outside.points) p.temperature += 1000;  // beyond the model's 1000 K
@@ -201,7 +201,7 @@ TEST(HallFit, RefusesRequestsItCannotFit) {
 // J and χ² are worked out here, from the independent neutrality solution at the fitted values, by central
 // differences of their own; few points make n and n − p differ most. The points stop at 200 K: above it
 // n = Nd − Na says nothing of Na apart from Nd, and Ed and Na come out correlated beyond what is a result.
-TEST(HallFit, UnweightedUncertaintiesComeFromTheScatterPerDegreeOfFreedom) {
+TEST(DensityFit, UnweightedUncertaintiesComeFromTheScatterPerDegreeOfFreedom) {
   struct TCase {
     const char* name;
     TMeasuredQuantity quantity;
@@ -288,7 +288,7 @@ TEST(HallFit, UnweightedUncertaintiesComeFromTheScatterPerDegreeOfFreedom) {
   }
 }
 
-TEST(HallFit, NamesAPointFarOffByItsLineAndLeavesItOutOnRequest) {
+TEST(DensityFit, NamesAPointFarOffByItsLineAndLeavesItOutOnRequest) {
   struct TCase {
     const char* name;
     double factor;  // the bad point's density over the truth
@@ -325,7 +325,7 @@ TEST(HallFit, NamesAPointFarOffByItsLineAndLeavesItOutOnRequest) {
   }
 }
 
-TEST(HallFit, ParameterRangesAreThePhysicalOnes) {
+TEST(DensityFit, ParameterRangesAreThePhysicalOnes) {
   EXPECT_EQ(FitParameterRange(kEd).low, 0.1);
   EXPECT_EQ(FitParameterRange(kEa).high, 1000);
   EXPECT_GT(FitParameterRange(kNd).low, 0);
@@ -346,7 +346,7 @@ TEST(HallFit, ParameterRangesAreThePhysicalOnes) {
 }
 
 // A density's range reads as a range, not as the raw doubles behind it.
-TEST(HallFit, BoundNotesReadInTheParametersTerms) {
+TEST(DensityFit, BoundNotesReadInTheParametersTerms) {
   const double tiny = std::numeric_limits<double>::min();
   const std::vector<std::string> names = {"Na1", "r_H"};
   TOpenNote density{0, TOpenReason::AtBound, tiny, {tiny, std::numeric_limits<double>::infinity()}};
@@ -357,7 +357,7 @@ TEST(HallFit, BoundNotesReadInTheParametersTerms) {
 }
 
 // The χ² tail against closed forms: Q(χ²; 2) = e^(−χ²/2) and Q(χ²; 4) = e^(−χ²/2) (1 + χ²/2).
-TEST(HallFit, ChiSquaredProbabilityIsTheUpperTailAndNoneWhenUnweighted) {
+TEST(DensityFit, ChiSquaredProbabilityIsTheUpperTailAndNoneWhenUnweighted) {
   const struct {
     double chiSquared;
     int dof;
@@ -383,7 +383,7 @@ TEST(HallFit, ChiSquaredProbabilityIsTheUpperTailAndNoneWhenUnweighted) {
 
 // Clean points far apart in T through freeze-out: the end point's decades below the exhaustion plateau
 // are the physics, not a typo, and are not named.
-TEST(HallFit, WidelySpacedCleanPointsThroughFreezeOutNameNoOutlier) {
+TEST(DensityFit, WidelySpacedCleanPointsThroughFreezeOutNameNoOutlier) {
   TMeasuredData data = Synthetic(kTruth, Temperatures(20, 400, 8), 0.02);
   for (std::size_t i = 0; i < data.points.size(); ++i) data.points[i].line = static_cast<int>(i) + 2;
   const TFitResult fit = FitMeasuredData(data, Request({40, 5e15, 45, 1e15}, {kEd, kNd, kNa}));

@@ -7,8 +7,8 @@
 #include "core/carrier_model.h"
 #include "core/message_language.h"
 #include "core/model.h"
-#include "lab/fit_checks.h"
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
+#include "lab/measured_fit.h"
 
 // Fits the dopant parameters of the neutrality model to measured densities: weighted least squares on
 // ln n (ln p), since the data span decades and what a measurement gets wrong is a relative error.
@@ -28,34 +28,12 @@ struct TFitRequest {
   std::vector<int> excludedLines{};             // points read on these lines are left out
 };
 
-enum class TFitStatus {
-  Fitted,
-  Undetermined,  // the data cannot fix some free parameters: see undetermined and the hint
-  NothingFree,
-  TooFewPoints,       // no more points used than free parameters
-  HallFactorNeedsRH,  // r_H free, but the data are densities, not R_H
-  ModelFails,         // the model cannot be solved at the start or the fit did not converge
-};
-
-struct TFitResult {
-  TFitStatus status = TFitStatus::ModelFails;
-  std::vector<TFitParameter> parameters;  // the free ones, in TFitParameter order
-  // Fitted: each free parameter's value and standard uncertainty, in the input boxes' units (meV, cm^-3)
-  // and the correlation matrix in the order of parameters.
-  std::vector<double> values;
-  std::vector<double> uncertainties;
-  std::vector<std::vector<double>> correlations;
-  std::vector<TFitParameter> undetermined;  // Undetermined: the parameters the data leave open
-  std::vector<TOpenNote> openNotes;         // why, where it is a bound or a correlation
-  std::vector<TOutlier> outliers;           // points far off the rest, by line
-  std::vector<int> excludedLines{};         // lines of the data's points left out on request
-  TDopingInput fitted;                      // the start with the fitted values put in
-  double hallFactor = 1;                    // fitted r_H, or the data's
-  bool weighted = false;  // every point had an uncertainty; otherwise σ comes from the scatter
-  double chiSquared = 0;  // Σ ((ln n_meas - ln n_model)/σ_ln)², σ_ln = 1 when unweighted
-  int degreesOfFreedom = 0;
-  int pointsUsed = 0;  // points in 10 .. 1000 K (with an uncertainty when others have one)
-  int iterations = 0;
+// In the input boxes' units (meV, cm^-3); χ² = Σ ((ln n_meas - ln n_model)/σ_ln)², σ_ln = 1 when unweighted.
+struct TFitResult : TFitResultOf<TFitParameter> {
+  TDopingInput fitted;            // the start with the fitted values put in
+  double hallFactor = 1;          // fitted r_H, or the data's
+  bool weighted = false;          // every point had an uncertainty; otherwise σ comes from the scatter
+  int pointsUsed = 0;             // points in 10 .. 1000 K (with an uncertainty when others have one)
   std::vector<int> usedPoints;    // indices into the data's points
   std::vector<double> residuals;  // ln n_meas - ln n_model at the used points, after the fit
 };
@@ -65,8 +43,6 @@ TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request
 // The physical range a free parameter stays in: depths 0.1 .. 1000 meV, densities above 0, r_H 0.5 .. 2.5.
 TParameterRange FitParameterRange(TFitParameter parameter);
 
-double ReducedChiSquared(const TFitResult& result);
-
 // As the transport fit reports it: without given uncertainties σ of ln n is the scatter about the fit,
 // s = √(χ²/dof) with σ = 1, and χ² in that σ is dof by construction. ScatterSigma is NaN for a weighted
 // fit or no dof; the Reported χ² are the plain ones for a weighted fit.
@@ -74,11 +50,8 @@ double ScatterSigma(const TFitResult& result);
 double ReportedChiSquared(const TFitResult& result);
 double ReportedReducedChiSquared(const TFitResult& result);
 
-// The chance of a χ² at least this large were the model right and the uncertainties true: a weighted fit
-// below kImprobableChiSquared does not describe its data, whatever its parameters' uncertainties say.
-// NaN for an unweighted fit (its σ comes from the scatter, so χ²/dof is 1 by construction) or no dof.
+// The chance of a χ² at least this large (measured_fit.h), NaN for an unweighted fit or no dof.
 double ChiSquaredProbability(const TFitResult& result);
-inline constexpr double kImprobableChiSquared = 1e-3;
 
 // What to do about undetermined parameters ("Na1 を固定するか、100 K より下の点を加えてください").
 std::string FitHint(const TFitResult& result, const TMeasuredData& data,

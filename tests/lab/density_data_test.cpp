@@ -1,4 +1,4 @@
-#include "lab/measured_data.h"
+#include "lab/density_data.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(DataTable, NumbersAreWholeCellsOfFiniteValues) {
   for (const auto& [cell, ok] : cases) EXPECT_EQ(ParseDataNumber(cell).has_value(), ok) << cell;
 }
 
-TEST(MeasuredData, TurnsHallCoefficientsIntoDensitiesWithTheHallFactor) {
+TEST(DensityData, TurnsHallCoefficientsIntoDensitiesWithTheHallFactor) {
   // n = r_H/(q |R_H|): R_H = -6.241509074e3 cm^3/C is 1e15 cm^-3 electrons for r_H = 1.
   const char* text =
       "T R_H sigma\n100 -6241.509074460763 62.41509074460763\n200 -3120.7545372303815 0\n"
@@ -73,7 +73,7 @@ TEST(MeasuredData, TurnsHallCoefficientsIntoDensitiesWithTheHallFactor) {
   EXPECT_EQ(holes.data->carrier, TMeasuredCarrier::Holes);  // R_H > 0
 }
 
-TEST(MeasuredData, RefusesEachBadCaseNamingLineAndColumn) {
+TEST(DensityData, RefusesEachBadCaseNamingLineAndColumn) {
   struct TCase {
     const char* name;
     const char* text;
@@ -167,7 +167,7 @@ TEST(MeasuredData, RefusesEachBadCaseNamingLineAndColumn) {
   EXPECT_EQ(DataErrorMessage(bad.error, TLanguage::English), "line 2, column 2: \"x1\" is not a number");
 }
 
-TEST(MeasuredData, RefusesAFileOverTheSizeLimit) {
+TEST(DensityData, RefusesAFileOverTheSizeLimit) {
   const std::string text(kMaxDataFileBytes + 1, ' ');
   EXPECT_EQ(ReadMeasuredData(text, {0, 1}, TMeasuredQuantity::Electrons).error.problem,
             TDataProblem::FileTooLarge);
