@@ -255,9 +255,14 @@ async function OpenWorkspace(file: File): Promise<void> {
   const answer = await core.Run({ command: 'openWorkspace', name: file.name, bytes });
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
-  if (!answer.error) await lab.Refresh();
+  // A workspace opened may keep fewer calculations than before, or none.
   await AskKept();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  await lab.Refresh();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // Many calculations at once: the three charts draw one curve each, as "計算ごとに色分け" does; a
@@ -308,7 +313,11 @@ async function RunFamily(): Promise<void> {
   // The value that stopped the family is told first, then what the calculations made report.
   if (answer.familyError) void ShowError(answer.familyError);
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // The varied input starts on Nd1, and each choice offers values around its box's text.

@@ -4,9 +4,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/report_subject.h"
 #include "core/error_messages.h"
 #include "core/messages.h"
 #include "core/model_limits.h"
@@ -180,11 +182,13 @@ extern "C" {
 // as given (YYYY-MM-DD); an error while the table shows none (cleared or a loaded file).
 EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char* date) {
   return Guarded([&]() -> const char* {
-    const auto& shown = State().shown;
-    if (!shown) return Finish("{\"blocks\":[]}");
+    // What the window's report is of (app/report_subject.h).
+    const std::optional<TReportSubject> subject = ReportSubject(Workspace());
+    if (!subject) return Finish("{\"blocks\":[]}");
     const TLanguage language =
         std::string_view(languageKey) == "en" ? TLanguage::English : TLanguage::Japanese;
-    const auto& [texts, calculation] = *shown;
+    const TInputTexts& texts = subject->texts;
+    const TCalculation& calculation = subject->calculation;
     TReportBlocks blocks;
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
@@ -203,9 +207,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
 #if PNJ_WEB_FITS
     // The fit of measured data, once there is one, as the window's report has it after the table.
     const TLabState& lab = Lab();
-    if (lab.measured && lab.densityResult) {
+    if (Workspace().Measured() && lab.densityResult) {
       std::vector<std::string> lines;
-      const std::string text = DensityFitText(*lab.densityResult, *lab.measured, language);
+      const std::string text = DensityFitText(*lab.densityResult, *Workspace().Measured(), language);
       // The page's lines up to its correlation rows, which the report gives as a table.
       for (std::size_t from = 0; from <= text.size();) {
         const std::size_t end = std::min(text.find('\n', from), text.size());
@@ -214,8 +218,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
         lines.push_back(line);
         from = end + 1;
       }
-      AppendFitSection(blocks, {*lab.measured, *lab.densityResult, lab.densityModel, State().model, lines},
-                       language);
+      AppendFitSection(
+          blocks, {*Workspace().Measured(), *lab.densityResult, lab.densityModel, Workspace().Model(), lines},
+          language);
     }
 #endif
     return Finish(blocks.Finished());
