@@ -131,12 +131,22 @@ for (const t of kLanguages) {
     // The saved workspace opened through the button on a fresh page: the same calculations back.
     const fresh = await OpenPage(browser, server.url, { locale: t.locale });
     const freshButton = (name) => fresh.page.getByRole('toolbar', { name: t.row }).getByRole('button', { name, exact: true });
-    const [chooser] = await Promise.all([fresh.page.waitForEvent('filechooser'), freshButton(t.buttons.open).click()]);
-    await chooser.setFiles({ name: 'workspace.json', mimeType: 'application/json', buffer: saved['workspace.json'] });
+    // The menu still saves a workspace of nothing, which the button leaves greyed.
+    const empty = await Downloaded(fresh.page, () => MenuItem(fresh.page, '#chart-2', t.menu.saveWorkspace));
+    const open = async (name, buffer) => {
+      const [chooser] = await Promise.all([fresh.page.waitForEvent('filechooser'), freshButton(t.buttons.open).click()]);
+      await chooser.setFiles({ name, mimeType: 'application/json', buffer });
+    };
+    await open('workspace.json', saved['workspace.json']);
     await fresh.page.waitForFunction(() => !document.querySelector('#json-command').disabled);
     assert.equal(await fresh.page.getByLabel('Nd1=', { exact: true }).inputValue(), '1e15');
     const reopened = await Downloaded(fresh.page, () => freshButton(t.buttons.json).click());
     assert.ok(reopened.bytes.equals(saved['calculations.json']));
+    // A workspace of none takes the kept calculations away, and the buttons that need one grey again.
+    await open('empty.json', empty.bytes);
+    await fresh.page.waitForFunction(() => document.querySelector('#json-command').disabled);
+    assert.deepEqual(await Looks(freshButton(t.buttons.save)), { disabled: true, title: t.noCalculation });
+    await CloseMessages(fresh.page);
     assert.deepEqual(fresh.problems, []);
     await fresh.context.close();
     assert.deepEqual(problems, []);
