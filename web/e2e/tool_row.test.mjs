@@ -77,8 +77,9 @@ for (const t of kLanguages) {
     assert.equal(await button(t.report).isDisabled(), true);
     await page.getByRole('tab', { name: t.tabs.table }).click();
     assert.deepEqual(await Looks(button(t.buttons.picture)), { disabled: true, title: t.noPicture });
+    // The lab's page offers its chart, empty until data come.
     await page.getByRole('tab', { name: t.tabs.lab }).click();
-    assert.equal(await button(t.buttons.picture).isDisabled(), true);
+    assert.deepEqual(await Looks(button(t.buttons.picture)), { disabled: false, title: t.menu.picture });
 
     for (const nd of ['1e16', '1e15']) {
       await TypeInputs(page, ['39', nd, '45', '1e11']);
@@ -110,9 +111,9 @@ for (const t of kLanguages) {
     }
     assert.equal(JSON.parse(saved['workspace.json']).calculations.length, 2);
 
-    // The picture of the page shown: a chart of the window under its desktop name, the band diagram
-    // under its page's.
-    for (const [tab, format, name, starts] of [[t.tabs.electrons, 'PNG', 'Chart2.png', '\x89PNG'], [t.tabs.band, 'SVG', `${t.tabs.band}.svg`, '<svg']]) {
+    // The picture of the page shown: a chart of the window under its desktop name, the band diagram and
+    // the lab's chart under their page's.
+    for (const [tab, format, name, starts] of [[t.tabs.electrons, 'PNG', 'Chart2.png', '\x89PNG'], [t.tabs.band, 'SVG', `${t.tabs.band}.svg`, '<svg'], [t.tabs.lab, 'SVG', `${t.tabs.lab}.svg`, '<svg']]) {
       await page.getByRole('tab', { name: tab }).click();
       const picture = await Downloaded(page, async () => {
         await button(t.buttons.picture).click();

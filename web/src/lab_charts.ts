@@ -52,6 +52,13 @@ export class TLabChart {
     this.Draw();
   }
 
+  // The chart as a PNG (twice the screen's pixels) or an SVG of the same size, as the other charts give it.
+  Picture(format: 'png' | 'svg'): string {
+    const font = parseFloat(getComputedStyle(this.element).fontSize) || 12;
+    if (format === 'png' && this.chart) return this.chart.getDataURL({ type: 'png', pixelRatio: 2, backgroundColor: '#fff' });
+    return this.Svg(this.element.clientWidth || 800, this.element.clientHeight || 500, font);
+  }
+
   // The chart as an SVG of the size and font size given, for the report.
   Svg(width: number, height: number, font: number): string {
     const offscreen = echarts.init(null, undefined, { renderer: 'svg', ssr: true, width, height });

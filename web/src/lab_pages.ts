@@ -179,6 +179,22 @@ export class TLabPages {
     return { svg: this.measuredChart.Svg(pixels[0], pixels[1], font), below: this.residualChart.Svg(below[0], below[1], font) };
   }
 
+  // Each page's charts with the names their pictures are offered under, the page's main chart first.
+  PageCharts(): { measurement: [TLabChart, string][]; transport: [TLabChart, string][] } {
+    const [measurement, transport] = this.PageNames();
+    const residuals = this.language === 'ja' ? '残差' : 'residuals';
+    return {
+      measurement: [
+        [this.measuredChart, measurement],
+        [this.residualChart, `${measurement} ${residuals}`],
+      ],
+      transport: [
+        [this.hallChart, `${transport} R_H`],
+        [this.resistivityChart, `${transport} rho`],
+      ],
+    };
+  }
+
   PageNames(): [string, string] {
     const t = kLabTexts[this.language];
     return [t.measurementPage, t.transportPage];

@@ -442,6 +442,14 @@ const lab = new TLabPages(
 // Each chart can take the keyboard, so that the menu key opens its menu; it is named by its page.
 charts.forEach((chart) => chart.element.setAttribute('tabindex', '0'));
 const menu = new TContextMenu();
+// The lab's charts: their picture, named by the page and the quantity.
+for (const [k, chart] of [...lab.PageCharts().measurement, ...lab.PageCharts().transport].entries()) {
+  chart[0].element.setAttribute('tabindex', '0');
+  menu.Attach(chart[0].element, () => {
+    const named = [...lab.PageCharts().measurement, ...lab.PageCharts().transport][k];
+    return [{ text: kTexts[language].saveImage, run: () => void SavePicture(...named) }];
+  });
+}
 charts.forEach((chart, i) =>
   menu.Attach(chart.element, () => {
     const t = kTexts[language];
@@ -489,10 +497,15 @@ for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as con
   });
 }
 
-// The chart of a page and the name its picture is offered under; none for the table and the lab's pages.
+// The chart of a page and the name its picture is offered under; none for the table. The lab's pages
+// offer their main chart here, and each of their charts from its own menu.
 function PageChart(index: number): [{ Picture(format: 'png' | 'svg'): string }, string] | undefined {
   if (index < 3) return charts[index] && [charts[index], kChartNames[index]];
   if (index === 4 || index === 5) return [index === 4 ? physics.band : physics.ionisation, TabText(index)];
+  if (index === kLabPage || index === kLabPage + 1) {
+    const labCharts = lab.PageCharts();
+    return (index === kLabPage ? labCharts.measurement : labCharts.transport)[0];
+  }
   return undefined;
 }
 
