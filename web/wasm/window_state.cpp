@@ -19,6 +19,22 @@ std::string& Answer() {
   return answer;
 }
 
+// A drawn line as JSON pairs [x,y].
+void AppendLine(std::string& out, const std::vector<TDrawnPoint>& line) {
+  out += '[';
+  bool first = true;
+  for (const TDrawnPoint& p : line) {
+    if (!first) out += ',';
+    first = false;
+    out += '[';
+    AppendJsonNumber(out, p.x);
+    out += ',';
+    AppendJsonNumber(out, p.y);
+    out += ']';
+  }
+  out += ']';
+}
+
 // The chart's drawn line and the range of its finite values; on a logarithmic axis a value of 0 or
 // below is drawn at the lower end, log10 of the least value with 0 or below raised to 0.1.
 double AppendChart(std::string& out, const TChartSeries& series, TAxisScale scale) {
@@ -45,18 +61,9 @@ double AppendChart(std::string& out, const TChartSeries& series, TAxisScale scal
     AppendJsonNumber(out, most);
   else
     out += "null";
-  out += ",\"line\":[";
-  bool first = true;
-  for (const TDrawnPoint& p : DrawnLine(series.Points(), scale, bottom)) {
-    if (!first) out += ',';
-    first = false;
-    out += '[';
-    AppendJsonNumber(out, p.x);
-    out += ',';
-    AppendJsonNumber(out, p.y);
-    out += ']';
-  }
-  out += "]}";
+  out += ",\"line\":";
+  AppendLine(out, DrawnLine(series.Points(), scale, bottom));
+  out += '}';
   return bottom;
 }
 
@@ -112,19 +119,7 @@ void AppendCurves(std::string& out, const double (&bottoms)[3]) {
       for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         points.push_back({row->x, (*row).*kQuantities[c]});
       if (c > 0) out += ',';
-      out += '[';
-      bool first = true;
-      for (const TDrawnPoint& p :
-           DrawnLine(points, c == 0 ? TAxisScale::Linear : TAxisScale::Logarithmic, bottoms[c])) {
-        if (!first) out += ',';
-        first = false;
-        out += '[';
-        AppendJsonNumber(out, p.x);
-        out += ',';
-        AppendJsonNumber(out, p.y);
-        out += ']';
-      }
-      out += ']';
+      AppendLine(out, DrawnLine(points, c == 0 ? TAxisScale::Linear : TAxisScale::Logarithmic, bottoms[c]));
     }
     out += "]}";
   }
