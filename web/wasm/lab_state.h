@@ -12,6 +12,7 @@
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
 #include "lab/transport_data.h"
+#include "lab/transport_fit.h"
 
 // What the page's lab holds between its commands: the table of the file being imported, and the
 // measured densities and transport data that belong to the workspace, with the answers of their last fits.
@@ -34,6 +35,9 @@ struct TLabState {
   std::optional<TFitResult> densityResult;
   TModel densityModel;
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
+  // The transport fit itself and the model it was made in, for the report's part of it.
+  std::optional<TTransportFitResult> transportResult;
+  TModel transportModel;
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;
 
@@ -50,6 +54,7 @@ struct TLabState {
     transportFit = nullptr;
     transportFitted.reset();
     transportCalculation.reset();
+    transportResult.reset();
   }
 };
 

@@ -17,6 +17,7 @@
 #include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/report_fit_section.h"
+#include "web/wasm/report_transport_section.h"
 #endif
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
@@ -217,6 +218,12 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
       AppendFitSection(blocks, {*lab.measured, *lab.densityResult, lab.densityModel, State().model, lines},
                        language);
     }
+    // The transport fit after it, as the window's report has it.
+    if (lab.transport && lab.transportResult)
+      AppendTransportSection(
+          blocks,
+          {*lab.transport, *lab.transportResult, lab.transportModel, State().model, lab.transportCalculation},
+          language);
 #endif
     return Finish(blocks.Finished());
   });
