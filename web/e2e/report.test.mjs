@@ -241,6 +241,13 @@ test('the report of a transport fit says what the window\'s says, in both langua
   const fromPage = { ja: await pageReport('ja') };
   await page.getByRole('button', { name: 'English' }).click();
   fromPage.en = await pageReport('en');
+  // Kept, the fit is what the report describes: its inputs the texts it was kept with.
+  const points = await page.evaluate(() => document.body.dataset.points);
+  await page.getByRole('tabpanel', { name: 'Transport' }).getByRole('button', { name: 'Keep the fit' }).click();
+  await page.waitForFunction((p) => document.body.dataset.points !== p, points);
+  const kept = await pageReport('en');
+  assert.match(kept, /^.*?InputsΔEd1=Ec-Ed1=39\[meV\]Nd1=0\[cm\^-3\]ΔEa1=Ea1-Ev=45\[meV\]Na1=8\.59\d*e\+?14\[cm\^-3\]Model:Ge/);
+  assert.equal(kept.slice(kept.indexOf('Transportdataandfit')), fromPage.en.slice(fromPage.en.indexOf('Transportdataandfit')));
   await context.close();
   assert.deepEqual(problems, []);
   for (const language of ['ja', 'en']) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error_messages.h"
@@ -19,6 +20,7 @@
 #include "web/wasm/report_fit_section.h"
 #include "web/wasm/report_transport_section.h"
 #endif
+#include "web/wasm/kept_calculations.h"
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
 
@@ -173,6 +175,28 @@ void TitleBlock(TReportBlocks& blocks, const TInputTexts& texts, const TCalculat
   for (const std::string& note : Notes(calculation, language)) blocks.Text(note, 10);
 }
 
+bool SameCalculation(const TCalculation& a, const TCalculation& b) {
+  return a.model == b.model && a.input.donorDepthMeV == b.input.donorDepthMeV &&
+         a.input.donorDensity == b.input.donorDensity &&
+         a.input.acceptorDepthMeV == b.input.acceptorDepthMeV &&
+         a.input.acceptorDensity == b.input.acceptorDensity;
+}
+
+// What the report describes, as the window's (app/report_subject.cpp): the calculation the table shows,
+// or a fit just kept, which the page shows last, with the texts it was kept with.
+std::pair<TInputTexts, TCalculation> Subject() {
+  const auto& kept = State().kept.All();
+#if PNJ_WEB_FITS
+  if (!kept.empty()) {
+    const TKept& last = kept.back();
+    const TLabState& lab = Lab();
+    for (const std::optional<TCalculation>* fitted : {&lab.densityCalculation, &lab.transportCalculation})
+      if (*fitted && SameCalculation(**fitted, last.calculation)) return {last.texts, last.calculation};
+  }
+#endif
+  return *State().shown;
+}
+
 }  // namespace
 
 extern "C" {
@@ -185,7 +209,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
     if (!shown) return Finish("{\"blocks\":[]}");
     const TLanguage language =
         std::string_view(languageKey) == "en" ? TLanguage::English : TLanguage::Japanese;
-    const auto& [texts, calculation] = *shown;
+    const auto [texts, calculation] = Subject();
     TReportBlocks blocks;
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
