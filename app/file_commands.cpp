@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/lab_commands.h"
+#include "app/fit_names.h"
 #include "core/input_fields.h"
 #include "core/number_text.h"
 #include "results/csv_caption.h"

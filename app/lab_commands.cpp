@@ -18,18 +18,6 @@ TInputTexts FittedTexts(const TDopingInput& in, char decimalSymbol) {
           ShortestText(in.acceptorDepthMeV, decimalSymbol), ShortestText(in.acceptorDensity, decimalSymbol)};
 }
 
-}  // namespace
-
-TInputTexts FitNameTexts(const TDopingInput& in, char decimalSymbol) {
-  constexpr int kNameDigits = 5;
-  return {RoundedText(in.donorDepthMeV, kNameDigits, decimalSymbol),
-          RoundedText(in.donorDensity, kNameDigits, decimalSymbol),
-          RoundedText(in.acceptorDepthMeV, kNameDigits, decimalSymbol),
-          RoundedText(in.acceptorDensity, kNameDigits, decimalSymbol)};
-}
-
-namespace {
-
 // Reads the file and its measured table (read), keeps it as the workspace's measured data.
 template <typename TRead>
 TRunReport ImportMeasured(TWorkspace& workspace, const std::string& fileName, const TRead& read) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fit_names.h"
 #include "app/run_report.h"
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
@@ -67,8 +68,5 @@ TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
 // It is named by FitNameTexts, the exact texts staying its inputs.
 TRunReport KeepFitCommand(TWorkspace& workspace);
 TRunReport KeepTransportFitCommand(TWorkspace& workspace);
-
-// A kept fit's name texts: its values to five significant digits ("ΔEd1=45.011 meV, Nd1=3.0025e15").
-TInputTexts FitNameTexts(const TDopingInput& input, char decimalSymbol);
 
 }  // namespace pnj

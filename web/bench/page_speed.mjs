@@ -1,6 +1,7 @@
 // How fast the built page is in Debian's Chromium: the first load to a page ready to calculate, the
 // default calculation from the click to the drawn table, a family of 100 with the longest the page's
-// main thread went without a frame meanwhile, and every file transferred, gzipped as a server sends it.
+// main thread went without a frame meanwhile, and the files a visit transfers, gzipped as a server sends
+// them (the report's apart).
 // A benchmark, not a test: it prints the figures and the targets beside them.
 //   PNJ_WEB_DIST=build/web/dist node web/bench/page_speed.mjs [runs]
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -59,18 +60,26 @@ for (let run = 0; run < runs; ++run) {
 await browser.close();
 await server.close();
 
+// The report's script and font are fetched only when a report is made, never by a visit.
+const kOnDemand = new Set(['report.js', 'report-font.js']);
 let raw = 0;
 let gzipped = 0;
+let onDemand = 0;
 for (const file of Files(kDist)) {
   const bytes = readFileSync(file);
   const packed = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  gzipped += packed;
-  console.log(`  ${relative(kDist, file)}: ${(bytes.length / 1024).toFixed(0)} KiB, gzipped ${(packed / 1024).toFixed(0)} KiB`);
+  const name = relative(kDist, file);
+  if (kOnDemand.has(name)) onDemand += packed;
+  else {
+    raw += bytes.length;
+    gzipped += packed;
+  }
+  console.log(`  ${name}: ${(bytes.length / 1024).toFixed(0)} KiB, gzipped ${(packed / 1024).toFixed(0)} KiB`);
 }
 const ms = (values) => `median ${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(', ')})`;
 console.log(`first load to ready:           ${ms(loads)}  [target < 1500 ms]`);
 console.log(`default calculation, click to drawn table: ${ms(clicks)}  [target < 100 ms]`);
 console.log(`family of 100, OK to all drawn: ${ms(families)}  [target < 3000 ms]`);
 console.log(`longest frame gap meanwhile:   ${ms(stalls)}`);
-console.log(`everything transferred: ${(raw / 1024).toFixed(0)} KiB, gzipped ${(gzipped / 1024).toFixed(0)} KiB  [target < 1536 KiB]`);
+console.log(`everything a visit transfers: ${(raw / 1024).toFixed(0)} KiB, gzipped ${(gzipped / 1024).toFixed(0)} KiB  [target < 1536 KiB]`);
+console.log(`and once a report is made:   gzipped ${(onDemand / 1024).toFixed(0)} KiB more`);

@@ -110,6 +110,15 @@ test('a workspace saved reads back on the command line; the desktop\'s opens in 
   await page.waitForFunction((text) => document.querySelector('#inputs input')?.value === text, first[0]);
   await CloseMessages(page);
   assert.deepEqual(await Promise.all(labels.map((label) => page.getByLabel(label, { exact: true }).inputValue())), first);
+  // The calculations to come take the model of the one shown, and the model panel shows it.
+  await page.locator('#workspace-file').setInputFiles({ name: 'si.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify({ ...desktop, shown: 1 })) });
+  await page.waitForFunction((text) => document.querySelector('#inputs input')?.value === text, desktop.calculations[1].inputs.donor_depth_meV);
+  await CloseMessages(page);
+  await page.getByRole('button', { name: 'モデル…' }).click();
+  const panel = page.getByRole('dialog', { name: 'モデル' });
+  assert.deepEqual([await panel.locator('#model-material').inputValue(), await panel.locator('#model-statistics').inputValue()], ['si', 'fermi-dirac']);
+  await panel.getByRole('button', { name: 'キャンセル' }).click();
+  await panel.waitFor({ state: 'hidden' });
   // One written under a decimal comma: the boxes get the page's ".".
   const comma = { ...desktop, decimal_symbol: ',', shown: 0 };
   comma.calculations = [{ ...desktop.calculations[0], inputs: { ...desktop.calculations[0].inputs, donor_depth_meV: '39,5', 'donor_density_cm-3': '2,5e15' } }];

@@ -60,6 +60,8 @@ function SlopeRow(prefix: string): TSlopeRow {
 export class TLabPages {
   private language: TLanguage = 'ja';
   private data: TLabData = { measured: null, transport: null, fit: null, transportFit: null };
+  // What the pages last drew: the tests wait on this, since an answer is drawn only after its page's refresh.
+  private drawn: TLabData = this.data;
   private transportView: TTransportPageAnswer | null = null;
   private keptCurves: { colour: number; line: [number, number][] }[] = [];
   private readonly dialog: TImportDialog;
@@ -161,8 +163,8 @@ export class TLabPages {
     }).observe(measurementPage, { attributes: true, attributeFilter: ['hidden'] });
     this.Texts();
     void this.Refresh();
-    // For the tests: the lab's data and fits as the module answered them.
-    (window as unknown as { pnjLab: () => TLabData }).pnjLab = () => this.data;
+    // For the tests: the lab's data and fits as the pages drew them.
+    (window as unknown as { pnjLab: () => TLabData }).pnjLab = () => this.drawn;
   }
 
   SetLanguage(language: TLanguage): void {
@@ -211,9 +213,10 @@ export class TLabPages {
     const transport = this.dialog.transportChosen;
     this.data = answer.lab;
     this.Draw();
+    // The page at once, with the data's caption; the kept calculations' curves follow.
+    this.showPage(transport ? 'transport' : 'measurement');
     await this.RefreshTransport();
     await this.RefreshMeasurement();
-    this.showPage(transport ? 'transport' : 'measurement');
   }
 
   private async Fit(kind: 'density' | 'transport'): Promise<void> {
@@ -285,6 +288,7 @@ export class TLabPages {
 
   private Draw(): void {
     const t = kLabTexts[this.language];
+    this.drawn = this.data;
     const { measured, transport, fit, transportFit } = this.data;
     this.densityFit.disabled = !measured;
     this.transportFit.disabled = !transport;

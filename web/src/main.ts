@@ -14,6 +14,7 @@ import { TLabPages } from './lab_pages';
 import type { TReportChart } from './report_pdf';
 import { EnableReport, kReportCaption, kReportChartPixels, kReportFileName, kReportFontPixels, kReportWideChartPixels, MakeReport, ReportFailedText } from './report_command';
 import { TResultGrid } from './result_grid';
+import { TableHolds, TToolRow } from './tool_row';
 import { kChartNames, kInputs, kTexts, RememberLanguage, StartLanguage, StoredLanguage, type TLanguage } from './texts';
 
 // The page "正孔密度ｐ" is the one shown at start, as in the window.
@@ -38,6 +39,9 @@ let language: TLanguage = StartLanguage(navigator.languages ?? [navigator.langua
 let lastCharts: TAnswer['charts'];
 let lastCurves: NonNullable<TAnswer['curves']> = [];
 let lastNotes: NonNullable<TAnswer['notes']> = { ja: [], en: [] };
+const toolRow = new TToolRow(byId('workspace-label'), byId);
+// Whether some calculation is kept, asked of the module until one is: only a workspace opened lessens them.
+let kept = false;
 let reportShown = false;
 
 const inputs = kInputs.map((field, i) => {
@@ -73,6 +77,7 @@ function ShowPage(index: number): void {
     tab.tabIndex = i === index ? 0 : -1;
     pages[i].hidden = i !== index;
   });
+  toolRow.Update({ picture: PageChart(index) !== undefined });
   if (index >= 4) physics.PageShown();
 }
 
@@ -126,6 +131,7 @@ function ShowTexts(): void {
   byId('family-values-label').textContent = t.familyValues;
   byId('family-cancel').textContent = t.cancel;
   byId('picture-cancel').textContent = t.cancel;
+  toolRow.SetLanguage(language);
   lab.SetLanguage(language);
   tabs.forEach((tab, i) => (tab.textContent = TabText(i)));
   for (const [chart, name] of [[physics.band, t.bandPage], [physics.ionisation, kPhysicsTexts[language].ionisationPage]] as const) {
@@ -167,7 +173,11 @@ function ShowError(error: TCoreError): Promise<void> {
 }
 
 function Show(answer: TAnswer): void {
-  if (answer.cells) grid.Show(answer.cells);
+  if (answer.cells) {
+    grid.Show(answer.cells);
+    toolRow.Update({ tableHolds: TableHolds(answer.cells) });
+  }
+  if (answer.charts && !kept) void AskKept();
   if (answer.shown !== undefined) EnableReport(byId('report-command'), (reportShown = answer.shown), language);
   if (answer.notes) {
     lastNotes = answer.notes;
@@ -228,6 +238,12 @@ async function SaveJson(): Promise<void> {
   if (answer.bytes !== undefined) Download(kJsonFileName, new Blob([new TextEncoder().encode(answer.bytes)], { type: 'application/json' }));
 }
 
+async function AskKept(): Promise<void> {
+  const answer = await core.Run({ command: 'json' });
+  kept = answer.bytes !== undefined;
+  toolRow.Update({ kept });
+}
+
 async function SaveWorkspace(): Promise<void> {
   const answer = await core.Run({ command: 'saveWorkspace' });
   Download(kWorkspaceFileName, new Blob([new TextEncoder().encode(answer.bytes!)], { type: 'application/json' }));
@@ -239,8 +255,14 @@ async function OpenWorkspace(file: File): Promise<void> {
   const answer = await core.Run({ command: 'openWorkspace', name: file.name, bytes });
   answer.texts?.forEach((text, i) => (inputs[i].value = text));
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
-  if (!answer.error) await lab.Refresh();
+  // A workspace opened may keep fewer calculations than before, or none.
+  await AskKept();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  await lab.Refresh();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // Many calculations at once: the three charts draw one curve each, as "計算ごとに色分け" does; a
@@ -291,7 +313,11 @@ async function RunFamily(): Promise<void> {
   // The value that stopped the family is told first, then what the calculations made report.
   if (answer.familyError) void ShowError(answer.familyError);
   ShowMade(answer);
-  if (!answer.error) await ShowEachCalculation();
+  if (answer.error) return;
+  await ShowEachCalculation();
+  // The calculations to come take the model of the one shown.
+  await panel.Refresh();
+  physics.ModelChanged();
 }
 
 // The varied input starts on Nd1, and each choice offers values around its box's text.
@@ -462,6 +488,26 @@ for (const [chart, index] of [[physics.band, 4], [physics.ionisation, 5]] as con
     return items;
   });
 }
+
+// The chart of a page and the name its picture is offered under; none for the table and the lab's pages.
+function PageChart(index: number): [{ Picture(format: 'png' | 'svg'): string }, string] | undefined {
+  if (index < 3) return charts[index] && [charts[index], kChartNames[index]];
+  if (index === 4 || index === 5) return [index === 4 ? physics.band : physics.ionisation, TabText(index)];
+  return undefined;
+}
+
+function ShownPage(): number {
+  return pages.findIndex((page) => !page.hidden);
+}
+
+byId('open-workspace').addEventListener('click', () => workspacePicker.click());
+byId('save-workspace').addEventListener('click', () => void SaveWorkspace());
+byId('csv-command').addEventListener('click', () => void SaveCsv());
+byId('json-command').addEventListener('click', () => void SaveJson());
+byId('picture-command').addEventListener('click', () => {
+  const shown = PageChart(ShownPage());
+  if (shown) void SavePicture(...shown);
+});
 
 function DetachItem(page: number): TMenuItem {
   return { text: kPhysicsTexts[language].detach, run: () => detached.Open(pages[page], TabText(page), language) };

@@ -107,6 +107,12 @@ export class TModelPanel {
     this.Texts();
   }
 
+  // The model in use changed without the panel (a workspace opened takes its shown entry's): the rows
+  // show it the next time the panel opens.
+  async Refresh(): Promise<void> {
+    this.rows = (await this.core.Run({ command: 'modelRows' })).modelRows ?? this.rows;
+  }
+
   SetLanguage(language: TLanguage): void {
     this.language = language;
     this.Texts();

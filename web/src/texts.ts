@@ -37,6 +37,14 @@ export interface TTexts {
   familyTitle: string;
   familyInput: string;
   familyValues: string;
+  // The tool row's second group: short captions, the menus' whole texts on hover.
+  workspaceLabel: string;
+  openShort: string;
+  saveShort: string;
+  pictureShort: string;
+  noCalculationReason: string;
+  noCsvReason: string;
+  noPictureReason: string;
 }
 
 export const kTexts: Record<TLanguage, TTexts> = {
@@ -74,6 +82,13 @@ export const kTexts: Record<TLanguage, TTexts> = {
     familyTitle: '系列計算',
     familyInput: '変える入力',
     familyValues: '値の並び',
+    workspaceLabel: 'ワークスペース:',
+    openShort: '開く…',
+    saveShort: '保存…',
+    pictureShort: '画像…',
+    noCalculationReason: '保存する計算がありません: 先に計算してください',
+    noCsvReason: '表が空です: 計算するか、結果ファイルを表示してください',
+    noPictureReason: 'このページには画像にするグラフがありません',
   },
   en: {
     heading: 'pn junction vs. temperature',
@@ -109,6 +124,13 @@ export const kTexts: Record<TLanguage, TTexts> = {
     familyTitle: 'Series of calculations',
     familyInput: 'Input to vary',
     familyValues: 'List of values',
+    workspaceLabel: 'Workspace:',
+    openShort: 'Open…',
+    saveShort: 'Save…',
+    pictureShort: 'Picture…',
+    noCalculationReason: 'No calculation to save: calculate first',
+    noCsvReason: 'The table is empty: calculate, or show a results file',
+    noPictureReason: 'This page has no chart to save as a picture',
   },
 };
 

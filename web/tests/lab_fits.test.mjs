@@ -117,3 +117,25 @@ for (const c of kCases) {
     AssertClose(fit.json, desktop, 'json');
   });
 }
+
+test('the data are the workspace\'s: saved with it; new data a workspace brings drop the fit, the same data keep it', () => {
+  assert.ok(!ReadTable(gaps).error);
+  const choice = { temperature: 0, celsius: 0, resistive: -1, hall: -1, resistiveUncertainty: -1, hallUncertainty: -1, transport: false, quantity: 1, kind: 0, quantityUnit: 12, uncertainty: -1, hallFactor: '1' };
+  assert.ok(call('pnj_lab_import', JSON.stringify(choice)).lab);
+  call('pnj_set_model', 'default', 'boltzmann');
+  const fitted = call('pnj_lab_fit', JSON.stringify({ kind: 'density', free: [1], texts: ['39', '1e15', '45', '0'], material: '' })).lab;
+  assert.equal(fitted.fit.json.fit.status, 'fitted');
+  call('pnj_calculate', '39', '1e15', '45', '0');
+  const saved = JSON.parse(call('pnj_workspace_save').bytes);
+  assert.equal(saved.measured.points.length, 4);
+  const open = (document) => {
+    const bytes = new TextEncoder().encode(JSON.stringify(document));
+    const answer = JSON.parse(core.cwrap('pnj_workspace_open', 'string', ['string', 'array', 'number'])('gaps.json', bytes, bytes.length));
+    assert.equal(answer.error, undefined, JSON.stringify(answer.error));
+    return call('pnj_lab_data').lab;
+  };
+  assert.equal(open(saved).fit?.json.fit.status, 'fitted');
+  saved.measured.points[0]['density_cm-3'] *= 2;
+  const lab = open(saved);
+  assert.deepEqual([lab.measured.points.length, lab.fit], [4, null]);
+});

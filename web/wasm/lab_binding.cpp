@@ -20,7 +20,15 @@ using TJsonOut = nlohmann::ordered_json;
 namespace pnj::web {
 
 TLabState& Lab() {
-  static TLabState lab;
+  static TLabState& lab = []() -> TLabState& {
+    static TLabState state;
+    // Data that a workspace file brings replace the old ones and drop their fits.
+    Workspace().Subscribe([](TWorkspaceChange change) {
+      if (change == TWorkspaceChange::Measured) state.DropFit();
+      if (change == TWorkspaceChange::Transport) state.DropTransportFit();
+    });
+    return state;
+  }();
   return lab;
 }
 
@@ -202,8 +210,8 @@ const char* Answer(const TJsonOut& json) {
 nlohmann::ordered_json LabDataJson() {
   const TLabState& lab = Lab();
   TJsonOut out = {{"measured", nullptr}, {"transport", nullptr}};
-  if (lab.measured) {
-    const TMeasuredData& data = *lab.measured;
+  if (Workspace().Measured()) {
+    const TMeasuredData& data = *Workspace().Measured();
     TJsonOut points = TJsonOut::array();
     for (const TMeasuredPoint& p : data.points)
       points.push_back({p.line, p.temperature, p.density, p.uncertainty});
@@ -213,8 +221,8 @@ nlohmann::ordered_json LabDataJson() {
                        {"hallFactor", data.hallFactor},
                        {"points", points}};
   }
-  if (lab.transport) {
-    const TTransportData& data = *lab.transport;
+  if (Workspace().Transport()) {
+    const TTransportData& data = *Workspace().Transport();
     TJsonOut points = TJsonOut::array();
     for (const TTransportPoint& p : data.points) {
       TJsonOut point = {{"line", p.line}, {"T", p.temperature}};

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calculation_commands.h"
+#include "app/fit_names.h"
 #include "cli/fit_export.h"
 #include "cli/transport_export.h"
 #include "core/calculation.h"
@@ -131,26 +133,26 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
                                                                 : "An input is not a number")}})
                         .dump());
     TLabState& lab = Lab();
-    if (transport && lab.transport) {
+    if (transport && Workspace().Transport()) {
       std::array<bool, kTransportParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kTransportParameterCount) free[k] = true;
-      TModel model = State().model;
+      TModel model = Workspace().Model();
       if (const std::optional<TModel> preset = FindModelPreset(request.value("material", std::string()))) {
         const TStatistics statistics = model.statistics;
         model = *preset;
         model.statistics = statistics;
       }
-      lab.transportFit = TransportFit(*lab.transport, parsed.input, model, free, lab.transportFitted,
-                                      lab.transportCalculation, lab.transportResult);
+      lab.transportFit = TransportFit(*Workspace().Transport(), parsed.input, model, free,
+                                      lab.transportFitted, lab.transportCalculation, lab.transportResult);
       lab.transportModel = model;
-    } else if (!transport && lab.measured) {
+    } else if (!transport && Workspace().Measured()) {
       std::array<bool, kFitParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))
         if (k >= 0 && k < kFitParameterCount) free[k] = true;
-      lab.fit = DensityFit(*lab.measured, parsed.input, State().model, free, lab.fitted,
+      lab.fit = DensityFit(*Workspace().Measured(), parsed.input, Workspace().Model(), free, lab.fitted,
                            lab.densityCalculation, lab.densityResult);
-      lab.densityModel = State().model;
+      lab.densityModel = Workspace().Model();
     }
     return Finish(TJsonOut({{"lab", LabDataJson()}}).dump());
   });
@@ -167,13 +169,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_keep(const char* kind) {
         transport ? lab.transportCalculation : lab.densityCalculation;
     if (!calculation) return pnj_state();
     const TDopingInput& input = transport ? lab.transportFitted->first : *lab.fitted;
-    TWindowState& state = State();
-    for (const TResultRow& row : calculation->rows) {
-      state.fermiLevel.AddPlotPoint(row.x, row.fermiLevel);
-      state.electrons.AddPlotPoint(row.x, row.electrons);
-      state.holes.AddPlotPoint(row.x, row.holes);
-    }
-    state.kept.Keep(FittedTexts(input), *calculation);
+    // As the window's KeepFitCommand: the shortest texts, named by the values to five digits.
+    KeepCalculationCommand(Workspace(), *calculation, FittedTexts(input),
+                           FitNameTexts(input, kDecimalSymbol));
     return pnj_state();
   });
 }

@@ -121,25 +121,25 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_transport_page() {
   return Guarded([&]() -> const char* {
     const TLabState& lab = Lab();
     TJsonOut curves = TJsonOut::array();
-    for (const TKept& kept : State().kept.All()) {
+    for (const TKeptCalculation& kept : Workspace().Calculations()) {
       TJsonOut curve = Curves(kept.calculation);
       curve["colour"] = kept.colour;
       curves.push_back(curve);
     }
     // The range: the measured points' with a margin when there are any, else the whole sweep.
     double low = 0, high = 1000;
-    if (lab.transport && !lab.transport->points.empty()) {
+    if (Workspace().Transport() && !Workspace().Transport()->points.empty()) {
       const auto [lo, hi] = std::minmax_element(
-          lab.transport->points.begin(), lab.transport->points.end(),
+          Workspace().Transport()->points.begin(), Workspace().Transport()->points.end(),
           [](const TTransportPoint& a, const TTransportPoint& b) { return a.temperature < b.temperature; });
       const double margin = std::max(0.1 * (hi->temperature - lo->temperature), 10.0);
       low = std::max(0.0, lo->temperature - margin);
       high = hi->temperature + margin;
     }
-    const std::vector<TKept>& kept = State().kept.All();
+    const std::vector<TKeptCalculation>& kept = Workspace().Calculations();
     const TCalculation* subject = lab.transportCalculation ? &*lab.transportCalculation
                                   : !kept.empty()          ? &kept.back().calculation
-                                  : State().shown          ? &State().shown->second
+                                  : Workspace().Shown()    ? &*Workspace().Shown()
                                                            : nullptr;
     TJsonOut caption = nullptr;
     if (subject != nullptr && !subject->rows.empty())
@@ -158,9 +158,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_transport_page() {
 // the measured data (electrons without data).
 EMSCRIPTEN_KEEPALIVE const char* pnj_lab_measurement_page() {
   return Guarded([&]() -> const char* {
-    const bool holes = Lab().measured && Lab().measured->carrier == TMeasuredCarrier::Holes;
+    const bool holes = Workspace().Measured() && Workspace().Measured()->carrier == TMeasuredCarrier::Holes;
     TJsonOut curves = TJsonOut::array();
-    for (const TKept& kept : State().kept.All()) {
+    for (const TKeptCalculation& kept : Workspace().Calculations()) {
       TJsonOut line = TJsonOut::array();
       for (const TResultRow& row : kept.calculation.rows) {
         const double value = holes ? row.holes : row.electrons;

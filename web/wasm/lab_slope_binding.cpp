@@ -82,14 +82,14 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_slope(const char* requestText) {
     const TLabState& lab = Lab();
     const auto answer = [](const TJsonOut& text) { return Finish(TJsonOut({{"text", text}}).dump()); };
     const bool range = from && to && *from > 0 && *to > 0;
-    if (transport && lab.transport) {
+    if (transport && Workspace().Transport()) {
       if (!range)
         return answer(Both([](TLanguage l) {
           return InLanguage(l, "温度の範囲を 2 つの正の数 (K) で入れてください",
                             "Give the temperature range as two positive numbers (K)");
         }));
       TDopingInput input;
-      TModel model = State().model;
+      TModel model = Workspace().Model();
       if (lab.transportFitted) {
         input = lab.transportFitted->first;
         model = lab.transportFitted->second;
@@ -101,10 +101,11 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_slope(const char* requestText) {
           }));
         input = parsed.input;
       }
-      const TConductivitySlope slope = FitConductivitySlope(*lab.transport, *from, *to, input, model);
+      const TConductivitySlope slope =
+          FitConductivitySlope(*Workspace().Transport(), *from, *to, input, model);
       return answer(Both([&](TLanguage l) { return ConductivityText(slope, l); }));
     }
-    if (!transport && lab.measured) {
+    if (!transport && Workspace().Measured()) {
       if (!range)
         return answer(Both([](TLanguage l) {
           return InLanguage(l, "1000/T の範囲を 2 つの正の数で入れてください",
@@ -112,8 +113,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_slope(const char* requestText) {
         }));
       const TDopingInput input = lab.fitted ? *lab.fitted : ParseDopingInput(texts, kDecimalSymbol).input;
       const TSlopeResult slope =
-          FitActivationSlope(*lab.measured, 1000 / *from, 1000 / *to, input, State().model);
-      return answer(Both([&](TLanguage l) { return DensitySlopeText(slope, lab.measured->carrier, l); }));
+          FitActivationSlope(*Workspace().Measured(), 1000 / *from, 1000 / *to, input, Workspace().Model());
+      return answer(
+          Both([&](TLanguage l) { return DensitySlopeText(slope, Workspace().Measured()->carrier, l); }));
     }
     return Finish("{}");
   });

@@ -13,18 +13,18 @@
 #include "lab/density_fit.h"
 #include "lab/transport_data.h"
 #include "lab/transport_fit.h"
+#include "web/wasm/window_state.h"
 
-// What the page's lab holds between its commands: the table of the file being imported, and the
-// measured densities and transport data that belong to the workspace, with the answers of their last fits.
+// What the page's lab holds between its commands beside the workspace's measured densities and transport
+// data: the table of the file being imported and the answers of the data's last fits.
 namespace pnj::web {
 
 struct TLabState {
   // The file the import dialog shows, until its data are read or another is opened.
   std::string fileName;
   std::optional<TDataTable> table;
-  std::optional<TMeasuredData> measured;
-  std::optional<TTransportData> transport;
-  // The last fit of each, as the page was answered (null while there is none); new data drop them.
+  // The last fit of each kind of the workspace's data, as the page was answered (null while there is
+  // none); new data drop them.
   nlohmann::ordered_json fit;
   nlohmann::ordered_json transportFit;
   // What a fit that converged gives the slopes: the fitted input, and for transport its model.
@@ -41,20 +41,28 @@ struct TLabState {
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;
 
-  // New data drop the fit of the old, as on the desktop.
-  void SetMeasured(TMeasuredData data) {
-    measured = std::move(data);
+  // New data drop the fit of the old, as on the desktop, whichever command brought them (an import or a
+  // workspace opened: Lab() follows the workspace's notifications).
+  void DropFit() {
     fit = nullptr;
     fitted.reset();
     densityCalculation.reset();
     densityResult.reset();
   }
-  void SetTransport(TTransportData data) {
-    transport = std::move(data);
+  void DropTransportFit() {
     transportFit = nullptr;
     transportFitted.reset();
     transportCalculation.reset();
     transportResult.reset();
+  }
+  // The measured densities and transport data are the workspace's.
+  void SetMeasured(TMeasuredData data) {
+    Workspace().SetMeasured(std::move(data));
+    DropFit();
+  }
+  void SetTransport(TTransportData data) {
+    Workspace().SetTransport(std::move(data));
+    DropTransportFit();
   }
 };
 

@@ -181,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_model_rows() {
       fill(preset);
     }
     out += "},\"current\":";
-    fill(State().model);
+    fill(Workspace().Model());
     return Finish(out + "}");
   });
 }
@@ -285,7 +285,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_apply_model(const char* request) {
       model.material.key = "custom";
       model.material.name = "ユーザー定義";
     }
-    State().model = model;
+    Workspace().SetModel(model);
     std::string out = "{\"label\":";
     AppendTexts(out, ModelLabel(model, TLanguage::Japanese), ModelLabel(model, TLanguage::English));
     return Finish(out + "}");

@@ -25,9 +25,9 @@ std::string Named(const std::string& name, const TModel& model, TLanguage langua
 
 void BandCurves(std::vector<TPageCurve>& curves, TLanguage language) {
   const TWindowState& state = State();
-  const std::vector<TKept>& kept = state.kept.All();
-  const std::vector<std::string> names = state.kept.Legends(language);
-  const bool modelsDiffer = std::any_of(kept.begin(), kept.end(), [&](const TKept& k) {
+  const std::vector<TKeptCalculation>& kept = state.workspace.Calculations();
+  const std::vector<std::string> names = KeptLegends(language);
+  const bool modelsDiffer = std::any_of(kept.begin(), kept.end(), [&](const TKeptCalculation& k) {
     return !(k.calculation.model == kept.front().calculation.model);
   });
   const TCalculation* last = kept.empty() ? nullptr : &kept.back().calculation;
@@ -105,8 +105,8 @@ void IonisationCurves(std::vector<TPageCurve>& curves, TLanguage language) {
       curves.push_back({"preview-acceptors", -1, name, "", name, *acceptors});
     }
   }
-  const std::vector<TKept>& kept = state.kept.All();
-  const std::vector<std::string> names = state.kept.Legends(language);
+  const std::vector<TKeptCalculation>& kept = state.workspace.Calculations();
+  const std::vector<std::string> names = KeptLegends(language);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const std::string suffix = kept.size() == 1 ? "" : " (" + names[i] + ")";
     if (auto donors = DonorIonisationCurve(kept[i].calculation))
@@ -128,7 +128,7 @@ std::vector<TPageCurve> PageCurves(TPhysicsPage page, TLanguage language) {
 }
 
 std::string PageDataText(TPhysicsPage page, TLanguage language) {
-  const bool several = State().kept.All().size() > 1;
+  const bool several = Workspace().Calculations().size() > 1;
   std::vector<TNamedCurve> listed;
   for (TPageCurve& curve : PageCurves(page, language)) {
     if (curve.points.empty()) continue;

@@ -107,12 +107,12 @@ void AppendCurves(std::string& out, TPhysicsPage page) {
 // input typed}; lines as [[T, value], ...].
 std::string PagesAnswer() {
   const TWindowState& state = State();
-  const std::vector<TKept>& kept = state.kept.All();
+  const std::vector<TKeptCalculation>& kept = state.workspace.Calculations();
   std::string out = "{\"bottom\":";
   AppendJsonNumber(out, TMaterialConstants::kValenceBandEdge - kEnergyMargin);
   // Room for Ec(0) of the widest gap kept; a curve beyond it widens the axis on the page.
   double top = TMaterialConstants::kConductionBandEdge;
-  for (const TKept& k : kept) top = std::max(top, k.calculation.model.material.bandGapAtZero);
+  for (const TKeptCalculation& k : kept) top = std::max(top, k.calculation.model.material.bandGapAtZero);
   out += ",\"top\":";
   AppendJsonNumber(out, top + kEnergyMargin);
   out += ",\"band\":";
@@ -145,18 +145,17 @@ std::string PagesAnswer() {
   std::string captions[2];
   for (const TLanguage language : {TLanguage::Japanese, TLanguage::English}) {
     std::string& caption = captions[language == TLanguage::English ? 1 : 0];
-    for (const TKept& k : kept) {
+    for (const TKeptCalculation& k : kept) {
       if (!caption.empty()) caption += " / ";
-      caption += CalculationCaption({k.texts, ModelLabel(k.calculation.model, language)});
+      caption += CalculationCaption({k.NameTexts(), ModelLabel(k.calculation.model, language)});
     }
   }
   AppendPair(out, "pictureCaption", captions[0], captions[1]);
   if (!described) return out + "}";
   const bool named = !state.preview && kept.size() > 1;
-  AppendPair(
-      out, "caption",
-      Caption(*described, named ? state.kept.Legends(TLanguage::Japanese).back() : "", TLanguage::Japanese),
-      Caption(*described, named ? state.kept.Legends(TLanguage::English).back() : "", TLanguage::English));
+  AppendPair(out, "caption",
+             Caption(*described, named ? KeptLegends(TLanguage::Japanese).back() : "", TLanguage::Japanese),
+             Caption(*described, named ? KeptLegends(TLanguage::English).back() : "", TLanguage::English));
   // Both pages name the model of the calculation kept last; a preview alone names none.
   if (!kept.empty()) {
     const TModel& model = kept.back().calculation.model;
@@ -184,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_preview(const char* ed, const char* nd, con
     if (parsed.error)
       state.previewError = parsed.error;
     else
-      state.preview = Calculate(parsed.input, state.model);
+      state.preview = Calculate(parsed.input, state.workspace.Model());
     return Finish(PagesAnswer());
   });
 }

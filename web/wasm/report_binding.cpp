@@ -4,10 +4,12 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/report_subject.h"
 #include "core/error_messages.h"
 #include "core/messages.h"
 #include "core/model_limits.h"
@@ -20,7 +22,6 @@
 #include "web/wasm/report_fit_section.h"
 #include "web/wasm/report_transport_section.h"
 #endif
-#include "web/wasm/kept_calculations.h"
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
 
@@ -182,19 +183,22 @@ bool SameCalculation(const TCalculation& a, const TCalculation& b) {
          a.input.acceptorDensity == b.input.acceptorDensity;
 }
 
-// What the report describes, as the window's (app/report_subject.cpp): the calculation the table shows,
-// or a fit just kept, which the page shows last, with the texts it was kept with.
-std::pair<TInputTexts, TCalculation> Subject() {
-  const auto& kept = State().kept.All();
+// A fit just kept is what the report describes, with the texts it was kept with, as the window's
+// (app/report_subject.cpp): the page holds its fits beside the workspace, so the rule is applied here.
+void KeptFit([[maybe_unused]] TReportSubject& subject) {
 #if PNJ_WEB_FITS
-  if (!kept.empty()) {
-    const TKept& last = kept.back();
-    const TLabState& lab = Lab();
-    for (const std::optional<TCalculation>* fitted : {&lab.densityCalculation, &lab.transportCalculation})
-      if (*fitted && SameCalculation(**fitted, last.calculation)) return {last.texts, last.calculation};
+  const std::vector<TKeptCalculation>& kept = Workspace().Calculations();
+  if (kept.empty()) return;
+  const TKeptCalculation& last = kept.back();
+  const TLabState& lab = Lab();
+  for (const std::optional<TCalculation>* fitted : {&lab.densityCalculation, &lab.transportCalculation}) {
+    if (*fitted && SameCalculation(**fitted, last.calculation)) {
+      subject.calculation = last.calculation;
+      subject.texts = last.texts;
+      return;
+    }
   }
 #endif
-  return *State().shown;
 }
 
 }  // namespace
@@ -205,11 +209,15 @@ extern "C" {
 // as given (YYYY-MM-DD); an error while the table shows none (cleared or a loaded file).
 EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char* date) {
   return Guarded([&]() -> const char* {
-    const auto& shown = State().shown;
-    if (!shown) return Finish("{\"blocks\":[]}");
+    // What the window's report is of (app/report_subject.h).
+    const std::optional<TReportSubject> subject = ReportSubject(Workspace());
+    if (!subject) return Finish("{\"blocks\":[]}");
     const TLanguage language =
         std::string_view(languageKey) == "en" ? TLanguage::English : TLanguage::Japanese;
-    const auto [texts, calculation] = Subject();
+    TReportSubject kept = *subject;
+    KeptFit(kept);
+    const TInputTexts& texts = kept.texts;
+    const TCalculation& calculation = kept.calculation;
     TReportBlocks blocks;
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
@@ -228,9 +236,9 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
 #if PNJ_WEB_FITS
     // The fit of measured data, once there is one, as the window's report has it after the table.
     const TLabState& lab = Lab();
-    if (lab.measured && lab.densityResult) {
+    if (Workspace().Measured() && lab.densityResult) {
       std::vector<std::string> lines;
-      const std::string text = DensityFitText(*lab.densityResult, *lab.measured, language);
+      const std::string text = DensityFitText(*lab.densityResult, *Workspace().Measured(), language);
       // The page's lines up to its correlation rows, which the report gives as a table.
       for (std::size_t from = 0; from <= text.size();) {
         const std::size_t end = std::min(text.find('\n', from), text.size());
@@ -239,15 +247,16 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
         lines.push_back(line);
         from = end + 1;
       }
-      AppendFitSection(blocks, {*lab.measured, *lab.densityResult, lab.densityModel, State().model, lines},
-                       language);
+      AppendFitSection(
+          blocks, {*Workspace().Measured(), *lab.densityResult, lab.densityModel, Workspace().Model(), lines},
+          language);
     }
     // The transport fit after it, as the window's report has it.
-    if (lab.transport && lab.transportResult)
-      AppendTransportSection(
-          blocks,
-          {*lab.transport, *lab.transportResult, lab.transportModel, State().model, lab.transportCalculation},
-          language);
+    if (Workspace().Transport() && lab.transportResult)
+      AppendTransportSection(blocks,
+                             {*Workspace().Transport(), *lab.transportResult, lab.transportModel,
+                              Workspace().Model(), lab.transportCalculation},
+                             language);
 #endif
     return Finish(blocks.Finished());
   });

@@ -1,6 +1,7 @@
 // The page's calculating commands, for the Web Worker: calculate, families, the model, clear and the
-// state, on the window state of web/wasm/window_state.h. Every answer is a JSON text the worker hands
-// on; errors carry core's Japanese message and the fields the page needs to word it in English.
+// state, each the application layer's command on the module's workspace (web/wasm/window_state.h). Every
+// answer is a JSON text the worker hands on; errors carry core's Japanese message and the fields the page
+// needs to word it in English.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/calculation_commands.h"
+#include "app/file_commands.h"
 #include "core/calculation.h"
 #include "core/error_messages.h"
 #include "core/family.h"
@@ -22,6 +25,26 @@
 using namespace pnj;
 using namespace pnj::web;
 
+namespace {
+
+// {"error"}: what stopped a calculating command before it made anything, a text that does not convert
+// or a model the solver cannot take.
+std::string ReportError(const TRunReport& report) {
+  std::string out = "{\"error\":";
+  if (report.error) {
+    AppendError(out, *report.error);
+  } else {
+    out += "{\"code\":\"ModelProblem\",\"message\":";
+    AppendJsonString(out, ModelProblemText(report.modelProblem, TLanguage::Japanese));
+    out += ",\"english\":";
+    AppendJsonString(out, ModelProblemText(report.modelProblem, TLanguage::English));
+    out += ",\"text\":\"\",\"numbersRead\":0}";
+  }
+  return out + "}";
+}
+
+}  // namespace
+
 extern "C" {
 
 // The calculate command: the four input texts in the order they are read. The answer holds the error
@@ -31,16 +54,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* pnj_calculate(const char* ed, const char* nd, const char* ea,
                                                const char* na) {
   return Guarded([&]() -> const char* {
-    const TInputTexts texts{ed, nd, ea, na};
-    const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
-    if (parsed.error) {
-      std::string out = "{\"error\":";
-      AppendError(out, *parsed.error);
-      return Finish(out + "}");
-    }
-    std::vector<std::pair<TInputTexts, TCalculation>> made;
-    made.emplace_back(texts, Calculate(parsed.input, State().model));
-    return Finish(ShownAnswer(std::move(made), false));
+    const TRunReport report = CalculateCommand(Workspace(), {ed, nd, ea, na});
+    if (report.error || report.modelProblem != TModelProblem::None) return Finish(ReportError(report));
+    return Finish(ShownAnswer(report));
   });
 }
 
@@ -69,31 +85,16 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_family(int input, const char* valuesText, c
       return Finish(out + "}}");
     }
     const TFamily family{static_cast<std::size_t>(input), values.values};
-    const std::vector<TInputTexts> members = FamilyMemberTexts({ed, nd, ea, na}, family);
-    std::vector<std::pair<TInputTexts, TCalculation>> made;
-    std::optional<TError> error;
-    for (const TInputTexts& texts : members) {
-      const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
-      if (parsed.error) {
-        error = parsed.error;
-        break;
-      }
-      made.emplace_back(texts, Calculate(parsed.input, State().model));
-      if (made.back().second.endedBy) break;
-    }
-    if (made.empty()) {
-      std::string out = "{\"error\":";
-      AppendError(out, *error);
-      return Finish(out + "}");
-    }
-    const std::string value = made.back().first[family.input];
-    std::string out = ShownAnswer(std::move(made), false);
+    const TRunReport report = CalculateFamilyCommand(Workspace(), {ed, nd, ea, na}, family);
+    if (report.calculations.empty()) return Finish(ReportError(report));
+    const std::string value = report.calculations.back().first[family.input];
+    std::string out = ShownAnswer(report);
     out.pop_back();
     out += ",\"value\":";
     AppendJsonString(out, value);
-    if (error) {
+    if (report.error) {
       out += ",\"familyError\":";
-      AppendError(out, *error);
+      AppendError(out, *report.error);
     }
     return Finish(out + "}");
   });
@@ -151,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_set_model(const char* material, const char*
   model->statistics = std::string_view(statistics) == StatisticsKey(TStatistics::FermiDirac)
                           ? TStatistics::FermiDirac
                           : TStatistics::Boltzmann;
-  State().model = *model;
+  Workspace().SetModel(*model);
   std::string out = "{\"label\":";
   AppendJsonString(out, ModelLabel(*model));
   return Finish(out + "}");
@@ -159,8 +160,7 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_set_model(const char* material, const char*
 
 // The clear command: every data cell one space; the charts keep their points.
 EMSCRIPTEN_KEEPALIVE const char* pnj_clear() {
-  State().table.ClearDataCells();
-  State().shown.reset();
+  ClearResultsCommand(Workspace());
   std::string out = "{";
   AppendCells(out);
   return Finish(out + "}");

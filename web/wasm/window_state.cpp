@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <exception>
-#include <set>
 
+#include "core/calculation_names.h"
 #include "core/error_messages.h"
 #include "core/errors.h"
 #include "core/messages.h"
@@ -88,11 +88,65 @@ void AppendLimitNotes(std::string& out, const TCalculation& calculation, TLangua
   out += ']';
 }
 
+// {"id", "colour", "legend", "legendEnglish", "charts": [[[x, y], ...] x 3]} per kept calculation, each
+// line drawn as the red line is (bottoms: the lower ends of the log axes).
+void AppendCurves(std::string& out, const double (&bottoms)[3]) {
+  const std::vector<TKeptCalculation>& kept = Workspace().Calculations();
+  const std::vector<std::string> legend = KeptLegends(TLanguage::Japanese);
+  const std::vector<std::string> english = KeptLegends(TLanguage::English);
+  static constexpr double TResultRow::*kQuantities[] = {&TResultRow::fermiLevel, &TResultRow::electrons,
+                                                        &TResultRow::holes};
+  out += '[';
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "{\"id\":" + std::to_string(kept[i].id) + ",\"colour\":" + std::to_string(kept[i].colour) +
+           ",\"legend\":";
+    AppendJsonString(out, legend[i]);
+    out += ",\"legendEnglish\":";
+    AppendJsonString(out, english[i]);
+    out += ",\"charts\":[";
+    for (int c = 0; c < 3; ++c) {
+      // The rows run in rising T, so in falling 1000/T: the line takes them the other way round.
+      std::vector<TChartPoint> points;
+      const auto& rows = kept[i].calculation.rows;
+      for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        points.push_back({row->x, (*row).*kQuantities[c]});
+      if (c > 0) out += ',';
+      out += '[';
+      bool first = true;
+      for (const TDrawnPoint& p :
+           DrawnLine(points, c == 0 ? TAxisScale::Linear : TAxisScale::Logarithmic, bottoms[c])) {
+        if (!first) out += ',';
+        first = false;
+        out += '[';
+        AppendJsonNumber(out, p.x);
+        out += ',';
+        AppendJsonNumber(out, p.y);
+        out += ']';
+      }
+      out += ']';
+    }
+    out += "]}";
+  }
+  out += ']';
+}
+
 }  // namespace
 
 TWindowState& State() {
   static TWindowState state;
   return state;
+}
+
+TWorkspace& Workspace() {
+  return State().workspace;
+}
+
+std::vector<std::string> KeptLegends(TLanguage language) {
+  std::vector<TCalculationName> names;
+  for (const TKeptCalculation& k : Workspace().Calculations())
+    names.push_back({k.NameTexts(), ModelLabel(k.calculation.model, language)});
+  return DistinguishingCaptions(names, MaterialName(DefaultModel().material, language));
 }
 
 void AppendError(std::string& out, const TError& error) {
@@ -114,7 +168,7 @@ void AppendError(std::string& out, const TError& error) {
 }
 
 void AppendCells(std::string& out) {
-  const TResultTable& table = State().table;
+  const TResultTable& table = Workspace().Table();
   out += "\"cells\":[";
   for (int row = 0; row < TResultTable::RowCount; ++row) {
     if (row > 0) out += ',';
@@ -126,69 +180,55 @@ void AppendCells(std::string& out) {
     out += ']';
   }
   out += "],\"notes\":{\"ja\":";
-  const auto& shown = State().shown;
-  if (shown) AppendLimitNotes(out, shown->second, TLanguage::Japanese);
+  const auto& shown = Workspace().Shown();
+  if (shown) AppendLimitNotes(out, *shown, TLanguage::Japanese);
   out += shown ? ",\"en\":" : "[],\"en\":";
-  if (shown) AppendLimitNotes(out, shown->second, TLanguage::English);
+  if (shown) AppendLimitNotes(out, *shown, TLanguage::English);
   out += shown ? "}" : "[]}";
   // Whether the table shows a calculation, which a report is made of.
   out += shown ? ",\"shown\":true" : ",\"shown\":false";
 }
 
 void AppendCharts(std::string& out) {
+  TWindowState& state = State();
+  // The red lines take the points the workspace's history gained since they were last drawn.
+  const std::vector<TPlottedPoint>& plotted = state.workspace.Plotted();
+  for (; state.drawn < plotted.size(); ++state.drawn) {
+    const TPlottedPoint& point = plotted[state.drawn];
+    state.fermiLevel.AddPlotPoint(point.x, point.fermiLevel);
+    state.electrons.AddPlotPoint(point.x, point.electrons);
+    state.holes.AddPlotPoint(point.x, point.holes);
+  }
   double bottoms[3];
   out += "\"charts\":[";
-  bottoms[0] = AppendChart(out, State().fermiLevel, TAxisScale::Linear);
+  bottoms[0] = AppendChart(out, state.fermiLevel, TAxisScale::Linear);
   out += ',';
-  bottoms[1] = AppendChart(out, State().electrons, TAxisScale::Logarithmic);
+  bottoms[1] = AppendChart(out, state.electrons, TAxisScale::Logarithmic);
   out += ',';
-  bottoms[2] = AppendChart(out, State().holes, TAxisScale::Logarithmic);
+  bottoms[2] = AppendChart(out, state.holes, TAxisScale::Logarithmic);
   out += "],\"curves\":";
-  if (State().curves) {
-    State().kept.AppendCurves(out, bottoms);
+  if (state.curves) {
+    AppendCurves(out, bottoms);
   } else {
     out += "null";
   }
 }
 
-std::string ShownAnswer(std::vector<std::pair<TInputTexts, TCalculation>> made, bool replace,
-                        std::optional<std::size_t> shown, const std::vector<TKeptColour>& colours) {
+std::string ShownAnswer(const TRunReport& report) {
   TWindowState& state = State();
-  long rangeErrors = 0;
-  std::set<double> unconverged;
-  for (const auto& [texts, calculation] : made) {
-    for (const TResultRow& row : calculation.rows) {
-      state.fermiLevel.AddPlotPoint(row.x, row.fermiLevel);
-      state.electrons.AddPlotPoint(row.x, row.electrons);
-      state.holes.AddPlotPoint(row.x, row.holes);
-    }
-    rangeErrors += calculation.report.rangeErrors;
-    unconverged.insert(calculation.report.unconvergedTemperatures.begin(),
-                       calculation.report.unconvergedTemperatures.end());
-  }
-  std::string out = "{";
-  std::optional<TCalculation> last;
-  // The table shows the last calculation made, or the one a workspace file names.
-  const std::size_t index = shown && *shown < made.size() ? *shown : made.size() - 1;
-  if (!made.empty()) last = made[index].second;
   // A calculation kept ends the preview, and a hint that the input did not convert is out of date.
   state.preview.reset();
   state.previewError.reset();
-  if (last) {
-    state.table.ShowCalculation(*last, kDecimalSymbol);
-    state.shown.emplace(made[index].first, *last);
-  }
-  if (replace) {
-    state.kept.Replace(std::move(made), colours);
-  } else {
-    for (auto& [texts, calculation] : made) state.kept.Keep(texts, std::move(calculation));
-  }
-  const std::vector<double> temperatures(unconverged.begin(), unconverged.end());
-  out += "\"rows\":" + std::to_string(last ? last->rows.size() : 0) +
-         ",\"rangeErrors\":" + std::to_string(rangeErrors) + ",\"rangeErrorMessage\":";
-  AppendJsonString(out, RangeErrorMessage(rangeErrors, TLanguage::Japanese));
+  // The table shows the last calculation made, or the one a workspace file names.
+  const TCalculation* last =
+      report.calculations.empty() || !state.workspace.Shown() ? nullptr : &*state.workspace.Shown();
+  const std::vector<double>& temperatures = report.sweep.unconvergedTemperatures;
+  std::string out = "{\"rows\":" + std::to_string(last ? last->rows.size() : 0) +
+                    ",\"rangeErrors\":" + std::to_string(report.sweep.rangeErrors) +
+                    ",\"rangeErrorMessage\":";
+  AppendJsonString(out, RangeErrorMessage(report.sweep.rangeErrors, TLanguage::Japanese));
   out += ",\"rangeErrorEnglish\":";
-  AppendJsonString(out, RangeErrorMessage(rangeErrors, TLanguage::English));
+  AppendJsonString(out, RangeErrorMessage(report.sweep.rangeErrors, TLanguage::English));
   out += ",\"unconverged\":";
   if (temperatures.empty()) {
     out += "null";

@@ -1,35 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "app/run_report.h"
 #include "core/calculation.h"
 #include "core/error.h"
-#include "core/model.h"
-#include "results/result_table.h"
+#include "core/message_language.h"
 #include "ui/views/chart_series.h"
-#include "web/wasm/kept_calculations.h"
+#include "workspace/workspace.h"
 
-// What the page's window holds between its commands, kept in the module as the desktop window keeps
-// it, and the JSON forms of it that the commands answer with.
+// What the page's window holds between its commands: the application layer's workspace, which the
+// commands of app/ change as they change the desktop window's, and what only the page's views keep
+// (the red lines drawn so far, the preview of the input being typed). The JSON forms of it are what the
+// commands answer with.
 namespace pnj::web {
 
 // The page reads and writes numbers with "." as the desktop does for a Japanese or English user.
 inline constexpr char kDecimalSymbol = '.';
 
 struct TWindowState {
-  TResultTable table;
+  // Every command's state: kept calculations, the table shown, the red line's history, the model, data.
+  TWorkspace workspace;
+  // The three charts' red lines, following the workspace's history (drawn: how many points of it).
   TChartSeries fermiLevel, electrons, holes;
-  TKeptCalculations kept;
-  // The model every calculation uses: the fixed one unless the model panel chose a preset.
-  TModel model = DefaultModel();
+  std::size_t drawn = 0;
   // Whether a chart draws one curve per calculation, so that the answers carry the curves.
   bool curves = false;
-  // The calculation the table shows, with its texts as typed; none after a clear or a load.
-  std::optional<std::pair<TInputTexts, TCalculation>> shown;
   // The input as typed, drawn dashed on the band and ionisation pages until the next calculation kept;
   // or why it does not convert.
   std::optional<TCalculation> preview;
@@ -37,6 +37,12 @@ struct TWindowState {
 };
 
 TWindowState& State();
+// The module's one workspace, for every binding that runs an app/ command.
+TWorkspace& Workspace();
+
+// The kept calculations' legends in the language given: what tells them apart, the fixed model named in
+// that language.
+std::vector<std::string> KeptLegends(TLanguage language);
 
 // The error's code, core's Japanese message and every field the page words its English from.
 void AppendError(std::string& out, const TError& error);
@@ -48,13 +54,10 @@ void AppendCells(std::string& out);
 // null while no chart draws them).
 void AppendCharts(std::string& out);
 
-// Plots every calculation's points and keeps it (a workspace replaces the kept ones), shows the last
-// in the table, and answers with one message for all their range errors and one for their unconverged
-// temperatures, as the window does after a calculation or a workspace opened.
-// colours: those a workspace file gives its entries.
-std::string ShownAnswer(std::vector<std::pair<TInputTexts, TCalculation>> made, bool replace,
-                        std::optional<std::size_t> shown = std::nullopt,
-                        const std::vector<TKeptColour>& colours = {});
+// The answer to a command that made calculations (calculate, a family, a workspace opened): one message
+// for all their range errors and one for their unconverged temperatures, as the window tells them, the
+// solver error that ended the last, the table and the charts. A calculation kept ends the preview.
+std::string ShownAnswer(const TRunReport& report);
 
 // Keeps the answer until the next command, for the page to read.
 const char* Finish(std::string out);
