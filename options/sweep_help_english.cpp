@@ -1,6 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
+#include "options/sweep_help_tables.h"
 
 // The usage and help in English.
 namespace pnj {
@@ -90,14 +91,8 @@ std::string SweepHelpEnglish() {
          "gd = ga = 1):\n"
          "  --material NAME     a preset; each has its dopants (below) and gd = 2, ga = 4 except default:\n"
          "           default  the fixed model itself: Eg = 1.12 eV (no Varshni term), me 0.33, mh 0.55,\n"
-         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n"
-         "           si       Eg(0) 1.170 eV, alpha 4.73e-4 eV/K, beta 636 K; me 1.076, mh 1.037 at 300 K\n"
-         "                    (Nc 2.8e19, Nv 2.65e19), changing with T as Green's fit (1990);\n"
-         "                    ni(300 K) = 9.76e9 cm^-3\n"
-         "           ge       Eg(0) 0.7437 eV, alpha 4.774e-4 eV/K, beta 235 K; me 0.56, mh 0.39\n"
-         "                    (Nc 1.05e19, Nv 6.11e18 at 300 K); ni(300 K) = 2.15e13 cm^-3\n"
-         "           gaas     Eg(0) 1.519 eV, alpha 5.405e-4 eV/K, beta 204 K; me 0.0705, mh 0.505\n"
-         "                    (Nc 4.70e17, Nv 9.01e18 at 300 K); ni(300 K) = 2.31e6 cm^-3\n"
+         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n" +
+         HelpPresetLines(TLanguage::English) +
          "  --statistics NAME   boltzmann or fermi-dirac\n"
          "  --gd G, --ga G      degeneracy factors of the donor and acceptor levels\n"
          "  --eg0 EV, --alpha EV_PER_K, --beta K\n"
@@ -112,17 +107,13 @@ std::string SweepHelpEnglish() {
          "                      Pearson and Bardeen 1949); a = 3.1e-8 eV cm for default and si (the value "
          "in\n"
          "                      common use, its primary source not confirmed), Ge 2.1e-8 / 1.9e-8, GaAs\n"
-         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n"
-         "Dopants (meV): si (and default) P 45, As 54, Sb 39, B 45, Al 67, Ga 72, In 160; ge P 12.0, As "
-         "12.7,\n"
-         "Sb 9.6, B 10.4, Al 10.2, Ga 10.8, In 11.2; gaas Si, Se, Te, Sn 5.8, C 26.7, Be 28.0, Mg 28.4, Zn "
-         "30.7.\n"
+         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n" +
+         HelpDopantLines(TLanguage::English) +
          "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
          "\n"
-         "Transport (--transport; the mobilities never change n or p):\n"
-         "  csv columns after Eg_eV: "
-         "sigma_S_per_cm,rho_ohm_cm,R_H_cm3_per_C,mu_Hall_cm2_per_Vs,mu_n_cm2_per_Vs,\n"
-         "  mu_p_cm2_per_Vs: sigma = q (n mu_n + p mu_p), rho = 1/sigma, the two-carrier Hall coefficient\n"
+         "Transport (--transport; the mobilities never change n or p):\n" +
+         HelpTransportColumns(std::string("  csv columns after ") + kResultFields.back().key + ": ") +
+         ": sigma = q (n mu_n + p mu_p), rho = 1/sigma, the two-carrier Hall coefficient\n"
          "  R_H = r_H (p mu_p^2 - n mu_n^2) / (q (p mu_p + n mu_n)^2) (> 0 where holes lead), the Hall "
          "mobility\n"
          "  |R_H| sigma, and the drift mobilities with the row's Nd1+ + Na1- as ionised impurities (at and "
@@ -245,8 +236,9 @@ std::string SweepHelpEnglish() {
          "\n"
          "Where the model stops holding, standard error says so (and json's \"report\"): a donor or "
          "acceptor\n"
-         "density above the material's Mott density (si and default 3.74e18 / 4.06e18, ge 1.8e17 / 1.86e17,\n"
-         "gaas 1.66e16 / 2.2e18 cm^-3), where isolated levels merge into an impurity band; the temperatures\n"
+         "density above the material's Mott density (" +
+         HelpMottList(TLanguage::English, 43) +
+         " cm^-3), where isolated levels merge into an impurity band; the temperatures\n"
          "where Ef lies within 3 kT of a band edge or past it (degenerate; Boltzmann statistics then need\n"
          "fermi-dirac); and, for the fixed model, the temperatures where its residual tolerance of 1e10 "
          "cm^-3\n"

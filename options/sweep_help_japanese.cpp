@@ -1,6 +1,7 @@
 #include "options/sweep_help.h"
 
 #include "core/result_fields.h"
+#include "options/sweep_help_tables.h"
 
 // The usage and help in Japanese: the English form's content, its options, keys, formulas and numbers
 // written as there.
@@ -88,14 +89,8 @@ std::string SweepHelpJapanese() {
          "モデル（既定: 固定モデル、どの T でも Eg = 1.12 eV、質量 0.33 と 0.55、ボルツマン、gd = ga = 1）:\n"
          "  --material NAME     プリセット。どれもドーパント（下記）を持ち、default 以外は gd = 2, ga = 4:\n"
          "           default  固定モデルそのもの: Eg = 1.12 eV（Varshni の項なし）、me 0.33, mh 0.55,\n"
-         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n"
-         "           si       Eg(0) 1.170 eV, alpha 4.73e-4 eV/K, beta 636 K; me 1.076, mh 1.037 at 300 K\n"
-         "                    （Nc 2.8e19, Nv 2.65e19）、T による変化は Green のフィット（1990）;\n"
-         "                    ni(300 K) = 9.76e9 cm^-3\n"
-         "           ge       Eg(0) 0.7437 eV, alpha 4.774e-4 eV/K, beta 235 K; me 0.56, mh 0.39\n"
-         "                    （300 K で Nc 1.05e19, Nv 6.11e18）; ni(300 K) = 2.15e13 cm^-3\n"
-         "           gaas     Eg(0) 1.519 eV, alpha 5.405e-4 eV/K, beta 204 K; me 0.0705, mh 0.505\n"
-         "                    （300 K で Nc 4.70e17, Nv 9.01e18）; ni(300 K) = 2.31e6 cm^-3\n"
+         "                    gd = ga = 1; ni(300 K) = 2.73e9 cm^-3\n" +
+         HelpPresetLines(TLanguage::Japanese) +
          "  --statistics NAME   boltzmann または fermi-dirac\n"
          "  --gd G, --ga G      ドナー準位とアクセプター準位の縮退因子\n"
          "  --eg0 EV, --alpha EV_PER_K, --beta K\n"
@@ -111,17 +106,13 @@ std::string SweepHelpJapanese() {
          "si（広く使われる\n"
          "                      値で、一次資料は確かめられていません）、Ge 2.1e-8 / 1.9e-8、GaAs 2.3e-8 / "
          "2.2e-8\n"
-         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n"
-         "ドーパント（meV）: si（と default）P 45, As 54, Sb 39, B 45, Al 67, Ga 72, In 160; ge P 12.0, As "
-         "12.7,\n"
-         "Sb 9.6, B 10.4, Al 10.2, Ga 10.8, In 11.2; gaas Si, Se, Te, Sn 5.8, C 26.7, Be 28.0, Mg 28.4, Zn "
-         "30.7.\n"
+         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n" +
+         HelpDopantLines(TLanguage::Japanese) +
          "固定モデル以外のモデルは、表の上の \"# \" で始まる最初の行に示します。\n"
          "\n"
-         "輸送特性（--transport。移動度が n や p を変えることはありません）:\n"
-         "  Eg_eV の後の csv の列: "
-         "sigma_S_per_cm,rho_ohm_cm,R_H_cm3_per_C,mu_Hall_cm2_per_Vs,mu_n_cm2_per_Vs,\n"
-         "  mu_p_cm2_per_Vs: sigma = q (n mu_n + p mu_p)、rho = 1/sigma、二種類のキャリアのホール係数\n"
+         "輸送特性（--transport。移動度が n や p を変えることはありません）:\n" +
+         HelpTransportColumns(std::string("  ") + kResultFields.back().key + " の後の csv の列: ") +
+         ": sigma = q (n mu_n + p mu_p)、rho = 1/sigma、二種類のキャリアのホール係数\n"
          "  R_H = r_H (p mu_p^2 - n mu_n^2) / (q (p mu_p + n mu_n)^2)（正孔が勝るところで > "
          "0）、ホール移動度\n"
          "  |R_H| sigma、そしてその行の Nd1+ + Na1- をイオン化不純物とするドリフト移動度（ドーパントの\n"
@@ -239,8 +230,9 @@ std::string SweepHelpJapanese() {
          "  --output FILE       フィットが成功したら、出力するはずの内容を書きます\n"
          "\n"
          "モデルが成り立たなくなるところは標準エラー出力（と json の \"report\"）で述べます: 孤立した準位が\n"
-         "不純物バンドにまとまる、材料のモット密度（si と default 3.74e18 / 4.06e18、ge 1.8e17 / 1.86e17、\n"
-         "gaas 1.66e16 / 2.2e18 cm^-3）を超えるドナーまたはアクセプターの密度; Ef がバンド端から 3 kT 以内\n"
+         "不純物バンドにまとまる、材料のモット密度（" +
+         HelpMottList(TLanguage::Japanese, 42) +
+         " cm^-3）を超えるドナーまたはアクセプターの密度; Ef がバンド端から 3 kT 以内\n"
          "かその外側にある温度（縮退。ボルツマン統計では fermi-dirac が必要になります）; そして固定モデル\n"
          "では、残差の許容誤差 1e10 cm^-3 のため n または p が電気的中性の解から 10 % を超えてずれる温度\n"
          "（数値は固定モデルのままです）。\n"

@@ -2,15 +2,18 @@
 // model other than the fixed one, and the model values that calculate nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/calculation.h"
 #include "core/messages.h"
+#include "core/model.h"
 #include "core/regimes.h"
 #include "options/sweep_help.h"
 #include "options/sweep_options.h"
+#include "results/csv_export.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
 #include "tests/cli/english_messages.h"
@@ -120,7 +123,9 @@ TEST(ModelOptions, DopingDependentDepthsCalculateWithTheLoweredLevels) {
 }
 
 // --help describes each preset exactly, in both languages: its numbers and ni(300 K) as the model
-// computes them, and its dopants. A preset changed without its help text fails here.
+// computes them, its dopants and Mott densities, and the transport columns the CSV writes. Most of it is
+// made from the tables; the default's line and the mobility numbers are still written by hand, and a
+// preset changed without them fails here.
 TEST(ModelOptions, HelpDescribesEachPresetExactly) {
   for (const TLanguage language : {TLanguage::English, TLanguage::Japanese}) {
     SCOPED_TRACE(language == TLanguage::English ? "English" : "Japanese");
@@ -140,6 +145,13 @@ TEST(ModelOptions, HelpDescribesEachPresetExactly) {
       if (mantissa.ends_with('.')) mantissa.pop_back();
       return mantissa + "e" + std::to_string(std::stoi(text.substr(e + 1)));
     };
+    // The transport columns as the CSV writes them (a line may break after a comma).
+    const std::string columns = kTransportCsvColumns;
+    for (std::size_t start = 0; start < columns.size();) {
+      const std::size_t end = std::min(columns.find(',', start), columns.size());
+      EXPECT_TRUE(has(columns.substr(start, end - start))) << columns.substr(start, end - start);
+      start = end + 1;
+    }
     for (const TModel& preset : ModelPresets()) {
       const TMaterial& m = preset.material;
       SCOPED_TRACE(m.key);
@@ -152,6 +164,9 @@ TEST(ModelOptions, HelpDescribesEachPresetExactly) {
         EXPECT_TRUE(has("Eg(0) " + g("%.3f", m.bandGapAtZero)) || has("Eg(0) " + g("%.4f", m.bandGapAtZero)));
         EXPECT_TRUE(has("beta " + g("%g", m.varshniBeta) + " K;"));
         EXPECT_TRUE(has("alpha " + sci(m.varshniAlpha, 4) + " eV/K"));
+      }
+      if (const auto mott = MottDensity(m.key)) {
+        EXPECT_TRUE(has(sci(mott->donors, 3) + " / " + sci(mott->acceptors, 3)));
       }
       for (const TDopantPreset& dopant : DopantPresets(m.key)) {
         EXPECT_TRUE(has(std::string(dopant.element) + " " +

@@ -1,0 +1,189 @@
+#include "options/sweep_help_tables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/intrinsic.h"
+#include "core/model.h"
+#include "core/model_solver.h"
+#include "results/csv_export.h"
+
+namespace pnj {
+namespace {
+
+// The help's lines stay within this many columns, a wide character counting two.
+constexpr int kHelpWidth = 104;
+
+int Columns(std::string_view text) {
+  int columns = 0;
+  for (const unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+    columns += c >= 0xE3 ? 2 : 1;      // three-byte UTF-8 from U+3000 on: the wide CJK forms
+  }
+  return columns;
+}
+
+// 3.74e18, 1.8e17: at most three significant digits, no '+' and no leading zeros in the exponent.
+std::string Scientific(double value, int digits = 3) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  std::string text = buffer;
+  const std::size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  while (mantissa.ends_with('0')) mantissa.pop_back();
+  if (mantissa.ends_with('.')) mantissa.pop_back();
+  return mantissa + "e" + std::to_string(std::stoi(text.substr(e + 1)));
+}
+
+// Materials that share one thing (their dopants, their Mott densities) are named together: "si (and
+// default)". Each group holds the keys of the presets in order, the default last.
+template <typename Same>
+std::vector<std::vector<std::string>> Groups(Same same) {
+  std::vector<std::vector<std::string>> groups;
+  for (const TModel& preset : ModelPresets()) {
+    const std::string& key = preset.material.key;
+    bool placed = false;
+    for (auto& group : groups) {
+      if (!same(group.front(), key)) continue;
+      if (group.front() == "default")
+        group.insert(group.begin(), key);
+      else
+        group.push_back(key);
+      placed = true;
+      break;
+    }
+    if (!placed) groups.push_back({key});
+  }
+  return groups;
+}
+
+// Words joined by blanks (none after a wide character), broken before a word that would pass the width.
+std::string Wrap(const std::vector<std::string>& words, int column) {
+  std::string text;
+  bool lineStart = true;
+  for (const std::string& word : words) {
+    const bool wide = !text.empty() && static_cast<unsigned char>(text.back()) >= 0x80;
+    const std::string gap = lineStart || wide ? "" : " ";
+    if (!lineStart && column + Columns(gap + word) > kHelpWidth) {
+      text += '\n' + word;
+      column = Columns(word);
+    } else {
+      text += gap + word;
+      column += Columns(gap + word);
+    }
+    lineStart = false;
+  }
+  return text;
+}
+
+std::string Printed(const char* format, double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+}  // namespace
+
+std::string HelpPresetLines(TLanguage language) {
+  const bool english = language == TLanguage::English;
+  const std::string indent(20, ' ');
+  std::string text;
+  for (const TModel& preset : ModelPresets()) {
+    const TMaterial& m = preset.material;
+    if (m.key == "default") continue;  // the fixed model, described with the model's defaults
+    const bool silicon = m.massTemperature == TMassTemperature::Silicon;
+    const TModelBands bands = ComputeModelBands(300, {39, 1e16, 45, 1e11}, preset);
+    const std::string densities = "Nc " + Scientific(static_cast<double>(bands.conduction)) + ", Nv " +
+                                  Scientific(static_cast<double>(bands.valence));
+    const std::string ni = "ni(300 K) = " + Scientific(IntrinsicDensity(300, preset)) + " cm^-3\n";
+    std::string key = "           " + m.key;
+    key.resize(std::max<std::size_t>(key.size() + 1, 20), ' ');
+    text += key + "Eg(0) " + Printed("%#.4g", m.bandGapAtZero) + " eV, alpha " +
+            Scientific(m.varshniAlpha, 4) + " eV/K, beta " + Printed("%g", m.varshniBeta) + " K; me " +
+            Printed("%.4g", m.electronMassRatio) + ", mh " + Printed("%.4g", m.holeMassRatio) +
+            (silicon ? " at 300 K" : "") + "\n" + indent;
+    if (silicon)
+      text += english ? "(" + densities + "), changing with T as Green's fit (1990);\n" + indent + ni
+                      : "（" + densities + "）、T による変化は Green のフィット（1990）;\n" + indent + ni;
+    else
+      text += english ? "(" + densities + " at 300 K); " + ni : "（300 K で " + densities + "）; " + ni;
+  }
+  return text;
+}
+
+std::string HelpDopantLines(TLanguage language) {
+  const bool english = language == TLanguage::English;
+  const auto groups = Groups([](const std::string& a, const std::string& b) {
+    return DopantPresets(a).data() == DopantPresets(b).data();
+  });
+  std::vector<std::string> words{english ? "Dopants (meV):" : "ドーパント（meV）:"};
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::span<const TDopantPreset> dopants = DopantPresets(groups[g].front());
+    if (dopants.empty()) continue;
+    std::string name = groups[g].front();
+    for (std::size_t k = 1; k < groups[g].size(); ++k)
+      name += english ? " (and " + groups[g][k] + ")" : "（と " + groups[g][k] + "）";
+    // Whole numbers as whole numbers (si: 45) unless a depth of the material has a tenth (ge: 12.0).
+    bool whole = true;
+    for (const TDopantPreset& dopant : dopants)
+      whole = whole && dopant.depthMeV == static_cast<int>(dopant.depthMeV);
+    for (std::size_t d = 0; d < dopants.size(); ++d) {
+      std::string item = dopants[d].element;
+      // Dopants of one depth in a row share it: "Si, Se, Te, Sn 5.8".
+      if (d + 1 < dopants.size() && dopants[d + 1].depthMeV == dopants[d].depthMeV) {
+        item += ",";
+      } else {
+        char depth[32];
+        std::snprintf(depth, sizeof depth, whole ? "%g" : "%.1f", dopants[d].depthMeV);
+        item += std::string(" ") + depth + (d + 1 < dopants.size() ? "," : g + 1 < groups.size() ? ";" : ".");
+      }
+      if (d == 0) item = name + (static_cast<unsigned char>(name.back()) >= 0x80 ? "" : " ") + item;
+      words.push_back(item);
+    }
+  }
+  return Wrap(words, 0) + "\n";
+}
+
+std::string HelpMottList(TLanguage language, int column) {
+  const bool english = language == TLanguage::English;
+  const auto groups = Groups([](const std::string& a, const std::string& b) {
+    const auto x = MottDensity(a), y = MottDensity(b);
+    return x && y && x->donors == y->donors && x->acceptors == y->acceptors;
+  });
+  std::vector<std::string> words;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const auto mott = MottDensity(groups[g].front());
+    if (!mott) continue;
+    std::string item = groups[g].front();
+    for (std::size_t k = 1; k < groups[g].size(); ++k) item += (english ? " and " : " と ") + groups[g][k];
+    item += " " + Scientific(mott->donors) + " / " + Scientific(mott->acceptors);
+    if (g + 1 < groups.size()) item += english ? "," : "、";
+    words.push_back(item);
+  }
+  return Wrap(words, column);
+}
+
+std::string HelpTransportColumns(const std::string& lead) {
+  const std::string_view columns = kTransportCsvColumns;
+  std::string text = lead;
+  int column = Columns(lead);
+  std::size_t start = 0;
+  while (start < columns.size()) {
+    const std::size_t comma = columns.find(',', start);
+    const std::size_t end = comma == std::string_view::npos ? columns.size() : comma + 1;
+    const std::string_view piece = columns.substr(start, end - start);
+    if (start > 0 && column + Columns(piece) > kHelpWidth) {
+      text += "\n  ";
+      column = 2;
+    }
+    text += piece;
+    column += Columns(piece);
+    start = end;
+  }
+  return text;
+}
+
+}  // namespace pnj
