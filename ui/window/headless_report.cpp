@@ -29,13 +29,18 @@ class TNoDialogs : public IUserDialogs {
 };
 
 // --data FILE through the import command, as pnjunction-sweep reads it: column 1 is T, column 2 the
-// quantity and column 3, where the table has one, its uncertainty. 0 when read; else the exit status (1
-// unreadable, 2 not valid data), the message told.
+// quantity and column 3, where the table has one, its uncertainty; or the transport columns given. 0 when
+// read; else the exit status (1 unreadable, 2 not valid data), the message told.
 int ImportData(TWorkspace& workspace, const TReportOptions& options) {
-  const std::string& fileName = options.calculation.dataFile;
+  const TSweepOptions& calculation = options.calculation;
+  const std::string& fileName = calculation.dataFile;
+  // Transport columns (--column vh and the like) read ρ and R_H, as pnjunction-sweep reads them.
   const TRunReport report =
-      ImportMeasuredFileCommand(workspace, fileName, options.calculation.dataQuantity,
-                                options.calculation.hallFactor, options.calculation.dataUnits);
+      calculation.transportData
+          ? ImportTransportDataCommand(workspace, fileName, calculation.transportColumns,
+                                       calculation.transportRead)
+          : ImportMeasuredFileCommand(workspace, fileName, calculation.dataQuantity, calculation.hallFactor,
+                                      calculation.dataUnits);
   if (report.dataError) {
     std::fprintf(stderr, "pnjunction: %s: %s\n", fileName.c_str(),
                  DataErrorMessage(*report.dataError).c_str());
@@ -95,7 +100,10 @@ int RunHeadlessReport(const TReportOptions& options) {
   // button makes it.
   if (options.calculation.data) {
     if (const int status = ImportData(workspace, options)) return status;
-    FitCommand(workspace, workspace.Shown()->input, options.calculation.fitFree);
+    if (options.calculation.transportData)
+      TransportFitCommand(workspace, workspace.Shown()->input, options.calculation.transportFitFree);
+    else
+      FitCommand(workspace, workspace.Shown()->input, options.calculation.fitFree);
   }
   if (const std::optional<std::string> failure = window.WriteLabReport(options.reportFile, options.paper)) {
     std::fprintf(stderr, "pnjunction: %s\n", failure->c_str());

@@ -10,6 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { CloseMessages, kDist, kSweep, Launch, OpenPage, Serve, TypeInputs } from './browser.mjs';
 import { HallFile } from '../tests/hall_file.mjs';
+import { ImportLabFile, kLabFile } from './lab_helpers.mjs';
 
 const kWindow = process.env.PNJ_WINDOW;
 const kMixed = join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json');
@@ -209,6 +210,60 @@ for (const language of ['ja', 'en']) {
     assert.deepEqual(FirstDifference(fromPage.text, fromDesktop.text), null);
   });
 }
+
+// The germanium plate's transport fit (Na1, r_H and μn(300K) free): the part "輸送データとフィット" after
+// the table, as the window's report has it after the same fit from its command line; then, once the page
+// keeps the fit as a calculation, the report of that calculation with the fit no longer out of date.
+test('the report of a transport fit says what the window\'s says, in both languages', { skip: !kWindow && 'the window is not built' }, async () => {
+  const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages.ja.locale });
+  const model = page.getByRole('dialog', { name: 'モデル' });
+  await page.getByRole('button', { name: 'モデル…' }).click();
+  await model.getByLabel('材料').selectOption('ge');
+  await model.getByRole('button', { name: 'OK' }).click();
+  await model.waitFor({ state: 'hidden' });
+  await TypeInputs(page, ['39', '0', '45', '1e15']);
+  await page.getByRole('button', { name: '計算', exact: true }).click();
+  await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
+  await CloseMessages(page);
+  await ImportLabFile(page);
+  await page.getByRole('combobox', { name: '材料' }).selectOption('ge');
+  const transport = page.getByRole('tabpanel', { name: '輸送特性' });
+  const free = { 'Na1': true, 'r_H': true, 'μn(300K)': true, 'Eg(T→0)': false, 'μp(300K)': false };
+  for (const [name, ticked] of Object.entries(free)) await transport.getByRole('checkbox', { name, exact: true }).setChecked(ticked);
+  await transport.getByRole('button', { name: 'フィット' }).click();
+  await page.waitForFunction(() => window.pnjLab().transportFit !== null);
+  const pageReport = async (language) => {
+    const pdf = join(folder, `transport-${language}-page.pdf`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#report-command').click()]);
+    writeFileSync(pdf, readFileSync(await download.path()));
+    return ReportText(pdf, kLanguages[language]).text;
+  };
+  const fromPage = { ja: await pageReport('ja') };
+  await page.getByRole('button', { name: 'English' }).click();
+  fromPage.en = await pageReport('en');
+  // Kept, the fit is what the report describes: its inputs the texts it was kept with.
+  const points = await page.evaluate(() => document.body.dataset.points);
+  await page.getByRole('tabpanel', { name: 'Transport' }).getByRole('button', { name: 'Keep the fit' }).click();
+  await page.waitForFunction((p) => document.body.dataset.points !== p, points);
+  const kept = await pageReport('en');
+  assert.match(kept, /^.*?InputsΔEd1=Ec-Ed1=39\[meV\]Nd1=0\[cm\^-3\]ΔEa1=Ea1-Ev=45\[meV\]Na1=8\.59\d*e\+?14\[cm\^-3\]Model:Ge/);
+  assert.equal(kept.slice(kept.indexOf('Transportdataandfit')), fromPage.en.slice(fromPage.en.indexOf('Transportdataandfit')));
+  await context.close();
+  assert.deepEqual(problems, []);
+  for (const language of ['ja', 'en']) {
+    const desktopPdf = join(folder, `transport-${language}-desktop.pdf`);
+    // Run where the file is, so that the report names it as the page does, by its name.
+    execFileSync(kWindow, ['--report', desktopPdf, '--material', 'ge', '--ed', '39', '--nd', '0', '--ea', '45', '--na', '1e15', '--data', basename(kLabFile),
+      '--column', 'vh', '--thickness', '1e-3', '--width', '10e-3', '--length', '20e-3', '--current', '30e-3', '--field', '0.25', '--fit', 'na,rh,mun'], {
+      cwd: dirname(kLabFile),
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: kLanguages[language].env, LANGUAGE: '' },
+      stdio: ['ignore', 'ignore', 'pipe'],
+    });
+    const fromDesktop = ReportText(desktopPdf, kLanguages[language]).text;
+    assert.match(fromPage[language], language === 'ja' ? /輸送データとフィット.*R_Hの符号反転:378\.\dK/ : /Transportdataandfit.*R_Hchangessignat378\.\dK/);
+    assert.deepEqual(FirstDifference(fromPage[language], fromDesktop), null);
+  }
+});
 
 // From a plain folder too, where the report's script and font load as the page's own files.
 test('the report embeds its font and draws its charts as paths with real text', async () => {

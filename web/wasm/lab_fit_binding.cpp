@@ -87,9 +87,9 @@ TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const 
 TJsonOut TransportFit(const TTransportData& data, const TDopingInput& start, const TModel& model,
                       const std::array<bool, kTransportParameterCount>& free,
                       std::optional<std::pair<TDopingInput, TModel>>& kept,
-                      std::optional<TCalculation>& calculation) {
+                      std::optional<TCalculation>& calculation, std::optional<TTransportFitResult>& result) {
   TTransportFitRequest request{start, model, free};
-  const TTransportFitResult fit = FitTransportData(data, request);
+  const TTransportFitResult& fit = result.emplace(FitTransportData(data, request));
   kept.reset();
   calculation.reset();
   if (fit.status == TTransportFitStatus::Fitted) kept.emplace(fit.fitted, fit.fittedModel);
@@ -144,7 +144,8 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_fit(const char* requestText) {
         model.statistics = statistics;
       }
       lab.transportFit = TransportFit(*Workspace().Transport(), parsed.input, model, free,
-                                      lab.transportFitted, lab.transportCalculation);
+                                      lab.transportFitted, lab.transportCalculation, lab.transportResult);
+      lab.transportModel = model;
     } else if (!transport && Workspace().Measured()) {
       std::array<bool, kFitParameterCount> free{};
       for (const int k : request.value("free", std::vector<int>()))

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/calculation.h"
 #include "core/message_language.h"
+#include "core/mobility_limits.h"
 #include "core/model.h"
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
@@ -26,5 +28,8 @@ std::string TransportFitText(const TTransportFitResult& fit, const std::optional
 
 // "R_H の符号反転: 378.4 K (105.2 °C)" and "R_H changes sign at 378.4 K (105.2 °C)".
 std::string ReversalText(double temperature, TLanguage language);
+
+// Where the mobility model stops holding, one line each, as the desktop's transport page says them.
+std::vector<std::string> MobilityNotes(const TMobilityLimits& limits, TLanguage language);
 
 }  // namespace pnj::web

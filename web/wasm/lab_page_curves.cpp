@@ -16,6 +16,7 @@
 #include "core/mobility_limits.h"
 #include "core/transport.h"
 #include "ui/views/transport_curves.h"
+#include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
 
@@ -47,8 +48,10 @@ TJsonOut Curves(const TCalculation& calculation) {
   return {{"rho", Points(drawn.resistivity)}, {"positive", positive}, {"negative", negative}};
 }
 
+}  // namespace
+
 // The page's lines for where the mobility model stops holding, as the desktop's transport page says them.
-std::vector<std::string> MobilityNotes(const TMobilityLimits& limits, TLanguage language) {
+std::vector<std::string> pnj::web::MobilityNotes(const TMobilityLimits& limits, TLanguage language) {
   std::vector<std::string> notes;
   if (limits.reversalOutside) {
     const std::string low = Number(limits.reversalOutside->low), high = Number(limits.reversalOutside->high);
@@ -86,6 +89,8 @@ std::vector<std::string> MobilityNotes(const TMobilityLimits& limits, TLanguage 
   }
   return notes;
 }
+
+namespace {
 
 std::string Caption(const TCalculation& subject, double tLow, double tHigh, TLanguage language) {
   const std::optional<double> reversal = HallSignReversal(subject);

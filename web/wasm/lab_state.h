@@ -12,6 +12,7 @@
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
 #include "lab/transport_data.h"
+#include "lab/transport_fit.h"
 #include "web/wasm/window_state.h"
 
 // What the page's lab holds between its commands beside the workspace's measured densities and transport
@@ -34,6 +35,9 @@ struct TLabState {
   std::optional<TFitResult> densityResult;
   TModel densityModel;
   std::optional<std::pair<TDopingInput, TModel>> transportFitted;
+  // The transport fit itself and the model it was made in, for the report's part of it.
+  std::optional<TTransportFitResult> transportResult;
+  TModel transportModel;
   // The transport fit's calculation, which "輸送特性" draws in red and names the reversal of.
   std::optional<TCalculation> transportCalculation;
 
@@ -49,6 +53,7 @@ struct TLabState {
     transportFit = nullptr;
     transportFitted.reset();
     transportCalculation.reset();
+    transportResult.reset();
   }
   // The measured densities and transport data are the workspace's.
   void SetMeasured(TMeasuredData data) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/report_subject.h"
@@ -19,6 +20,7 @@
 #include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/report_fit_section.h"
+#include "web/wasm/report_transport_section.h"
 #endif
 #include "web/wasm/report_words.h"
 #include "web/wasm/window_state.h"
@@ -174,6 +176,31 @@ void TitleBlock(TReportBlocks& blocks, const TInputTexts& texts, const TCalculat
   for (const std::string& note : Notes(calculation, language)) blocks.Text(note, 10);
 }
 
+bool SameCalculation(const TCalculation& a, const TCalculation& b) {
+  return a.model == b.model && a.input.donorDepthMeV == b.input.donorDepthMeV &&
+         a.input.donorDensity == b.input.donorDensity &&
+         a.input.acceptorDepthMeV == b.input.acceptorDepthMeV &&
+         a.input.acceptorDensity == b.input.acceptorDensity;
+}
+
+// A fit just kept is what the report describes, with the texts it was kept with, as the window's
+// (app/report_subject.cpp): the page holds its fits beside the workspace, so the rule is applied here.
+void KeptFit([[maybe_unused]] TReportSubject& subject) {
+#if PNJ_WEB_FITS
+  const std::vector<TKeptCalculation>& kept = Workspace().Calculations();
+  if (kept.empty()) return;
+  const TKeptCalculation& last = kept.back();
+  const TLabState& lab = Lab();
+  for (const std::optional<TCalculation>* fitted : {&lab.densityCalculation, &lab.transportCalculation}) {
+    if (*fitted && SameCalculation(**fitted, last.calculation)) {
+      subject.calculation = last.calculation;
+      subject.texts = last.texts;
+      return;
+    }
+  }
+#endif
+}
+
 }  // namespace
 
 extern "C" {
@@ -187,8 +214,10 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
     if (!subject) return Finish("{\"blocks\":[]}");
     const TLanguage language =
         std::string_view(languageKey) == "en" ? TLanguage::English : TLanguage::Japanese;
-    const TInputTexts& texts = subject->texts;
-    const TCalculation& calculation = subject->calculation;
+    TReportSubject kept = *subject;
+    KeptFit(kept);
+    const TInputTexts& texts = kept.texts;
+    const TCalculation& calculation = kept.calculation;
     TReportBlocks blocks;
     TitleBlock(blocks, texts, calculation, language, date);
     blocks.NewPage();
@@ -222,6 +251,12 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_report(const char* languageKey, const char*
           blocks, {*Workspace().Measured(), *lab.densityResult, lab.densityModel, Workspace().Model(), lines},
           language);
     }
+    // The transport fit after it, as the window's report has it.
+    if (Workspace().Transport() && lab.transportResult)
+      AppendTransportSection(blocks,
+                             {*Workspace().Transport(), *lab.transportResult, lab.transportModel,
+                              Workspace().Model(), lab.transportCalculation},
+                             language);
 #endif
     return Finish(blocks.Finished());
   });

@@ -91,5 +91,9 @@ inline constexpr TWords kCorrelationMatrix{"相関行列", "Correlation matrix"}
 inline constexpr TWords kFitOutOfDate{"モデルが変わりました: このフィットは古くなっています",
                                       "The model has changed: this fit is out of date"};
 
+// The part of a transport fit, as ui/report/transport_fit_section.cpp words it.
+inline constexpr TWords kTransportHeading{"輸送データとフィット", "Transport data and fit"};
+inline constexpr TWords kTransportData{"%1: ρ %2 点、R_H %3 点", "%1: %2 ρ and %3 R_H values"};
+
 }  // namespace words
 }  // namespace pnj::web
