@@ -202,7 +202,7 @@ constexpr const char* kGaAsMassSource = "Sze & Ng, Physics of Semiconductor Devi
 // so in the report); Ge's and GaAs's set so a shallow level vanishes at the Mott density.
 constexpr const char* kSiLoweringSource =
     "G. L. Pearson, J. Bardeen, Phys. Rev. 75, 865 (1949) の式; α は広く使われる値 (出典未確認)";
-constexpr const char* kLoweringSource = "ΔE0 / N_Mott^(1/3)";
+constexpr const char* kLoweringSource = kMottDepthLoweringSource;
 
 // Silicon, measured at the insulator-metal transition: Si:P 3.74e18 (T. F. Rosenbaum et al., Phys. Rev. B
 // 27, 7509 (1983)), Si:B 4.06e18 cm^-3 (P. Dai, Y. Zhang, M. P. Sarachik, Phys. Rev. Lett. 66, 2522 (1991)).

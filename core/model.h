@@ -95,6 +95,8 @@ struct TMaterialSources {
   const char* depthLowering = "";  // the α of the doping-dependent depths
 };
 TMaterialSources MaterialSources(std::string_view materialKey);
+// The depth-lowering source of a material whose α is set so a shallow level vanishes at its Mott density.
+inline constexpr const char* kMottDepthLoweringSource = "ΔE0 / N_Mott^(1/3)";
 
 // Above these densities isolated dopant levels have merged into an impurity band (the insulator-metal
 // transition), which a model of one isolated level per dopant does not describe. cm^-3.

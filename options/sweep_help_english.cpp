@@ -104,11 +104,8 @@ std::string SweepHelpEnglish() {
          "dopant's\n"
          "                      density, dE = dE0 - a N^(1/3), a dopant fully ionised once dE <= 0 (the form "
          "of\n"
-         "                      Pearson and Bardeen 1949); a = 3.1e-8 eV cm for default and si (the value "
-         "in\n"
-         "                      common use, its primary source not confirmed), Ge 2.1e-8 / 1.9e-8, GaAs\n"
-         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n" +
-         HelpDopantLines(TLanguage::English) +
+         "                      Pearson and Bardeen 1949); " +
+         HelpDepthLoweringList(TLanguage::English, 49) + "\n" + HelpDopantLines(TLanguage::English) +
          "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
          "\n"
          "Transport (--transport; the mobilities never change n or p):\n" +

@@ -102,12 +102,8 @@ std::string SweepHelpJapanese() {
          "                      ドーピングに依存する準位の深さ（既定は off）: "
          "深さはそのドーパントの密度とともに\n"
          "                      dE = dE0 - a N^(1/3) と浅くなり、dE <= 0 でドーパントは完全にイオン化します\n"
-         "                      （Pearson and Bardeen 1949 の形）。a = 3.1e-8 eV cm は default と "
-         "si（広く使われる\n"
-         "                      値で、一次資料は確かめられていません）、Ge 2.1e-8 / 1.9e-8、GaAs 2.3e-8 / "
-         "2.2e-8\n"
-         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n" +
-         HelpDopantLines(TLanguage::Japanese) +
+         "                      （Pearson and Bardeen 1949 の形）。" +
+         HelpDepthLoweringList(TLanguage::Japanese, 57) + "\n" + HelpDopantLines(TLanguage::Japanese) +
          "固定モデル以外のモデルは、表の上の \"# \" で始まる最初の行に示します。\n"
          "\n"
          "輸送特性（--transport。移動度が n や p を変えることはありません）:\n" +
