@@ -22,6 +22,10 @@ std::string HelpMottList(TLanguage language, int column);
 // a sentence whose line has reached column `column`; broken at a blank, the next lines indented by 22.
 std::string HelpDepthLoweringList(TLanguage language, int column);
 
+// The mobility presets' paragraph: each preset's numbers, its scattering's, their sources and the
+// conwell-weisskopf masses of those that scatter otherwise; indented by two, ending in a newline.
+std::string HelpMobilityPresets(TLanguage language);
+
 // `lead` and the transport columns "sigma_S_per_cm,...,mu_p_cm2_per_Vs", broken after a comma where a line
 // would pass the help's width, the next line indented by two.
 std::string HelpTransportColumns(const std::string& lead);
