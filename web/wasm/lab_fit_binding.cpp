@@ -14,13 +14,12 @@
 
 #include "app/calculation_commands.h"
 #include "app/fit_names.h"
+#include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/transport_export.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/transport.h"
-#include "lab/density_fit.h"
-#include "lab/transport_fit.h"
 #include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
@@ -51,18 +50,16 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
                     const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept,
                     std::optional<TCalculation>& calculation, std::optional<TFitResult>& result) {
-  const TFitResult fit = FitMeasuredData(data, {start, model, free});
-  // Kept whole for the report's part of it.
-  result = fit;
+  // The app layer's fit, in the workspace's model; its result is kept whole for the report's part of it.
+  FitCommand(Workspace(), start, free);
+  const TWorkspaceFit& done = *Workspace().Fit();
+  const TFitResult& fit = result.emplace(done.result);
   kept.reset();
   calculation.reset();
   if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
-  std::optional<TCalculation> fitted;
+  std::optional<TCalculation> fitted = done.fitted;
   TInputTexts texts;
-  if (fit.status == TFitStatus::Fitted) {
-    fitted = Calculate(fit.fitted, model);
-    texts = FittedTexts(fit.fitted);
-  }
+  if (fit.status == TFitStatus::Fitted) texts = FittedTexts(fit.fitted);
   TJsonOut answer = {
       {"json", nlohmann::ordered_json::parse(MeasuredJson(data, &fit, nullptr, 0, 0, fitted, texts))},
       {"text",
@@ -88,16 +85,17 @@ TJsonOut TransportFit(const TTransportData& data, const TDopingInput& start, con
                       const std::array<bool, kTransportParameterCount>& free,
                       std::optional<std::pair<TDopingInput, TModel>>& kept,
                       std::optional<TCalculation>& calculation, std::optional<TTransportFitResult>& result) {
-  TTransportFitRequest request{start, model, free};
-  const TTransportFitResult& fit = result.emplace(FitTransportData(data, request));
+  // The app layer's transport fit from the chosen material's model.
+  TransportFitCommand(Workspace(), start, model, free);
+  const TWorkspaceTransportFit& done = *Workspace().TransportFit();
+  const TTransportFitResult& fit = result.emplace(done.result);
   kept.reset();
   calculation.reset();
   if (fit.status == TTransportFitStatus::Fitted) kept.emplace(fit.fitted, fit.fittedModel);
-  std::optional<TCalculation> fitted;
+  std::optional<TCalculation> fitted = done.fitted;
   std::optional<double> reversal;
   TInputTexts texts;
   if (fit.status == TTransportFitStatus::Fitted) {
-    fitted = Calculate(fit.fitted, fit.fittedModel);
     reversal = HallSignReversal(*fitted);
     texts = FittedTexts(fit.fitted);
   }
