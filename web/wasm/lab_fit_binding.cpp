@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/calculation_commands.h"
-#include "app/fit_names.h"
 #include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/transport_export.h"
@@ -163,13 +161,13 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_keep(const char* kind) {
   return Guarded([&]() -> const char* {
     const TLabState& lab = Lab();
     const bool transport = std::string_view(kind) == "transport";
-    const std::optional<TCalculation>& calculation =
-        transport ? lab.transportCalculation : lab.densityCalculation;
-    if (!calculation) return pnj_state();
-    const TDopingInput& input = transport ? lab.transportFitted->first : *lab.fitted;
-    // As the window's KeepFitCommand: the shortest texts, named by the values to five digits.
-    KeepCalculationCommand(Workspace(), *calculation, FittedTexts(input),
-                           FitNameTexts(input, kDecimalSymbol));
+    // The app layer's keep, of the fit this page made (the workspace holds it; the page's '.' is its symbol).
+    if (transport ? lab.transportCalculation.has_value() : lab.densityCalculation.has_value()) {
+      if (transport)
+        KeepTransportFitCommand(Workspace());
+      else
+        KeepFitCommand(Workspace());
+    }
     return pnj_state();
   });
 }
