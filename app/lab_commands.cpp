@@ -173,12 +173,18 @@ TRunReport TransportFitCommand(TWorkspace& workspace, const TInputTexts& start,
 TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
                                const std::array<bool, kTransportParameterCount>& free,
                                const std::vector<int>& excludedLines) {
+  return TransportFitCommand(workspace, start, workspace.Model(), free, excludedLines);
+}
+
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start, const TModel& model,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines) {
   TRunReport report;
   const std::optional<TTransportData>& data = workspace.Transport();
   if (!data) return report;
-  TTransportFitRequest request{start, workspace.Model(), free};
+  TTransportFitRequest request{start, model, free};
   request.excludedLines = excludedLines;
-  TWorkspaceTransportFit fit{FitTransportData(*data, request), workspace.Model(), std::nullopt};
+  TWorkspaceTransportFit fit{FitTransportData(*data, request), model, std::nullopt};
   const TTransportFitResult& result = fit.result;
   if (result.status == TTransportFitStatus::Fitted) {
     fit.fitted = Calculate(result.fitted, result.fittedModel);

@@ -6,6 +6,7 @@
 
 #include "app/fit_names.h"
 #include "app/run_report.h"
+#include "lab/data_table.h"
 #include "lab/density_data.h"
 #include "lab/density_fit.h"
 #include "lab/transport_data.h"
@@ -29,6 +30,17 @@ TRunReport ImportMeasuredFileCommand(TWorkspace& workspace, const std::string& f
 // ρ(T) and R_H(T), named by the file's name without its folder.
 TRunReport ImportTransportDataCommand(TWorkspace& workspace, const std::string& fileName,
                                       const TTransportColumns& columns, const TTransportReadOptions& options);
+
+// The same from a table already read (a dialog that shows the file's table before its choices are made),
+// named by source; new data drop the old fit, even when they are the same. Data that do not read are the
+// report's dataError alone, the workspace as it was.
+TRunReport ImportMeasuredTableCommand(TWorkspace& workspace, const TDataTable& table,
+                                      const std::string& source, const TDataColumns& columns,
+                                      TMeasuredQuantity quantity, double hallFactor,
+                                      const TUnitChoices& units = {});
+TRunReport ImportTransportTableCommand(TWorkspace& workspace, const TDataTable& table,
+                                       const std::string& source, const TTransportColumns& columns,
+                                       const TTransportReadOptions& options);
 
 // Points given as numbers rather than a file (Python's arrays): columns[c][k] is point k's cell in
 // column c, read as a file's cell holding its shortest text on line k + 1, so that the checks and the
@@ -60,6 +72,12 @@ TRunReport FitCommand(TWorkspace& workspace, const TDopingInput& start,
                       const std::array<bool, kFitParameterCount>& free,
                       const std::vector<int>& excludedLines = {});
 TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start,
+                               const std::array<bool, kTransportParameterCount>& free,
+                               const std::vector<int>& excludedLines = {});
+
+// The transport fit from the given model (a material other than the workspace's), the workspace's own
+// model staying as it is.
+TRunReport TransportFitCommand(TWorkspace& workspace, const TDopingInput& start, const TModel& model,
                                const std::array<bool, kTransportParameterCount>& free,
                                const std::vector<int>& excludedLines = {});
 

@@ -125,3 +125,56 @@ TEST(LabImportCommands, ReadValuesAsTheFileOfTheirNumbers) {
 
 }  // namespace
 }  // namespace pnj
+
+namespace pnj {
+namespace {
+
+// A table read before its columns are chosen (a dialog's two steps) imports as its file does, named by
+// the source given; the same data again still drop the fit, and a table that does not read leaves the
+// data and the fit as they were.
+TEST(LabImportCommands, ImportATableReadBeforeAsItsFile) {
+  const testing::TTempFolder folder;
+  const std::string densities = "T,n\n20,1e12\n30,1e13\n40,1e14\n";
+  testing::WriteBytes(folder / "n.csv", densities);
+  TWorkspace fromFile, fromTable;
+  ASSERT_FALSE(
+      ImportMeasuredDataCommand(fromFile, folder / "n.csv", {0, 1, -1}, TMeasuredQuantity::Electrons, 1)
+          .error);
+  const TDataTable table = ReadDataTable(densities);
+  for (int round = 0; round < 2; ++round) {
+    fromTable.SetFit(TWorkspaceFit{});
+    const TRunReport report = ImportMeasuredTableCommand(fromTable, table, folder / "n.csv", {0, 1, -1},
+                                                         TMeasuredQuantity::Electrons, 1);
+    EXPECT_FALSE(report.error || report.dataError);
+    ASSERT_TRUE(fromTable.Measured());
+    EXPECT_EQ(*fromTable.Measured(), *fromFile.Measured());
+    EXPECT_FALSE(fromTable.Fit()) << "round " << round;
+  }
+  fromTable.SetFit(TWorkspaceFit{});
+  const TRunReport refused = ImportMeasuredTableCommand(fromTable, ReadDataTable("T,n\n20,1e12\n"), "bad",
+                                                        {0, 1, -1}, TMeasuredQuantity::Electrons, 1);
+  ASSERT_TRUE(refused.dataError);
+  EXPECT_NE(refused.dataError->problem, TDataProblem::None);
+  EXPECT_EQ(*fromTable.Measured(), *fromFile.Measured());
+  EXPECT_TRUE(fromTable.Fit());
+
+  const std::string plate = "T,rho,rh\n300,3,6000\n310,2.5,5000\n320,2,4000\n";
+  testing::WriteBytes(folder / "plate.csv", plate);
+  TTransportColumns columns;
+  columns.resistiveKind = TResistiveColumn::Resistivity;
+  columns.resistive = 1;
+  columns.hallKind = THallColumn::HallCoefficient;
+  columns.hall = 2;
+  ASSERT_FALSE(ImportTransportDataCommand(fromFile, folder / "plate.csv", columns, {}).error);
+  for (int round = 0; round < 2; ++round) {
+    fromTable.SetTransportFit(TWorkspaceTransportFit{});
+    EXPECT_FALSE(
+        ImportTransportTableCommand(fromTable, ReadDataTable(plate), "plate.csv", columns, {}).dataError);
+    ASSERT_TRUE(fromTable.Transport());
+    EXPECT_EQ(*fromTable.Transport(), *fromFile.Transport());
+    EXPECT_FALSE(fromTable.TransportFit()) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace pnj

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lab_commands.h"
 #include "lab/column_guess.h"
 #include "lab/column_units.h"
 #include "web/wasm/lab_state.h"
@@ -340,17 +341,22 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_import(const char* choiceText) {
     TLabState& lab = Lab();
     if (!lab.table) return Answer(TJsonOut::object());
     const TImportChoice choice = ReadChoice(nlohmann::json::parse(choiceText));
-    TChoiceRead read;
-    if (choice.valid) read = Read(*lab.table, choice);
-    if (const TJsonOut refusal = Refusal(choice, &read); !refusal.is_null())
-      return Answer({{"refusal", refusal}});
-    if (read.measured) {
-      read.measured->source = lab.fileName;
-      lab.SetMeasured(std::move(*read.measured));
-    } else {
-      read.transport->source = lab.fileName;
-      lab.SetTransport(std::move(*read.transport));
+    if (!choice.valid) return Answer({{"refusal", Refusal(choice, nullptr)}});
+    // The app layer's import: new data drop the old fit (Lab() follows the workspace's notifications).
+    const TRunReport report =
+        choice.transport ? ImportTransportTableCommand(Workspace(), *lab.table, lab.fileName,
+                                                       choice.transportColumns, choice.transportRead)
+                         : ImportMeasuredTableCommand(Workspace(), *lab.table, lab.fileName, choice.columns,
+                                                      choice.quantity, choice.hallFactor, choice.units);
+    if (report.dataError && report.dataError->problem != TDataProblem::None) {
+      TChoiceRead read;
+      read.error = *report.dataError;
+      return Answer({{"refusal", Refusal(choice, &read)}});
     }
+    if (choice.transport)
+      lab.DropTransportFit();
+    else
+      lab.DropFit();
     lab.table.reset();
     return Answer({{"lab", LabDataJson()}});
   });

@@ -12,15 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/calculation_commands.h"
-#include "app/fit_names.h"
+#include "app/lab_commands.h"
 #include "cli/fit_export.h"
 #include "cli/transport_export.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
 #include "core/transport.h"
-#include "lab/density_fit.h"
-#include "lab/transport_fit.h"
 #include "web/wasm/lab_fit_texts.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
@@ -51,18 +48,16 @@ TInputTexts FittedTexts(const TDopingInput& in) {
 TJsonOut DensityFit(const TMeasuredData& data, const TDopingInput& start, const TModel& model,
                     const std::array<bool, kFitParameterCount>& free, std::optional<TDopingInput>& kept,
                     std::optional<TCalculation>& calculation, std::optional<TFitResult>& result) {
-  const TFitResult fit = FitMeasuredData(data, {start, model, free});
-  // Kept whole for the report's part of it.
-  result = fit;
+  // The app layer's fit, in the workspace's model; its result is kept whole for the report's part of it.
+  FitCommand(Workspace(), start, free);
+  const TWorkspaceFit& done = *Workspace().Fit();
+  const TFitResult& fit = result.emplace(done.result);
   kept.reset();
   calculation.reset();
   if (fit.status == TFitStatus::Fitted) kept = fit.fitted;
-  std::optional<TCalculation> fitted;
+  std::optional<TCalculation> fitted = done.fitted;
   TInputTexts texts;
-  if (fit.status == TFitStatus::Fitted) {
-    fitted = Calculate(fit.fitted, model);
-    texts = FittedTexts(fit.fitted);
-  }
+  if (fit.status == TFitStatus::Fitted) texts = FittedTexts(fit.fitted);
   TJsonOut answer = {
       {"json", nlohmann::ordered_json::parse(MeasuredJson(data, &fit, nullptr, 0, 0, fitted, texts))},
       {"text",
@@ -88,16 +83,17 @@ TJsonOut TransportFit(const TTransportData& data, const TDopingInput& start, con
                       const std::array<bool, kTransportParameterCount>& free,
                       std::optional<std::pair<TDopingInput, TModel>>& kept,
                       std::optional<TCalculation>& calculation, std::optional<TTransportFitResult>& result) {
-  TTransportFitRequest request{start, model, free};
-  const TTransportFitResult& fit = result.emplace(FitTransportData(data, request));
+  // The app layer's transport fit from the chosen material's model.
+  TransportFitCommand(Workspace(), start, model, free);
+  const TWorkspaceTransportFit& done = *Workspace().TransportFit();
+  const TTransportFitResult& fit = result.emplace(done.result);
   kept.reset();
   calculation.reset();
   if (fit.status == TTransportFitStatus::Fitted) kept.emplace(fit.fitted, fit.fittedModel);
-  std::optional<TCalculation> fitted;
+  std::optional<TCalculation> fitted = done.fitted;
   std::optional<double> reversal;
   TInputTexts texts;
   if (fit.status == TTransportFitStatus::Fitted) {
-    fitted = Calculate(fit.fitted, fit.fittedModel);
     reversal = HallSignReversal(*fitted);
     texts = FittedTexts(fit.fitted);
   }
@@ -165,13 +161,13 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_keep(const char* kind) {
   return Guarded([&]() -> const char* {
     const TLabState& lab = Lab();
     const bool transport = std::string_view(kind) == "transport";
-    const std::optional<TCalculation>& calculation =
-        transport ? lab.transportCalculation : lab.densityCalculation;
-    if (!calculation) return pnj_state();
-    const TDopingInput& input = transport ? lab.transportFitted->first : *lab.fitted;
-    // As the window's KeepFitCommand: the shortest texts, named by the values to five digits.
-    KeepCalculationCommand(Workspace(), *calculation, FittedTexts(input),
-                           FitNameTexts(input, kDecimalSymbol));
+    // The app layer's keep, of the fit this page made (the workspace holds it; the page's '.' is its symbol).
+    if (transport ? lab.transportCalculation.has_value() : lab.densityCalculation.has_value()) {
+      if (transport)
+        KeepTransportFitCommand(Workspace());
+      else
+        KeepFitCommand(Workspace());
+    }
     return pnj_state();
   });
 }

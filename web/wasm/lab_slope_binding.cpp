@@ -7,9 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/slope_commands.h"
 #include "core/calculation.h"
-#include "lab/activation_slope.h"
-#include "lab/conductivity_slope.h"
 #include "web/wasm/lab_state.h"
 #include "web/wasm/window_state.h"
 
@@ -88,21 +87,14 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_slope(const char* requestText) {
           return InLanguage(l, "温度の範囲を 2 つの正の数 (K) で入れてください",
                             "Give the temperature range as two positive numbers (K)");
         }));
-      TDopingInput input;
-      TModel model = Workspace().Model();
-      if (lab.transportFitted) {
-        input = lab.transportFitted->first;
-        model = lab.transportFitted->second;
-      } else {
-        const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
-        if (parsed.error)
-          return answer(Both([](TLanguage l) {
-            return InLanguage(l, "入力が数値ではありません", "The inputs are not numbers");
-          }));
-        input = parsed.input;
-      }
+      // The app layer's slope, through the converged fit's doping and model when there is one.
+      const TParsedInput parsed = ParseDopingInput(texts, kDecimalSymbol);
+      if (!lab.transportFitted && parsed.error)
+        return answer(Both([](TLanguage l) {
+          return InLanguage(l, "入力が数値ではありません", "The inputs are not numbers");
+        }));
       const TConductivitySlope slope =
-          FitConductivitySlope(*Workspace().Transport(), *from, *to, input, model);
+          *ConductivitySlopeCommand(Workspace(), parsed.input, *from, *to).conductivitySlope;
       return answer(Both([&](TLanguage l) { return ConductivityText(slope, l); }));
     }
     if (!transport && Workspace().Measured()) {
@@ -111,9 +103,10 @@ EMSCRIPTEN_KEEPALIVE const char* pnj_lab_slope(const char* requestText) {
           return InLanguage(l, "1000/T の範囲を 2 つの正の数で入れてください",
                             "Enter the 1000/T range as two positive numbers");
         }));
-      const TDopingInput input = lab.fitted ? *lab.fitted : ParseDopingInput(texts, kDecimalSymbol).input;
       const TSlopeResult slope =
-          FitActivationSlope(*Workspace().Measured(), 1000 / *from, 1000 / *to, input, Workspace().Model());
+          *ActivationSlopeCommand(Workspace(), ParseDopingInput(texts, kDecimalSymbol).input, 1000 / *from,
+                                  1000 / *to)
+               .slope;
       return answer(
           Both([&](TLanguage l) { return DensitySlopeText(slope, Workspace().Measured()->carrier, l); }));
     }

@@ -55,15 +55,6 @@ struct TLabState {
     transportCalculation.reset();
     transportResult.reset();
   }
-  // The measured densities and transport data are the workspace's.
-  void SetMeasured(TMeasuredData data) {
-    Workspace().SetMeasured(std::move(data));
-    DropFit();
-  }
-  void SetTransport(TTransportData data) {
-    Workspace().SetTransport(std::move(data));
-    DropTransportFit();
-  }
 };
 
 TLabState& Lab();
