@@ -202,7 +202,7 @@ constexpr const char* kGaAsMassSource = "Sze & Ng, Physics of Semiconductor Devi
 // so in the report); Ge's and GaAs's set so a shallow level vanishes at the Mott density.
 constexpr const char* kSiLoweringSource =
     "G. L. Pearson, J. Bardeen, Phys. Rev. 75, 865 (1949) の式; α は広く使われる値 (出典未確認)";
-constexpr const char* kLoweringSource = "ΔE0 / N_Mott^(1/3)";
+constexpr const char* kLoweringSource = kMottDepthLoweringSource;
 
 // Silicon, measured at the insulator-metal transition: Si:P 3.74e18 (T. F. Rosenbaum et al., Phys. Rev. B
 // 27, 7509 (1983)), Si:B 4.06e18 cm^-3 (P. Dai, Y. Zhang, M. P. Sarachik, Phys. Rev. Lett. 66, 2522 (1991)).
@@ -224,6 +224,20 @@ constexpr TLatticeLawSource kGermaniumLaws{TTemperatureRange{100, 300}, false};
 // established here, and the program says so rather than claim a range.
 constexpr TLatticeLawSource kGalliumArsenideLaws{std::nullopt, true};
 
+// The help's notes on the mobilities' sources and where they were fitted (the comments at the mobility
+// models above give the full references).
+constexpr TMobilitySources kSiliconMobilitySources{
+    {},
+    {"Arora, Hauser and Roulston (1982), fitted on 250..500 K",
+     "Arora, Hauser and Roulston (1982)、250..500 K でフィット"}};
+constexpr TMobilitySources kGermaniumMobilitySources{
+    {"power laws measured on 77..300 K / 100..300 K", "べき乗則は 77..300 K / 100..300 K で測定"},
+    {"Hilsum (1974), fitted to electrons at 300 K; the same form assumed for holes",
+     "Hilsum (1974)、300 K の電子にフィット。正孔にも同じ形を仮定"}};
+constexpr TMobilitySources kGalliumArsenideMobilitySources{
+    {},
+    {"Sotoodeh et al. (2000), no range established", "Sotoodeh et al. (2000)、範囲は確かめられていません"}};
+
 // What the program knows of each preset's material beyond its numbers (Presets() above): one entry each.
 struct TMaterialEntry {
   std::string_view key;
@@ -231,26 +245,30 @@ struct TMaterialEntry {
   std::span<const TDopantPreset> dopants;
   TMottDensity mott;
   TLatticeLawSource latticeLaws;
+  TMobilitySources mobility;
 };
 // The fixed model is silicon-like: silicon's dopants and Mott densities; its numbers are the program's
 // own, cited by none.
 constexpr std::array<TMaterialEntry, 4> kMaterials = {{
-    {"default", {}, kSiliconDopants, kSiliconMott, {}},
+    {"default", {}, kSiliconDopants, kSiliconMott, {}, kSiliconMobilitySources},
     {"si",
      {kVarshniSource, kSiMassSource, kDegeneracySource, kSiLoweringSource},
      kSiliconDopants,
      kSiliconMott,
-     {}},
+     {},
+     kSiliconMobilitySources},
     {"ge",
      {kVarshniSource, kGeMassSource, kDegeneracySource, kLoweringSource},
      kGermaniumDopants,
      kGermaniumMott,
-     kGermaniumLaws},
+     kGermaniumLaws,
+     kGermaniumMobilitySources},
     {"gaas",
      {kVarshniSource, kGaAsMassSource, kDegeneracySource, kLoweringSource},
      kGalliumArsenideDopants,
      kGalliumArsenideMott,
-     kGalliumArsenideLaws},
+     kGalliumArsenideLaws,
+     kGalliumArsenideMobilitySources},
 }};
 
 const TMaterialEntry* FindMaterialEntry(std::string_view key) {
@@ -368,6 +386,11 @@ std::optional<TMottDensity> MottDensity(std::string_view materialKey) {
 TLatticeLawSource LatticeLawSource(std::string_view materialKey) {
   const TMaterialEntry* entry = FindMaterialEntry(materialKey);
   return entry ? entry->latticeLaws : TLatticeLawSource{};
+}
+
+TMobilitySources MobilitySources(std::string_view materialKey) {
+  const TMaterialEntry* entry = FindMaterialEntry(materialKey);
+  return entry ? entry->mobility : TMobilitySources{};
 }
 
 TExtended DonorDepth(const TDopingInput& input, const TModel& model) {

@@ -95,6 +95,8 @@ struct TMaterialSources {
   const char* depthLowering = "";  // the α of the doping-dependent depths
 };
 TMaterialSources MaterialSources(std::string_view materialKey);
+// The depth-lowering source of a material whose α is set so a shallow level vanishes at its Mott density.
+inline constexpr const char* kMottDepthLoweringSource = "ΔE0 / N_Mott^(1/3)";
 
 // Above these densities isolated dopant levels have merged into an impurity band (the insulator-metal
 // transition), which a model of one isolated level per dopant does not describe. cm^-3.
@@ -114,6 +116,18 @@ struct TLatticeLawSource {
   bool rangeUnknown = false;
 };
 TLatticeLawSource LatticeLawSource(std::string_view materialKey);
+
+// What the help says of a preset's mobility numbers, in English and Japanese: after its lattice laws (empty
+// when they come with the scattering's own fit) and after its doping dependence; empty texts for "custom".
+struct THelpNote {
+  const char* english = "";
+  const char* japanese = "";
+};
+struct TMobilitySources {
+  THelpNote latticeLaws;
+  THelpNote impurities;
+};
+TMobilitySources MobilitySources(std::string_view materialKey);
 std::span<const TDopantPreset> SiliconDopantPresets();
 
 // The ionisation depths the model uses, in eV: ΔE0 = 0.001 ΔE1, lowered by α N^(1/3) when the model asks

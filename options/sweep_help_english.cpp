@@ -104,11 +104,8 @@ std::string SweepHelpEnglish() {
          "dopant's\n"
          "                      density, dE = dE0 - a N^(1/3), a dopant fully ionised once dE <= 0 (the form "
          "of\n"
-         "                      Pearson and Bardeen 1949); a = 3.1e-8 eV cm for default and si (the value "
-         "in\n"
-         "                      common use, its primary source not confirmed), Ge 2.1e-8 / 1.9e-8, GaAs\n"
-         "                      2.3e-8 / 2.2e-8 (donors / acceptors: dE reaches 0 at the Mott density)\n" +
-         HelpDopantLines(TLanguage::English) +
+         "                      Pearson and Bardeen 1949); " +
+         HelpDepthLoweringList(TLanguage::English, 49) + "\n" + HelpDopantLines(TLanguage::English) +
          "A model other than the fixed one is named on a first line starting with \"# \" above the table.\n"
          "\n"
          "Transport (--transport; the mobilities never change n or p):\n" +
@@ -140,16 +137,8 @@ std::string SweepHelpEnglish() {
          "carriers):\n"
          "  --mu-n-mass RATIO, --mu-p-mass RATIO  conductivity masses over m0\n"
          "  --permittivity EPS  relative permittivity\n"
-         "  An option the model's scattering does not use is refused (exit 2), not ignored.\n"
-         "  Presets (electrons / holes): si and default 1339.8 / 461.3, A 2.33 / 2.23, arora with mu_min\n"
-         "  88 / 54.3, N_ref 1.26e17 / 2.35e17, a 0.88 / 0.88 (Arora, Hauser and Roulston (1982), fitted on\n"
-         "  250..500 K); ge 3900 / 1900, A 1.66 / 2.33 (power laws measured on 77..300 K / 100..300 K),\n"
-         "  caughey-thomas with mu_min 0, N_ref 1e17, a 0.5, theta 0 (Hilsum (1974), fitted to electrons\n"
-         "  at 300 K; the same form assumed for holes);\n"
-         "  gaas 9400 / 491.5, A 2.1 / 2.2, caughey-thomas with mu_min 500 / 20, N_ref 6e16 / 1.48e17,\n"
-         "  a 0.394 / 0.38, theta 3 (Sotoodeh et al. (2000), no range established); masses for\n"
-         "  conwell-weisskopf ge 0.12 / 0.21, EPS 16.0, gaas 0.067 / 0.34, EPS 12.9. Outside these\n"
-         "  temperatures, where the reversal of R_H is printed, a line says so.\n"
+         "  An option the model's scattering does not use is refused (exit 2), not ignored.\n" +
+         HelpMobilityPresets(TLanguage::English) +
          "\n"
          "Measured data:\n"
          "  --data FILE         a text table of measured points: CSV, tab- or space-separated, '#' starting "

@@ -102,12 +102,8 @@ std::string SweepHelpJapanese() {
          "                      ドーピングに依存する準位の深さ（既定は off）: "
          "深さはそのドーパントの密度とともに\n"
          "                      dE = dE0 - a N^(1/3) と浅くなり、dE <= 0 でドーパントは完全にイオン化します\n"
-         "                      （Pearson and Bardeen 1949 の形）。a = 3.1e-8 eV cm は default と "
-         "si（広く使われる\n"
-         "                      値で、一次資料は確かめられていません）、Ge 2.1e-8 / 1.9e-8、GaAs 2.3e-8 / "
-         "2.2e-8\n"
-         "                      （ドナー / アクセプター: モット密度で dE が 0 になります）\n" +
-         HelpDopantLines(TLanguage::Japanese) +
+         "                      （Pearson and Bardeen 1949 の形）。" +
+         HelpDepthLoweringList(TLanguage::Japanese, 57) + "\n" + HelpDopantLines(TLanguage::Japanese) +
          "固定モデル以外のモデルは、表の上の \"# \" で始まる最初の行に示します。\n"
          "\n"
          "輸送特性（--transport。移動度が n や p を変えることはありません）:\n" +
@@ -137,18 +133,8 @@ std::string SweepHelpJapanese() {
          "  conwell-weisskopf では格子の項にマティーセンの規則で加えます（縮退していないキャリア）:\n"
          "  --mu-n-mass RATIO, --mu-p-mass RATIO  伝導有効質量の m0 に対する比\n"
          "  --permittivity EPS  比誘電率\n"
-         "  モデルの散乱が使わないオプションは無視せず、拒否します（終了ステータス 2）。\n"
-         "  プリセット（電子 / 正孔）: si と default 1339.8 / 461.3, A 2.33 / 2.23、arora で mu_min\n"
-         "  88 / 54.3, N_ref 1.26e17 / 2.35e17, a 0.88 / 0.88（Arora, Hauser and Roulston (1982)、250..500 K "
-         "で\n"
-         "  フィット）; ge 3900 / 1900, A 1.66 / 2.33（べき乗則は 77..300 K / 100..300 K で測定）、\n"
-         "  caughey-thomas で mu_min 0, N_ref 1e17, a 0.5, theta 0（Hilsum (1974)、300 K の電子にフィット。\n"
-         "  正孔にも同じ形を仮定）;\n"
-         "  gaas 9400 / 491.5, A 2.1 / 2.2、caughey-thomas で mu_min 500 / 20, N_ref 6e16 / 1.48e17,\n"
-         "  a 0.394 / 0.38, theta 3（Sotoodeh et al. (2000)、範囲は確かめられていません）; "
-         "conwell-weisskopf\n"
-         "  の質量 ge 0.12 / 0.21, EPS 16.0、gaas 0.067 / 0.34, EPS 12.9。これらの温度の外側では、R_H の\n"
-         "  符号反転を出力するところで、そう述べる行が付きます。\n"
+         "  モデルの散乱が使わないオプションは無視せず、拒否します（終了ステータス 2）。\n" +
+         HelpMobilityPresets(TLanguage::Japanese) +
          "\n"
          "測定データ:\n"
          "  --data FILE         測定点のテキストの表: CSV、タブ区切りまたは空白区切り、'#' "

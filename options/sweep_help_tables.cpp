@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/intrinsic.h"
@@ -85,6 +86,56 @@ std::string Printed(const char* format, double value) {
   return buffer;
 }
 
+// `list` broken where a line would pass the help's width, the next lines indented by `indentColumns`.
+std::string Broken(const std::string& list, int column, int indentColumns) {
+  // Broken at a blank or between two Japanese characters, never before a closing mark nor after an opening
+  // one.
+  std::vector<std::pair<std::string, std::string>> pieces;  // each with the gap before it
+  for (std::size_t i = 0; i < list.size();) {
+    const bool blank = list[i] == ' ';
+    if (blank) ++i;
+    std::size_t end = i;
+    if (static_cast<unsigned char>(list[i]) >= 0x80) {
+      // One wide character, or a run of katakana (a word: ドナー).
+      const auto katakana = [&list](std::size_t k) {
+        return k + 2 < list.size() &&
+               (list.compare(k, 2, "\xE3\x83") == 0 ||
+                (list.compare(k, 2, "\xE3\x82") == 0 && static_cast<unsigned char>(list[k + 2]) >= 0xA0));
+      };
+      do {
+        end += 3;
+      } while (katakana(end - 3) && end < list.size() && katakana(end));
+    } else {
+      while (end < list.size() && list[end] != ' ' && static_cast<unsigned char>(list[end]) < 0x80) ++end;
+    }
+    std::string piece = list.substr(i, end - i);
+    const bool closing = piece == "、" || piece == "。" || piece == "）";
+    // A pair "2.1e-8 / 1.9e-8" stays whole too.
+    bool glue = false;
+    if (!pieces.empty()) {
+      const std::string& last = pieces.back().second;
+      glue = piece == "/" || last.ends_with(" /") || (!blank && (closing || last.ends_with("（")));
+    }
+    if (glue)
+      pieces.back().second += (blank ? " " : "") + piece;
+    else
+      pieces.emplace_back(blank ? " " : "", std::move(piece));
+    i = end;
+  }
+  const std::string indent(indentColumns, ' ');
+  std::string text;
+  for (const auto& [gap, piece] : pieces) {
+    if (!text.empty() && column + Columns(gap + piece) > kHelpWidth) {
+      text += "\n" + indent + piece;
+      column = Columns(indent + piece);
+    } else {
+      text += gap + piece;
+      column += Columns(gap + piece);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string HelpPresetLines(TLanguage language) {
@@ -164,6 +215,97 @@ std::string HelpMottList(TLanguage language, int column) {
     words.push_back(item);
   }
   return Wrap(words, column);
+}
+
+std::string HelpDepthLoweringList(TLanguage language, int column) {
+  const bool english = language == TLanguage::English;
+  const auto lowering = [](const std::string& key) {
+    for (const TModel& preset : ModelPresets())
+      if (preset.material.key == key)
+        return std::pair{preset.material.donorDepthLowering, preset.material.acceptorDepthLowering};
+    return std::pair{0.0, 0.0};
+  };
+  const auto groups =
+      Groups([&](const std::string& a, const std::string& b) { return lowering(a) == lowering(b); });
+  std::string list;
+  bool mott = false;
+  for (const auto& group : groups) {
+    const auto [donors, acceptors] = lowering(group.front());
+    if (donors == 0 && acceptors == 0) continue;
+    std::string names = group.front();
+    for (std::size_t k = 1; k < group.size(); ++k) names += (english ? " and " : " と ") + group[k];
+    const std::string numbers =
+        donors == acceptors ? Scientific(donors) : Scientific(donors) + " / " + Scientific(acceptors);
+    const bool setByMott = std::string_view(MaterialSources(group.front()).depthLowering) ==
+                           std::string_view(kMottDepthLoweringSource);
+    mott = mott || setByMott;
+    if (list.empty())
+      list = "a = " + numbers + (english ? " eV cm for " + names : " eV cm は " + names);
+    else
+      list += (english ? ", " : "、") + names + " " + numbers;
+    if (!setByMott)
+      list += english ? " (the value in common use, its primary source not confirmed)"
+                      : "（広く使われる値で、一次資料は確かめられていません）";
+  }
+  if (mott)
+    list += english ? " (donors / acceptors: dE reaches 0 at the Mott density)"
+                    : "（ドナー / アクセプター: モット密度で dE が 0 になります）";
+  return Broken(list, column, 22);
+}
+
+std::string HelpMobilityPresets(TLanguage language) {
+  const bool english = language == TLanguage::English;
+  const auto mobility = [](const std::string& key) -> const TMobilityModel& {
+    for (const TModel& preset : ModelPresets())
+      if (preset.material.key == key) return preset.material.mobility;
+    return ModelPresets().front().material.mobility;
+  };
+  const auto groups =
+      Groups([&](const std::string& a, const std::string& b) { return mobility(a) == mobility(b); });
+  // "88 / 54.3", or one number where both carriers share it.
+  const auto pair = [](double electrons, double holes, auto print) {
+    return electrons == holes ? print(electrons) : print(electrons) + " / " + print(holes);
+  };
+  const auto g = [](double value) { return Printed("%g", value); };
+  const auto sci = [](double value) { return Scientific(value); };
+  const auto note = [english](const THelpNote& help) {
+    const std::string text = english ? help.english : help.japanese;
+    return text.empty() ? text : english ? " (" + text + ")" : "（" + text + "）";
+  };
+  std::string list = english ? "Presets (electrons / holes):" : "プリセット（電子 / 正孔）:";
+  std::string masses;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    const TMobilityModel& mu = mobility(groups[k].front());
+    const TCarrierMobility& e = mu.electrons;
+    const TCarrierMobility& h = mu.holes;
+    const TMobilitySources sources = MobilitySources(groups[k].front());
+    std::string names = groups[k].front();
+    for (std::size_t n = 1; n < groups[k].size(); ++n) names += (english ? " and " : " と ") + groups[k][n];
+    list += " " + names + " " + Printed("%g", e.lattice300) + " / " + Printed("%g", h.lattice300) + ", A " +
+            Printed("%g", e.latticeExponent) + " / " + Printed("%g", h.latticeExponent) +
+            note(sources.latticeLaws) + (english ? ", " : "、") +
+            ImpurityScatteringKey(mu.impurityScattering) + (english ? " with " : " で ");
+    const std::string conwell =
+        pair(e.conductivityMass, h.conductivityMass, g) + ", EPS " + Printed("%.1f", mu.relativePermittivity);
+    if (mu.impurityScattering == TImpurityScattering::ConwellWeisskopf) {
+      list += (english ? "masses " : "質量 ") + conwell;
+    } else {
+      list += "mu_min " + pair(e.minimum300, h.minimum300, g) + ", N_ref " +
+              pair(e.referenceDensity, h.referenceDensity, sci) + ", a " + pair(e.steepness, h.steepness, g);
+      if (mu.impurityScattering == TImpurityScattering::CaugheyThomas)
+        list += ", theta " + pair(e.referenceDensityExponent, h.referenceDensityExponent, g);
+      masses += (masses.empty() ? " " : english ? ", " : "、") + names + " " + conwell;
+    }
+    list += note(sources.impurities) + ";";
+  }
+  if (!masses.empty())
+    list += english ? " masses for conwell-weisskopf" + masses + "."
+                    : " conwell-weisskopf の質量" + masses + "。";
+  else
+    list.back() = english ? '.' : ';';
+  list += english ? " Outside these temperatures, where the reversal of R_H is printed, a line says so."
+                  : "これらの温度の外側では、R_H の符号反転を出力するところで、そう述べる行が付きます。";
+  return "  " + Broken(list, 2, 2) + "\n";
 }
 
 std::string HelpTransportColumns(const std::string& lead) {

@@ -18,6 +18,14 @@ std::string HelpDopantLines(TLanguage language);
 // column `column`; broken where a line would pass the help's width.
 std::string HelpMottList(TLanguage language, int column);
 
+// The depth-lowering constants, "a = 3.1e-8 eV cm for si and default (...), ge 2.1e-8 / 1.9e-8, ...", for
+// a sentence whose line has reached column `column`; broken at a blank, the next lines indented by 22.
+std::string HelpDepthLoweringList(TLanguage language, int column);
+
+// The mobility presets' paragraph: each preset's numbers, its scattering's, their sources and the
+// conwell-weisskopf masses of those that scatter otherwise; indented by two, ending in a newline.
+std::string HelpMobilityPresets(TLanguage language);
+
 // `lead` and the transport columns "sigma_S_per_cm,...,mu_p_cm2_per_Vs", broken after a comma where a line
 // would pass the help's width, the next line indented by two.
 std::string HelpTransportColumns(const std::string& lead);

@@ -123,14 +123,22 @@ TEST(ModelOptions, DopingDependentDepthsCalculateWithTheLoweredLevels) {
 }
 
 // --help describes each preset exactly, in both languages: its numbers and ni(300 K) as the model
-// computes them, its dopants and Mott densities, and the transport columns the CSV writes. Most of it is
-// made from the tables; the default's line and the mobility numbers are still written by hand, and a
-// preset changed without them fails here.
+// computes them, its dopants, Mott densities and depth-lowering constants, and the transport columns the
+// CSV writes, and the mobility presets' numbers. Most of it is made from the tables; the default's line is
+// still written by hand, and a preset changed without it fails here.
 TEST(ModelOptions, HelpDescribesEachPresetExactly) {
   for (const TLanguage language : {TLanguage::English, TLanguage::Japanese}) {
     SCOPED_TRACE(language == TLanguage::English ? "English" : "Japanese");
     const std::string help = SweepHelp(language);
     const auto has = [&help](const std::string& text) { return help.find(text) != std::string::npos; };
+    // The help with its 22-column continuation lines joined.
+    std::string flat = help;
+    for (std::size_t at; (at = flat.find("\n" + std::string(22, ' '))) != std::string::npos;)
+      flat.replace(at, 23, " ");
+    // The mobility presets' paragraph, its lines (indented by two) joined.
+    const std::size_t first = help.find(language == TLanguage::English ? "  Presets (" : "  プリセット（");
+    std::string paragraph = help.substr(first, help.find("\n\n", first) - first);
+    for (std::size_t at; (at = paragraph.find("\n  ")) != std::string::npos;) paragraph.replace(at, 3, " ");
     const auto g = [](const char* format, double value) {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, format, value);
@@ -164,6 +172,48 @@ TEST(ModelOptions, HelpDescribesEachPresetExactly) {
         EXPECT_TRUE(has("Eg(0) " + g("%.3f", m.bandGapAtZero)) || has("Eg(0) " + g("%.4f", m.bandGapAtZero)));
         EXPECT_TRUE(has("beta " + g("%g", m.varshniBeta) + " K;"));
         EXPECT_TRUE(has("alpha " + sci(m.varshniAlpha, 4) + " eV/K"));
+      }
+      // The depth-lowering constants, a pair "donors / acceptors" unless both are one, wherever the line
+      // breaks.
+      if (m.donorDepthLowering != 0 || m.acceptorDepthLowering != 0) {
+        const std::string numbers =
+            m.donorDepthLowering == m.acceptorDepthLowering
+                ? sci(m.donorDepthLowering, 3)
+                : sci(m.donorDepthLowering, 3) + " / " + sci(m.acceptorDepthLowering, 3);
+        // "a = 3.1e-8 eV cm for si and default (": the first group leads the sentence.
+        const bool english = language == TLanguage::English;
+        const std::string lead = "a = " + numbers + (english ? " eV cm for " : " eV cm は ");
+        const std::size_t at = flat.find(lead);
+        const std::string names =
+            at == std::string::npos ? "" : flat.substr(at, flat.find(english ? "(" : "（", at) - at) + " ";
+        EXPECT_TRUE(flat.find(", " + m.key + " " + numbers) != std::string::npos ||
+                    flat.find("、" + m.key + " " + numbers) != std::string::npos ||
+                    names.find(" " + m.key + " ") != std::string::npos)
+            << numbers;
+      }
+      // Its scattering's numbers, and the conwell-weisskopf masses and permittivity (in the scattering's
+      // place when it is conwell-weisskopf, else in the list of masses).
+      const auto pair = [](double electrons, double holes, const auto& print) {
+        return electrons == holes ? print(electrons) : print(electrons) + " / " + print(holes);
+      };
+      const auto plain = [&g](double value) { return g("%g", value); };
+      const auto density = [&sci](double value) { return sci(value, 3); };
+      const std::string masses = pair(mu.electrons.conductivityMass, mu.holes.conductivityMass, plain) +
+                                 ", EPS " + g("%.1f", mu.relativePermittivity);
+      EXPECT_TRUE(has(std::string(ImpurityScatteringKey(mu.impurityScattering)) +
+                      (language == TLanguage::English ? " with " : " で ")));
+      EXPECT_TRUE(paragraph.find(m.key + " " + masses) != std::string::npos ||
+                  paragraph.find("default " + masses) != std::string::npos)
+          << masses;
+      if (mu.impurityScattering != TImpurityScattering::ConwellWeisskopf) {
+        std::string numbers = "mu_min " + pair(mu.electrons.minimum300, mu.holes.minimum300, plain) +
+                              ", N_ref " +
+                              pair(mu.electrons.referenceDensity, mu.holes.referenceDensity, density) +
+                              ", a " + pair(mu.electrons.steepness, mu.holes.steepness, plain);
+        if (mu.impurityScattering == TImpurityScattering::CaugheyThomas)
+          numbers += ", theta " +
+                     pair(mu.electrons.referenceDensityExponent, mu.holes.referenceDensityExponent, plain);
+        EXPECT_TRUE(paragraph.find(numbers) != std::string::npos) << numbers;
       }
       if (const auto mott = MottDensity(m.key)) {
         EXPECT_TRUE(has(sci(mott->donors, 3) + " / " + sci(mott->acceptors, 3)));
