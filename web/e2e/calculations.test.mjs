@@ -4,21 +4,12 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { CloseMessages, kDist, kSweep, Launch, OpenPage, Serve, TableCells, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { CloseMessages, kDist, kSweep, OpenPage, SharedBrowser, TableCells, TypeInputs } from './browser.mjs';
 
 const kDesktopWorkspace = join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json');
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 async function Calculate(page, texts) {
   await TypeInputs(page, texts);
@@ -40,7 +31,7 @@ async function Downloaded(page, action) {
 }
 
 test('one curve per kept calculation, named by what differs; the same texts again move to the end', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page, ['39', '1e16', '45', '1e11']);
   await Calculate(page, ['39', '1e15', '45', '1e11']);
   await MenuItem(page, '#chart-2', '計算ごとに色分け');
@@ -75,7 +66,7 @@ test('one curve per kept calculation, named by what differs; the same texts agai
 });
 
 test('a workspace saved reads back on the command line; the desktop\'s opens in the page', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page, ['39', '1e16', '45', '1e11']);
   await Calculate(page, ['40', '2e15', '50', '1e13']);
   const saved = await Downloaded(page, () => MenuItem(page, '#chart-2', 'ワークスペースを保存…'));
@@ -131,7 +122,7 @@ test('a workspace saved reads back on the command line; the desktop\'s opens in 
 });
 
 test('a family: one input over a range, a calculation per value; a problem with the values is told', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await MenuItem(page, '#chart-2', '系列計算…');
   const dialog = page.getByRole('dialog', { name: '系列計算' });
   await dialog.getByLabel('変える入力').selectOption({ label: 'Nd1' });
@@ -163,7 +154,7 @@ test('a family: one input over a range, a calculation per value; a problem with 
 });
 
 test('the family dialog starts on Nd1 with values around its box, and OK as it opens runs them', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await page.getByRole('button', { name: '系列計算…' }).click();
   const dialog = page.getByRole('dialog', { name: '系列計算' });
   const input = dialog.getByLabel('変える入力');
@@ -181,7 +172,7 @@ test('the family dialog starts on Nd1 with values around its box, and OK as it o
 });
 
 test('a material in the model dialog puts its common dopants in the depth boxes on OK and says so; the fixed model its own', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const depths = () => Promise.all(['ΔEd1=Ec-Ed1=', 'ΔEa1=Ea1-Ev='].map((label) => page.getByLabel(label, { exact: true }).inputValue()));
   let dialog = page.getByRole('dialog', { name: 'モデル' });
   // The note tells what OK does; the boxes change on OK only, and Cancel leaves them.
@@ -209,7 +200,7 @@ test('a material in the model dialog puts its common dopants in the depth boxes 
 });
 
 test('CSV of the table: the calculation shown under its caption, a loaded file under the plain header', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page, ['40', '2e15', '50', '1e13']);
   await page.getByRole('tab', { name: '計算結果' }).click();
   const csv = await Downloaded(page, () => MenuItem(page, '#table', 'CSV として保存…'));
@@ -238,7 +229,7 @@ test('CSV of the table: the calculation shown under its caption, a loaded file u
 });
 
 test('JSON of the kept calculations, as the command line writes it for the same inputs', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page, ['39', '1e16', '45', '1e11']);
   await Calculate(page, ['39', '1e15', '45', '1e11']);
   const desktop = execFileSync(kSweep, ['--nd', '1e16,1e15', '--format', 'json']);
@@ -253,7 +244,7 @@ test('JSON of the kept calculations, as the command line writes it for the same 
 });
 
 test('the limit notes of the calculation shown, as the command line tells them, in the language of the page', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const notes = page.getByRole('status');
   const told = (language) =>
     spawnSync(kSweep, ['--nd', '1e19'], { env: { ...process.env, LC_ALL: language }, encoding: 'utf8' }).stderr.trimEnd();
@@ -275,7 +266,7 @@ test('the limit notes of the calculation shown, as the command line tells them, 
 });
 
 test('the band diagram after the four pages: Ec, Ev, Ei and each Ef against T, the regimes of the last named', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const report = (nd, language) =>
     JSON.parse(execFileSync(kSweep, ['--nd', nd, '--format', 'json'], { env: { ...process.env, LC_ALL: language } })).calculations[0].report;
   const caption = page.locator('#band-caption');
@@ -305,7 +296,7 @@ test('the band diagram after the four pages: Ec, Ev, Ei and each Ef against T, t
 });
 
 test('the model panel: a material preset and the statistics for the calculations from then on', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page, ['45', '1e16', '45', '1e11']);
   await page.getByRole('button', { name: 'モデル…' }).click();
   const dialog = page.getByRole('dialog', { name: 'モデル' });

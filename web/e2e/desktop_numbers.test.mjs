@@ -5,8 +5,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { CloseMessages, kSweep, Launch, OpenPage, Serve, TableCells, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { CloseMessages, kSweep, OpenPage, SharedBrowser, TableCells, TypeInputs } from './browser.mjs';
 
 // A fixed seed, so that a failure comes back; the inputs span the depths and densities students type.
 function Random(seed) {
@@ -26,20 +26,11 @@ function SweepTable(texts) {
     .trimEnd().split('\n').map((line) => line.split('\t'));
 }
 
-let server;
-let browser;
+const shared = SharedBrowser();
 const folder = mkdtempSync(join(tmpdir(), 'pnj-web-'));
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 test('the table, the saved file, the CSV and a loaded file of 12 calculations equal the command line\'s', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   for (let i = 0; i < 12; ++i) {
     const texts = i === 0 ? ['39', '1e16', '45', '1e11'] : Inputs();
     await TypeInputs(page, texts);
@@ -101,7 +92,7 @@ test('a fresh seed: the table and the saved file of each calculation equal the c
   const choose = (list) => list[Math.floor(fresh() * list.length)];
   const depth = () => (fresh() * 400).toFixed(choose([0, 1, 2, 4]));
   const density = () => `${(1 + fresh() * 9).toFixed(choose([0, 1, 3]))}e${8 + Math.floor(fresh() * 13)}`;
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const dialog = page.getByRole('dialog', { name: 'モデル' });
   for (let i = 0; i < count; ++i) {
     const texts = [depth(), density(), depth(), density()];

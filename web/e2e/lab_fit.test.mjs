@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { kDist, kSweep, Launch, OpenPage, Serve, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { kDist, kSweep, OpenPage, SharedBrowser, TypeInputs } from './browser.mjs';
 import { HallFile } from '../tests/hall_file.mjs';
 import { ImportLabFile, kLabFile } from './lab_helpers.mjs';
 
@@ -16,19 +16,10 @@ mkdirSync(shots, { recursive: true });
 // Where the measured R_H of the file changes sign (make_ge_plate_hall_mv.py).
 const kMeasuredReversal = 105.2 + 273.15;
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 test('the germanium plate: imported, fitted with Na1, r_H and μn(300K) free, R_H changes sign where measured', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   await ImportLabFile(page);
   await page.getByRole('combobox', { name: '材料' }).selectOption('ge');
   const free = { 'Na1': true, 'r_H': true, 'μn(300K)': true, 'Eg(T→0)': false, 'μp(300K)': false };
@@ -78,7 +69,7 @@ test('the germanium plate: imported, fitted with Na1, r_H and μn(300K) free, R_
 });
 
 test('measured R_H densities: the fit of ΔEd1, Nd1 and Na1 with its curve, residuals, texts and slope', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   await TypeInputs(page, ['40', '5e15', '45', '1e15']);
   await page.getByRole('tab', { name: '測定とフィット' }).click();
   await page.getByLabel('測定データを開く…').setInputFiles(HallFile(kSweep, 20, 610));

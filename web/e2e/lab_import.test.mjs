@@ -4,19 +4,10 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { Launch, OpenPage, Serve } from './browser.mjs';
+import { test } from 'node:test';
+import { OpenPage, SharedBrowser } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 const folder = mkdtempSync(join(tmpdir(), 'pnj-lab-'));
 
@@ -78,7 +69,7 @@ const kCases = [
 ];
 
 test('the files of the reader\'s table: each read right, or refused naming its line and column', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   for (const c of kCases) {
     const dialog = await OpenFile(page, c.name, c.bytes);
     const box = dialog.getByRole('checkbox', { name: '輸送データ (ρ, R_H) として読む' });
@@ -116,7 +107,7 @@ test('the files of the reader\'s table: each read right, or refused naming its l
 });
 
 test('a file dropped on the page opens in the column dialog as one picked', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   const dataTransfer = await page.evaluateHandle(() => {
     const transfer = new DataTransfer();
     transfer.items.add(new File(['T,n\n100,1e15\n200,2e15\n300,3e15\n'], 'dropped.csv', { type: 'text/csv' }));
@@ -135,7 +126,7 @@ test('a file dropped on the page opens in the column dialog as one picked', asyn
 });
 
 test('in English: the dialog and the reader\'s message in the desktop\'s English', async () => {
-  const { page, problems } = await OpenPage(browser, server.url, { locale: 'en-US' });
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url, { locale: 'en-US' });
   const dialog = await OpenFile(page, 'typo-en.txt', 'Tp/°C\tUH/mV\n26.0\t54.45\n27.5\t54,4.1\n30\t54.0\n');
   for (const [label, text] of Object.entries(kPlate)) await dialog.getByLabel(label, { exact: true }).fill(text);
   assert.ok(await dialog.getByRole('checkbox', { name: 'Read as transport data (ρ, R_H)' }).isChecked());
@@ -149,7 +140,7 @@ test('in English: the dialog and the reader\'s message in the desktop\'s English
 });
 
 test('the next file opens with the last import\'s sample, and all its settings when laid out alike', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   const lab = 'Temperatur\tHallspannung\nTp/°C\tUH/mV\n26.0\t54.45\n27.5\t54.4\n30\t54.0\n';
   let dialog = await OpenFile(page, 'first.txt', lab);
   for (const [label, text] of Object.entries(kPlate)) await dialog.getByLabel(label, { exact: true }).fill(text);

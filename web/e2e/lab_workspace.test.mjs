@@ -4,23 +4,14 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { kDist, kSweep, Launch, OpenPage, Serve } from './browser.mjs';
+import { test } from 'node:test';
+import { kDist, kSweep, OpenPage, SharedBrowser } from './browser.mjs';
 import { ImportLabFile } from './lab_helpers.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 test('the plate imported in the page is saved in the workspace, read by the desktop, and opened again', async () => {
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   await ImportLabFile(page);
   assert.equal(await page.getByRole('tab', { name: '輸送特性' }).getAttribute('aria-selected'), 'true');
   assert.equal(await page.locator('#lab-transport-caption').textContent(), 'ge_plate_hall_mv.txt: ρ 0 点、R_H 57 点');
@@ -44,7 +35,7 @@ test('the plate imported in the page is saved in the workspace, read by the desk
   writeFileSync(file, bytes);
   execFileSync(kSweep, ['--workspace', file], { stdio: 'ignore' });
 
-  const fresh = await OpenPage(browser, server.url);
+  const fresh = await OpenPage(shared.browser, shared.server.url);
   await fresh.page.locator('#workspace-file').setInputFiles(file);
   await fresh.page.waitForFunction(() => window.pnjLab().transport !== null);
   assert.deepEqual(await fresh.page.evaluate(() => window.pnjLab().transport), imported);
@@ -67,7 +58,7 @@ test('a workspace with densities and transport data, as the desktop writes them,
   const file = join(kDist, '..', 'desktop-lab-workspace.json');
   writeFileSync(file, JSON.stringify(document));
   execFileSync(kSweep, ['--workspace', file], { stdio: 'ignore' });
-  const { page, problems } = await OpenPage(browser, server.url);
+  const { page, problems } = await OpenPage(shared.browser, shared.server.url);
   await page.locator('#workspace-file').setInputFiles(file);
   await page.waitForFunction(() => window.pnjLab().transport !== null);
   assert.equal(await page.locator('#lab-measured-caption').textContent(), 'hall.csv: 3 点');

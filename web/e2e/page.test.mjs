@@ -5,23 +5,14 @@ import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { after, before, test } from 'node:test';
-import { CloseMessages, kCalculates, kDist, kWaitsForSoftExtended, Launch, OpenPage, Serve, TableCells, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { CloseMessages, kCalculates, kDist, kWaitsForSoftExtended, OpenPage, SharedBrowser, TableCells, TypeInputs } from './browser.mjs';
 
 const shots = join(kDist, '..', 'screenshots');
 mkdirSync(shots, { recursive: true });
 const createCore = createRequire(import.meta.url)(process.env.PNJ_WASM_NODE);
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 // What the module computes and saves for the same inputs, run outside the page.
 async function ModuleAnswer(texts) {
@@ -71,7 +62,7 @@ const kJapaneseControls = [
 
 test('the window content: heading, labelled inputs, commands, pages and the empty table', async () => {
   const started = Date.now();
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   console.log(`# first load to a page ready to calculate: ${Date.now() - started} ms`);
   await page.getByRole('heading', { name: 'pn接合半導体の温度依存性' }).waitFor();
   const defaults = { 'ΔEd1=Ec-Ed1=': '39', 'Nd1=': '1e16', 'ΔEa1=Ea1-Ev=': '45', 'Na1=': '1e11' };
@@ -91,7 +82,7 @@ test('the window content: heading, labelled inputs, commands, pages and the empt
 });
 
 test('calculate fills the table and adds the points; the red line only grows, in order of 1000/T', { skip: kWaitsForSoftExtended }, async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const started = Date.now();
   await Calculate(page);
   const tookMs = Date.now() - started;
@@ -137,7 +128,7 @@ test('calculate fills the table and adds the points; the red line only grows, in
 });
 
 test('messages: an invalid input, a save of a cleared table, a short results file', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await page.getByLabel('ΔEa1=Ea1-Ev=', { exact: true }).fill('abc');
   await page.getByLabel('Na1=', { exact: true }).fill('xyz');
   await page.getByRole('button', { name: '計算', exact: true }).click();
@@ -166,7 +157,7 @@ test('messages: an invalid input, a save of a cleared table, a short results fil
 });
 
 test('save downloads the results file; load reads one back with the reading rules', { skip: kWaitsForSoftExtended }, async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await TypeInputs(page, ['40', '2e15', '50', '1e13']);
   await Calculate(page);
   await DismissAll(page);
@@ -203,7 +194,7 @@ test('save downloads the results file; load reads one back with the reading rule
 });
 
 test('English for an English browser, the switch, and the choice remembered', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url, { locale: 'en-US' });
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { locale: 'en-US' });
   await page.getByRole('heading', { name: 'pn junction vs. temperature' }).waitFor();
   await AllInView(page, [
     ['button', 'Calculate'], ['button', 'Save to file'], ['button', 'Open results file'], ['button', 'Clear'],
@@ -237,7 +228,7 @@ test('English for an English browser, the switch, and the choice remembered', as
 
 test('a touch tablet of 1024 x 768 and a 1920 x 1080 projector: every command and page in reach', async () => {
   for (const [width, height, touch, locale] of [[1024, 768, true, 'ja-JP'], [1024, 768, true, 'en-GB'], [1920, 1080, false, 'ja-JP'], [1920, 1080, false, 'en-US']]) {
-    const { page, context, problems } = await OpenPage(browser, server.url, { width, height, touch, locale });
+    const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { width, height, touch, locale });
     const language = locale.startsWith('en') ? 'en' : 'ja';
     if (language === 'ja') await AllInView(page, kJapaneseControls);
     const calculate = page.getByRole('button', { name: language === 'ja' ? '計算' : 'Calculate', exact: true });
@@ -260,7 +251,7 @@ test('a touch tablet of 1024 x 768 and a 1920 x 1080 projector: every command an
 });
 
 test('the built folder opened as a plain folder (file://) works too', async () => {
-  const { page, context, problems } = await OpenPage(browser, pathToFileURL(join(kDist, 'index.html')).href);
+  const { page, context, problems } = await OpenPage(shared.browser, pathToFileURL(join(kDist, 'index.html')).href);
   await page.getByRole('tab', { name: '計算結果' }).click();
   if (kCalculates) {
     await Calculate(page);
@@ -275,7 +266,7 @@ test('the built folder opened as a plain folder (file://) works too', async () =
 });
 
 test('once loaded over http, the page opens and works offline', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url, { serviceWorkers: 'allow' });
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { serviceWorkers: 'allow' });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -293,7 +284,7 @@ test('once loaded over http, the page opens and works offline', async () => {
 });
 
 test('load shows a results file the command line wrote, each value in the table\'s number form', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const file = join(kDist, '..', 'sweep-results.txt');
   execFileSync(process.env.PNJ_SWEEP, ['--ed', '40', '--nd', '2e15', '--output', file]);
   const bytes = readFileSync(file);

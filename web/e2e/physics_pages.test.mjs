@@ -5,19 +5,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { CloseMessages, kDist, kSweep, Launch, OpenPage, Serve, TableCells, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { CloseMessages, kDist, kSweep, OpenPage, SharedBrowser, TableCells, TypeInputs } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 async function Calculate(page, texts) {
   if (texts) await TypeInputs(page, texts);
@@ -54,7 +45,7 @@ async function ReadAt(page, chart, x, axisMax) {
 }
 
 test('the band and ionisation pages: dopant levels, readouts naming each value, the 1000/T axis, the preview as typed', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page);
   const row = (calculation, t) => calculation.rows.find((r) => r.T_K === t);
   const caption = 'ΔEd1=39 meV, Nd1=1e16, ΔEa1=45 meV, Na1=1e11';
@@ -125,7 +116,7 @@ test('the band and ionisation pages: dopant levels, readouts naming each value, 
 });
 
 test('the model dialog: every row of the desktop panel, a row at fault named and kept open, Cancel changing nothing, OK applying', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const dialog = page.getByRole('dialog', { name: 'モデル' });
   const open = async () => {
     await page.getByRole('button', { name: 'モデル…' }).click();
@@ -171,7 +162,7 @@ test('the model dialog: every row of the desktop panel, a row at fault named and
 });
 
 test('a chart in a window of its own fills the page and closes again; its text can be made larger', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await Calculate(page);
   for (const [tab, chart, drawn] of [['正孔密度ｐ', '#chart-2', '#tab-2'], ['バンド図', '#band-chart', '#band-caption']]) {
     await page.getByRole('tab', { name: tab }).click();
@@ -194,7 +185,7 @@ test('a chart in a window of its own fills the page and closes again; its text c
 });
 
 test('a workspace keeps each calculation\'s colour both ways, each opening adds its points to the red line as the desktop\'s does, and a picture names its calculations', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   // The fixed model as the desktop writes it.
   const model = JSON.parse(readFileSync(join(process.env.PNJ_GOLDEN_DIR, '..', 'workspaces', 'mixed.json'), 'utf8')).calculations[0].model;
   assert.equal(model.material, 'default');
@@ -230,7 +221,7 @@ test('a workspace keeps each calculation\'s colour both ways, each opening adds 
 });
 
 test('on a 1024 × 768 touch tablet a tap reads the ionisation chart, and the readout stays when the finger lifts', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url, { width: 1024, height: 768, touch: true });
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { width: 1024, height: 768, touch: true });
   await Calculate(page);
   await page.getByRole('tab', { name: '電離率' }).click();
   await page.waitForFunction(() => document.querySelector('#ionisation-chart').dataset.plotLeft);

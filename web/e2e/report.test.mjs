@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { CloseMessages, kDist, kSweep, Launch, OpenPage, Serve, TypeInputs } from './browser.mjs';
+import { CloseMessages, kDist, kSweep, OpenPage, SharedBrowser, TypeInputs } from './browser.mjs';
 import { HallFile } from '../tests/hall_file.mjs';
 import { ImportLabFile, kLabFile } from './lab_helpers.mjs';
 
@@ -116,22 +116,15 @@ const kNoReason = {
   en: 'The report is made from a calculation: calculate first (a table read from a results file has none)',
 };
 
-let server;
-let browser;
+const shared = SharedBrowser();
 let folder;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
+before(() => {
   folder = mkdtempSync(join(tmpdir(), 'pnj-report-'));
 });
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+after(() => rmSync(folder, { recursive: true, force: true }));
 
-async function PageReport(file, language, target, url = server.url) {
-  const { page, context, problems } = await OpenPage(browser, url, { locale: kLanguages[language].locale });
+async function PageReport(file, language, target, url = shared.server.url) {
+  const { page, context, problems } = await OpenPage(shared.browser, url, { locale: kLanguages[language].locale });
   await page.locator('#workspace-file').setInputFiles(file);
   await page.waitForFunction(() => (document.body.dataset.points ?? '0 0 0') !== '0 0 0');
   await CloseMessages(page);
@@ -177,7 +170,7 @@ for (const { name, text } of kCases) {
 for (const language of ['ja', 'en']) {
   test(`the report of a fit of measured data in ${language} says what the window's says`, { skip: !kWindow && 'the window is not built' }, async () => {
     const hall = HallFile(kSweep, 20, 610);
-    const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages[language].locale });
+    const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { locale: kLanguages[language].locale });
     await TypeInputs(page, ['40', '5e15', '45', '1e15']);
     await page.getByRole('button', { name: language === 'ja' ? '計算' : 'Calculate', exact: true }).click();
     await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
@@ -215,7 +208,7 @@ for (const language of ['ja', 'en']) {
 // the table, as the window's report has it after the same fit from its command line; then, once the page
 // keeps the fit as a calculation, the report of that calculation with the fit no longer out of date.
 test('the report of a transport fit says what the window\'s says, in both languages', { skip: !kWindow && 'the window is not built' }, async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url, { locale: kLanguages.ja.locale });
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { locale: kLanguages.ja.locale });
   const model = page.getByRole('dialog', { name: 'モデル' });
   await page.getByRole('button', { name: 'モデル…' }).click();
   await model.getByLabel('材料').selectOption('ge');
@@ -285,7 +278,7 @@ test('the report embeds its font and draws its charts as paths with real text', 
 });
 
 test('the command waits for a calculation, and tells why as the window does', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   const command = page.getByRole('button', { name: 'レポートを PDF で保存…', exact: true });
   assert.ok(await command.isDisabled());
   assert.equal(await command.getAttribute('title'), kNoReason.ja);
@@ -300,7 +293,7 @@ test('the command waits for a calculation, and tells why as the window does', as
 });
 
 test('a report whose script does not load is told as the window tells a report it could not save', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await page.route('**/report.js', (route) => route.abort());
   await page.getByRole('button', { name: '計算', exact: true }).click();
   await page.waitForFunction(() => !document.querySelector('#report-command').disabled);
@@ -313,7 +306,7 @@ test('a report whose script does not load is told as the window tells a report i
 
 // Ctrl+P: the page shown, without the tool row and the tabs, its chart within the paper's width.
 test('printing gives the page shown without the tool row, its chart within the paper', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url);
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url);
   await page.getByRole('button', { name: '計算', exact: true }).click();
   await page.waitForFunction(() => (document.body.dataset.points ?? '0 0 0') !== '0 0 0');
   const printed = async (tab) => {
@@ -338,7 +331,7 @@ test('printing gives the page shown without the tool row, its chart within the p
 // The report's script and font are no part of the first visit: fetched when a report is first made,
 // then kept by the service worker, so that a report is made offline too.
 test('the report loads only when made, and works offline once made', async () => {
-  const { page, context, problems } = await OpenPage(browser, server.url, { serviceWorkers: 'allow' });
+  const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { serviceWorkers: 'allow' });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);

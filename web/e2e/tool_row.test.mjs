@@ -4,19 +4,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { CloseMessages, kDist, kWaitsForSoftExtended, Launch, OpenPage, Serve, TypeInputs } from './browser.mjs';
+import { test } from 'node:test';
+import { CloseMessages, kDist, kWaitsForSoftExtended, OpenPage, SharedBrowser, TypeInputs } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await Serve();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = SharedBrowser();
 
 const kLanguages = [
   {
@@ -66,7 +57,7 @@ async function Looks(button) {
 
 for (const t of kLanguages) {
   test(`${t.locale}: each button of the second group does its menu entry's command, greyed with the reason while it cannot`, { skip: kWaitsForSoftExtended }, async () => {
-    const { page, context, problems } = await OpenPage(browser, server.url, { locale: t.locale });
+    const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { locale: t.locale });
     const button = (name) => page.getByRole('toolbar', { name: t.row }).getByRole('button', { name, exact: true });
     // Nothing calculated: no workspace, JSON or CSV to save; a chart to picture, but not the table.
     assert.deepEqual(await Looks(button(t.buttons.save)), { disabled: true, title: t.noCalculation });
@@ -130,7 +121,7 @@ for (const t of kLanguages) {
     assert.equal(await button(t.buttons.save).isDisabled(), false);
 
     // The saved workspace opened through the button on a fresh page: the same calculations back.
-    const fresh = await OpenPage(browser, server.url, { locale: t.locale });
+    const fresh = await OpenPage(shared.browser, shared.server.url, { locale: t.locale });
     const freshButton = (name) => fresh.page.getByRole('toolbar', { name: t.row }).getByRole('button', { name, exact: true });
     // The menu still saves a workspace of nothing, which the button leaves greyed.
     const empty = await Downloaded(fresh.page, () => MenuItem(fresh.page, '#chart-2', t.menu.saveWorkspace));
@@ -160,7 +151,7 @@ for (const t of kLanguages) {
 test('the tool rows fit the laptop, the projector and the tablet in both languages; the chart fills the rest', async () => {
   for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [1024, 768, true]]) {
     for (const t of kLanguages) {
-      const { page, context, problems } = await OpenPage(browser, server.url, { width, height, touch, locale: t.locale });
+      const { page, context, problems } = await OpenPage(shared.browser, shared.server.url, { width, height, touch, locale: t.locale });
       const boxes = await page.evaluate(() =>
         [...document.querySelectorAll('header h1, header .input, header button, #workspace-label')].map((element) => {
           const box = element.getBoundingClientRect();
