@@ -120,6 +120,36 @@ TParameterRange FitParameterRange(TFitParameter parameter) {
   return {0, 0};
 }
 
+const char* FitParameterUnitText(TFitParameter parameter) {
+  switch (parameter) {
+    case TFitParameter::DonorDepth:
+    case TFitParameter::AcceptorDepth:
+      return " meV";
+    case TFitParameter::DonorDensity:
+    case TFitParameter::AcceptorDensity:
+      return " cm⁻³";
+    case TFitParameter::HallFactor:
+      break;
+  }
+  return "";
+}
+
+double FittedValue(TFitParameter parameter, const TFitResult& fit) {
+  switch (parameter) {
+    case TFitParameter::DonorDepth:
+      return fit.fitted.donorDepthMeV;
+    case TFitParameter::DonorDensity:
+      return fit.fitted.donorDensity;
+    case TFitParameter::AcceptorDepth:
+      return fit.fitted.acceptorDepthMeV;
+    case TFitParameter::AcceptorDensity:
+      return fit.fitted.acceptorDensity;
+    case TFitParameter::HallFactor:
+      break;
+  }
+  return fit.hallFactor;
+}
+
 const char* FitParameterName(TFitParameter parameter) {
   static constexpr const char* kNames[] = {"ΔEd1", "Nd1", "ΔEa1", "Na1", "r_H"};
   return kNames[static_cast<int>(parameter)];

@@ -20,6 +20,8 @@ inline constexpr int kFitParameterCount = 5;
 // "ΔEd1", "Nd1", "ΔEa1", "Na1", "r_H"; and the command line's "ed", "nd", "ea", "na", "rh".
 const char* FitParameterName(TFitParameter parameter);
 const char* FitParameterKey(TFitParameter parameter);
+// The unit after a value in the input boxes' units: " meV", " cm⁻³", or none for r_H.
+const char* FitParameterUnitText(TFitParameter parameter);
 
 struct TFitRequest {
   TDopingInput start;  // the free parameters start here; the others stay as they are
@@ -37,6 +39,9 @@ struct TFitResult : TFitResultOf<TFitParameter> {
   std::vector<int> usedPoints;    // indices into the data's points
   std::vector<double> residuals;  // ln n_meas - ln n_model at the used points, after the fit
 };
+
+// The parameter's value where the fit ended: its fitted input, or r_H.
+double FittedValue(TFitParameter parameter, const TFitResult& fit);
 
 TFitResult FitMeasuredData(const TMeasuredData& data, const TFitRequest& request);
 

@@ -19,22 +19,6 @@ QString Name(TFitParameter parameter) {
   return QString::fromUtf8(FitParameterName(parameter));
 }
 
-double Value(TFitParameter parameter, const TFitResult& fit) {
-  switch (parameter) {
-    case TFitParameter::DonorDepth:
-      return fit.fitted.donorDepthMeV;
-    case TFitParameter::DonorDensity:
-      return fit.fitted.donorDensity;
-    case TFitParameter::AcceptorDepth:
-      return fit.fitted.acceptorDepthMeV;
-    case TFitParameter::AcceptorDensity:
-      return fit.fitted.acceptorDensity;
-    case TFitParameter::HallFactor:
-      break;
-  }
-  return fit.hallFactor;
-}
-
 // "ΔEd1, Nd1, Na1" free; "ΔEa1 = 45 meV" fixed, as the input boxes gave them (r_H only for R_H data).
 std::vector<QString> ParameterLines(const TFitResult& fit, const TMeasuredData& data) {
   QStringList free, fixed;
@@ -46,7 +30,8 @@ std::vector<QString> ParameterLines(const TFitResult& fit, const TMeasuredData& 
       free << Name(parameter);
     } else if (parameter != TFitParameter::HallFactor ||
                data.quantity == TMeasuredQuantity::HallCoefficient) {
-      fixed << Name(parameter) + " = " + ReportNumber(Value(parameter, fit)) + FitParameterUnit(parameter);
+      fixed << Name(parameter) + " = " + ReportNumber(FittedValue(parameter, fit)) +
+                   FitParameterUnit(parameter);
     }
   }
   std::vector<QString> lines;

@@ -41,17 +41,7 @@ QStringList FitModelLines(const TModel& fitted, const TModel& current) {
 }
 
 QString FitParameterUnit(TFitParameter parameter) {
-  switch (parameter) {
-    case TFitParameter::DonorDepth:
-    case TFitParameter::AcceptorDepth:
-      return QStringLiteral(" meV");
-    case TFitParameter::DonorDensity:
-    case TFitParameter::AcceptorDensity:
-      return QStringLiteral(" cm⁻³");
-    case TFitParameter::HallFactor:
-      break;
-  }
-  return {};
+  return QString::fromUtf8(FitParameterUnitText(parameter));
 }
 
 TFitText FitText(const TFitResult& fit, const TMeasuredData& data) {

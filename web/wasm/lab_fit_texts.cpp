@@ -15,20 +15,6 @@ std::string Significant(double value, int digits) {
   return text;
 }
 
-std::string DensityUnit(TFitParameter parameter) {
-  switch (parameter) {
-    case TFitParameter::DonorDepth:
-    case TFitParameter::AcceptorDepth:
-      return " meV";
-    case TFitParameter::DonorDensity:
-    case TFitParameter::AcceptorDensity:
-      return " cm⁻³";
-    case TFitParameter::HallFactor:
-      break;
-  }
-  return {};
-}
-
 // The improbable-χ² line both fits add, or empty.
 std::string Improbable(double probability, TLanguage language) {
   if (!(probability < kImprobableChiSquared)) return {};
@@ -72,7 +58,7 @@ std::string DensityFitText(const TFitResult& fit, const TMeasuredData& data, TLa
         line(improbable);
       for (std::size_t j = 0; j < fit.parameters.size(); ++j)
         line(std::string(FitParameterName(fit.parameters[j])) + " = " + Significant(fit.values[j], 5) +
-             " ± " + Significant(fit.uncertainties[j], 2) + DensityUnit(fit.parameters[j]));
+             " ± " + Significant(fit.uncertainties[j], 2) + FitParameterUnitText(fit.parameters[j]));
       if (fit.parameters.size() > 1) {
         line(InLanguage(language, "相関:", "Correlations:"));
         for (std::size_t i = 0; i < fit.parameters.size(); ++i) {

@@ -23,36 +23,6 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
   return out;
 }
 
-const char* Unit(TFitParameter parameter) {
-  switch (parameter) {
-    case TFitParameter::DonorDepth:
-    case TFitParameter::AcceptorDepth:
-      return " meV";
-    case TFitParameter::DonorDensity:
-    case TFitParameter::AcceptorDensity:
-      return " cm⁻³";
-    case TFitParameter::HallFactor:
-      break;
-  }
-  return "";
-}
-
-double Value(TFitParameter parameter, const TFitResult& fit) {
-  switch (parameter) {
-    case TFitParameter::DonorDepth:
-      return fit.fitted.donorDepthMeV;
-    case TFitParameter::DonorDensity:
-      return fit.fitted.donorDensity;
-    case TFitParameter::AcceptorDepth:
-      return fit.fitted.acceptorDepthMeV;
-    case TFitParameter::AcceptorDensity:
-      return fit.fitted.acceptorDensity;
-    case TFitParameter::HallFactor:
-      break;
-  }
-  return fit.hallFactor;
-}
-
 // "自由なパラメータ: ΔEd1, Nd1, Na1"; "固定したパラメータ: ΔEa1 = 45 meV" (r_H only for R_H data).
 std::vector<std::string> ParameterLines(const TFitResult& fit, const TMeasuredData& data,
                                         TLanguage language) {
@@ -62,8 +32,8 @@ std::vector<std::string> ParameterLines(const TFitResult& fit, const TMeasuredDa
     if (std::find(fit.parameters.begin(), fit.parameters.end(), parameter) != fit.parameters.end())
       free.push_back(FitParameterName(parameter));
     else if (parameter != TFitParameter::HallFactor || data.quantity == TMeasuredQuantity::HallCoefficient)
-      fixed.push_back(std::string(FitParameterName(parameter)) + " = " + ReportNumber(Value(parameter, fit)) +
-                      Unit(parameter));
+      fixed.push_back(std::string(FitParameterName(parameter)) + " = " + ReportNumber(FittedValue(parameter, fit)) +
+                      FitParameterUnitText(parameter));
   }
   std::vector<std::string> lines;
   if (!free.empty()) lines.push_back(Arg(Say(words::kFreeParameters, language), Joined(free, ", ")));
